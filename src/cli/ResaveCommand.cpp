@@ -1,0 +1,42 @@
+// vantor-cli resave IN OUT: reads a labyrinth as Open does and writes it as Save does.
+#include <memory>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/ConsoleWindow.h"
+#include "rules/Game.h"
+
+namespace vg::cli {
+
+namespace {
+
+// Answers the save dialog with the output file name.
+class ResaveWindow : public ConsoleWindow {
+public:
+    explicit ResaveWindow(std::string target) : target_(std::move(target)) {}
+    std::optional<std::string> AskSaveFileName() override { return target_; }
+
+private:
+    std::string target_;
+};
+
+int Resave(const std::string& input, const std::string& output) {
+    ResaveWindow window(output);
+    Game game(window);
+    game.Start();
+    if (!game.LoadLabyrinth(input)) return ExitError;
+    return game.SaveLabyrinth(true) ? ExitOk : ExitError;
+}
+
+}  // namespace
+
+void AddResaveCommand(CLI::App& app, int& exitCode) {
+    auto* command = app.add_subcommand("resave", "Read a labyrinth file and write it again as the game would");
+    auto input = std::make_shared<std::string>();
+    auto output = std::make_shared<std::string>();
+    command->add_option("IN", *input, "Labyrinth file to read")->required();
+    command->add_option("OUT", *output, "File to write")->required();
+    command->callback([&exitCode, input, output] { exitCode = Resave(*input, *output); });
+}
+
+}  // namespace vg::cli

@@ -1,0 +1,146 @@
+#include "files/LabyrinthText.h"
+
+#include "files/TextLines.h"
+
+namespace vg {
+
+namespace {
+
+constexpr int MinInteriorSize = 1;
+constexpr int MaxInteriorSize = MaxRowCount - 2;
+
+bool IsEven(int value) { return value % 2 == 0; }
+
+ReadError NotAnInteger(std::string_view line) {
+    std::string message(1, '\'');
+    message.append(line).append("' is not a valid integer value");
+    return {message};
+}
+
+ReadError RangeCheckError() { return {"Range check error"}; }
+
+// Reads one interior size line; the lattice holds at most 30 interior cells each way.
+std::variant<int, ReadError> ReadSize(std::string_view line) {
+    const auto value = ParseDecimal(line);
+    if (!value) return NotAnInteger(line);
+    if (*value < MinInteriorSize || *value > MaxInteriorSize) {
+        return ReadError{"Labyrinth size " + std::to_string(*value) + " is out of range: rows and columns must be " +
+                         std::to_string(MinInteriorSize) + " to " + std::to_string(MaxInteriorSize)};
+    }
+    return *value + 2;
+}
+
+std::int32_t ReadLatticeChar(int row, int col, char ch) {
+    if (!IsEven(row) && !IsEven(col)) return ch == 'M' ? CellMonster : ch == 'T' ? CellHero : CellEmpty;
+    if (IsEven(row)) return ch == '-' ? SlotWall : SlotOpen;
+    return ch == '|' ? SlotWall : SlotOpen;
+}
+
+// Lattice rows 2 to 2R-2 and columns 2 to 2C-2 are in the file; posts are not read.
+std::optional<ReadError> ReadLattice(const TextLines& lines, LabyrinthFile& file) {
+    const Dimensions dims = file.dims;
+    for (int row = 2; row <= 2 * dims.rowCount - 2; ++row) {
+        const std::string_view line = lines[row + 1];
+        for (int col = 2; col <= 2 * dims.colCount - 2; ++col) {
+            if (IsEven(row) && IsEven(col)) continue;
+            const auto index = static_cast<std::size_t>(col - 2);
+            if (index >= line.size()) return RangeCheckError();
+            file.board[row][col] = ReadLatticeChar(row, col, line[index]);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ReadError> ReadSolution(const TextLines& lines, LabyrinthFile& file) {
+    const int solLine = 2 * file.dims.rowCount;
+    if (lines[solLine] != "sol") return std::nullopt;
+    const std::string_view countLine = lines[solLine + 1];
+    const auto count = ParseDecimal(countLine);
+    if (!count) return NotAnInteger(countLine);
+    RecordedSolution solution{*count, {}};
+    const std::string_view letters = lines[solLine + 2];
+    for (int k = 0; k < *count; ++k) {
+        if (static_cast<std::size_t>(k) >= letters.size()) return RangeCheckError();
+        if (const auto code = MoveFromLetter(letters[static_cast<std::size_t>(k)])) solution.moves.AppendMove(*code);
+    }
+    file.solution = std::move(solution);
+    return std::nullopt;
+}
+
+void PlaceExitIfOpen(LabyrinthFile& file, LatticePos slot, Cell ring) {
+    if (At(file.board, slot) != SlotOpen) return;
+    At(file.board, ring) = CellExit;
+    ++file.exitCount;
+}
+
+// Every open boundary slot puts an exit on the ring cell just outside it.
+void PlaceExits(LabyrinthFile& file) {
+    const Dimensions dims = file.dims;
+    for (int i = 1; i <= dims.rowCount - 2; ++i) {
+        PlaceExitIfOpen(file, {2 * i + 1, 2}, {i, 0});
+        PlaceExitIfOpen(file, {2 * i + 1, 2 * dims.colCount - 2}, {i, dims.colCount - 1});
+    }
+    for (int j = 1; j <= dims.colCount - 2; ++j) {
+        PlaceExitIfOpen(file, {2, 2 * j + 1}, {0, j});
+        PlaceExitIfOpen(file, {2 * dims.rowCount - 2, 2 * j + 1}, {dims.rowCount - 1, j});
+    }
+}
+
+char PostChar(const Lattice& board, int row, int col) {
+    const auto wallAt = [&](int r, int c) {
+        return r >= 0 && r < LatticeSize && c >= 0 && c < LatticeSize && board[r][c] != SlotOpen;
+    };
+    return wallAt(row - 1, col) || wallAt(row + 1, col) || wallAt(row, col - 1) || wallAt(row, col + 1) ? '+' : ' ';
+}
+
+char LatticeChar(const Lattice& board, int row, int col) {
+    const std::int32_t value = board[row][col];
+    if (IsEven(row) && IsEven(col)) return PostChar(board, row, col);
+    if (!IsEven(row) && !IsEven(col)) return value == CellHero ? 'T' : value == CellMonster ? 'M' : ' ';
+    if (IsEven(row)) return value == SlotWall ? '-' : ' ';
+    return value == SlotWall ? '|' : ' ';
+}
+
+}  // namespace
+
+std::variant<LabyrinthFile, ReadError> ParseLabyrinth(std::string_view text) {
+    const TextLines lines(text);
+    LabyrinthFile file;
+
+    auto rows = ReadSize(lines[1]);
+    if (auto* error = std::get_if<ReadError>(&rows)) return *error;
+    auto cols = ReadSize(lines[2]);
+    if (auto* error = std::get_if<ReadError>(&cols)) return *error;
+    file.dims = Dimensions{std::get<int>(rows), std::get<int>(cols)};
+
+    if (auto error = ReadLattice(lines, file)) return *error;
+    if (auto error = ReadSolution(lines, file)) return *error;
+    PlaceExits(file);
+    return file;
+}
+
+std::string FormatLabyrinth(const Lattice& stored, Dimensions dims, const MoveList* solution) {
+    std::string text;
+    const auto appendLine = [&text](std::string_view line) {
+        text += line;
+        text += "\r\n";
+    };
+    appendLine("Ver 1.0");
+    appendLine(std::to_string(dims.rowCount - 2));
+    appendLine(std::to_string(dims.colCount - 2));
+    for (int row = 2; row <= 2 * dims.rowCount - 2; ++row) {
+        std::string line;
+        for (int col = 2; col <= 2 * dims.colCount - 2; ++col) line += LatticeChar(stored, row, col);
+        appendLine(line);
+    }
+    if (solution) {
+        appendLine("sol");
+        appendLine(std::to_string(solution->CountMoves()));
+        appendLine(solution->Letters());
+    } else {
+        appendLine("nosol");
+    }
+    return text;
+}
+
+}  // namespace vg

@@ -1,0 +1,36 @@
+// The labyrinth file's text: walls drawn with "+", "-" and "|", then the recorded solution.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "model/Board.h"
+#include "model/MoveList.h"
+
+namespace vg {
+
+struct RecordedSolution {
+    int length = 0;  // as stated in the file; letters other than U, D, L, R, P are skipped
+    MoveList moves;
+};
+
+// A whole file, parsed: the play board over the used extent with an exit outside every gap.
+struct LabyrinthFile {
+    Dimensions dims;
+    Lattice board{};
+    int exitCount = 0;
+    std::optional<RecordedSolution> solution;
+};
+
+struct ReadError {
+    std::string message;
+};
+
+std::variant<LabyrinthFile, ReadError> ParseLabyrinth(std::string_view text);
+
+// The file for a stored board; `solution` is null when none is recorded.
+std::string FormatLabyrinth(const Lattice& stored, Dimensions dims, const MoveList* solution);
+
+}  // namespace vg

@@ -1,0 +1,41 @@
+// The narrow seam between the game and its window: drawing and prompting, nothing read back.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/Lattice.h"
+
+namespace vg {
+
+enum class Sprite { Hero, Monster };  // ImTS and ImMHS
+enum class MenuItem { Save1, ShowSolution1 };
+
+enum StatusPanel : int { PanelSize = 0, PanelMoves = 1, PanelSolution = 2, PanelMode = 3 };
+
+class GameWindow {
+public:
+    virtual ~GameWindow() = default;
+
+    // Window size, the whole board and the palette row, from the game's current state.
+    // The status panels are written by the game right after.
+    virtual void RedrawBoard() = 0;
+    virtual void RedrawCell(Cell cell) = 0;
+    virtual void RedrawWallSlot(LatticePos slot) = 0;
+    virtual void SlideSprite(Cell from, Cell to, Sprite sprite) = 0;
+    virtual void SetStatusPanel(StatusPanel panel, const std::string& text) = 0;
+
+    // A plain message box with the game's own text.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A failed file operation or bad file contents, in the error box.
+    virtual void ShowError(const std::string& text) = 0;
+    // An OK/Cancel box; true when OK was chosen.
+    virtual bool AskOkCancel(const std::string& text, const std::string& caption) = 0;
+    // The open and save dialogs; nullopt when cancelled.
+    virtual std::optional<std::string> AskOpenFileName() = 0;
+    virtual std::optional<std::string> AskSaveFileName() = 0;
+
+    virtual void EnableMenuItem(MenuItem item, bool enabled) = 0;
+};
+
+}  // namespace vg
