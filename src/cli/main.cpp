@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     int exitCode = vg::cli::ExitOk;
     vg::cli::AddPlayCommand(app, exitCode);
     vg::cli::AddResaveCommand(app, exitCode);
+    vg::cli::AddSolveCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);

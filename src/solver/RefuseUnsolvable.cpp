@@ -1,0 +1,42 @@
+// The pieces a board must hold before the search may run on it.
+#include <array>
+
+#include "solver/Solver.h"
+
+namespace vg {
+
+namespace {
+
+struct PieceCount {
+    CellCode code;
+    const char* name;
+};
+
+constexpr std::array<PieceCount, 3> RequiredPieces = {{
+    {CellHero, "hero"},
+    {CellMonster, "monster"},
+    {CellExit, "exit"},
+}};
+
+int CountPieces(const Lattice& board, Dimensions dims, CellCode code) {
+    int count = 0;
+    for (int row = 0; row < dims.rowCount; ++row) {
+        for (int col = 0; col < dims.colCount; ++col) count += At(board, Cell{row, col}) == code ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::optional<std::string> RefuseUnsolvable(const Lattice& board, Dimensions dims) {
+    for (const PieceCount& piece : RequiredPieces) {
+        const int count = CountPieces(board, dims, piece.code);
+        if (count != 1) {
+            return "Cannot solve: the labyrinth must hold exactly one " + std::string(piece.name) + ", it holds " +
+                   std::to_string(count) + ".";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace vg
