@@ -1,0 +1,126 @@
+// The hero's step: refusals, the order of drawing, the exit, and the three replay modes.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace vg {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Hero in the middle, monster in the bottom-right corner, exit above cell (1, 3).
+test::Drawing MiddleHero() { return test::Drawing().Hero({3, 3}).Monster({5, 5}).Exit({0, 3}); }
+
+using TurnEngine = test::GameTest;
+
+TEST_F(TurnEngine, LiveStepMovesRecordsCountsThenTheMonsterAnswers) {
+    Load(MiddleHero().Text());
+    game.HeroStep(MoveUp, ReplayLive);
+    EXPECT_EQ(window.calls, (Calls{"RedrawCell 3 3", "Slide hero 3 3 -> 2 3", "RedrawCell 2 3", "Status 1 1",
+                                   "RedrawCell 5 5", "Slide monster 5 5 -> 5 4", "RedrawCell 5 4", "RedrawCell 5 4",
+                                   "Slide monster 5 4 -> 5 3", "RedrawCell 5 3"}));
+    EXPECT_EQ(game.History().Letters(), "U");
+    EXPECT_EQ(CellAt({3, 3}), CellEmpty);
+    EXPECT_EQ(CellAt({2, 3}), CellHero);
+}
+
+struct RefusedCase {
+    const char* name;
+    test::Drawing drawing;
+    int moveCode;
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RefusedStep : public test::GameTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedStep, ChangesNothingAndDrawsNothing) {
+    Load(GetParam().drawing.Text());
+    const test::GameState before = test::StateOf(game);
+    game.HeroStep(GetParam().moveCode, ReplayLive);
+    EXPECT_EQ(window.calls, Calls{});
+    EXPECT_EQ(test::StateOf(game), before);
+}
+
+const RefusedCase RefusedCases[] = {
+    {"WallAbove", MiddleHero().Wall(SlotAbove({3, 3})), MoveUp},
+    {"WallBelow", MiddleHero().Wall(SlotBelow({3, 3})), MoveDown},
+    {"WallLeft", MiddleHero().Wall(SlotLeft({3, 3})), MoveLeft},
+    {"WallRight", MiddleHero().Wall(SlotRight({3, 3})), MoveRight},
+    {"BoundaryWall", test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}), MoveUp},
+    {"MonsterInTheWay", test::Drawing().Hero({1, 1}).Monster({1, 2}).Exit({0, 3}), MoveRight},
+    {"CodeFive", MiddleHero(), 5},
+    {"CodeMinusOne", MiddleHero(), -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedStep, ::testing::ValuesIn(RefusedCases), test::CaseName);
+
+TEST_F(TurnEngine, WithoutAHeroAStepDoesNothing) {
+    // Start-up: an empty labyrinth, already in Play mode.
+    const test::GameState before = test::StateOf(game);
+    for (int code = MoveUp; code <= MovePass; ++code) game.HeroStep(code, ReplayLive);
+    EXPECT_EQ(window.calls, Calls{});
+    EXPECT_EQ(test::StateOf(game), before);
+}
+
+TEST_F(TurnEngine, PassIsRecordedAndAnswered) {
+    Load(MiddleHero().Text());
+    game.HeroStep(MovePass, ReplayLive);
+    EXPECT_EQ(game.History().Letters(), "P");
+    EXPECT_EQ(window.calls.front(), "Status 1 1");
+    EXPECT_EQ(CellAt({5, 3}), CellMonster);
+}
+
+TEST_F(TurnEngine, StepOntoTheExitEndsTheGameAndTheMonsterStaysEvenWhenAdjacent) {
+    Load(test::Drawing().Hero({1, 3}).Monster({1, 4}).Exit({0, 3}).Text());
+    game.HeroStep(MoveUp, ReplayLive);
+    EXPECT_EQ(game.Mode(), ModeExit);
+    EXPECT_EQ(window.calls, (Calls{"RedrawCell 1 3", "Slide hero 1 3 -> 0 3", "RedrawCell 0 3", "Status 1 1",
+                                   "Status 3 Exit", "Ask Find solution!|\t   Save solution?"}));
+    EXPECT_EQ(CellAt({0, 3}), CellHero);
+    EXPECT_EQ(CellAt({1, 4}), CellMonster);
+    EXPECT_EQ(FindLast(game.PlayBoard(), game.Dims(), CellExit, ScanArea::WholeGrid), std::nullopt);
+}
+
+TEST_F(TurnEngine, ReplayedAndSilentStepsAreNotRecordedButStillWriteTheCount) {
+    Load(MiddleHero().Wall(SlotLeft({5, 5})).Wall(SlotAbove({5, 5})).Text());  // the monster is shut in
+    Steps("P");
+    window.Take();
+    game.HeroStep(MoveLeft, ReplayAnimated);
+    EXPECT_EQ(window.calls.at(3), "Status 1 1");
+    window.Take();
+    game.HeroStep(MoveLeft, ReplaySilent);
+    EXPECT_EQ(window.calls, (Calls{"Status 1 1"}));
+    EXPECT_EQ(game.History().Letters(), "P");
+}
+
+TEST_F(TurnEngine, EveryReplayModeLeavesTheSameBoard) {
+    const std::string text = MiddleHero().Wall(SlotLeft({5, 4})).Text();
+    Lattice boards[3];
+    for (const ReplayMode replay : {ReplayLive, ReplayAnimated, ReplaySilent}) {
+        Load(text);
+        for (const MoveCode code : test::MovesOf("LLU")) game.HeroStep(code, replay);
+        boards[replay] = game.PlayBoard();
+    }
+    EXPECT_EQ(At(boards[ReplaySilent], Cell{2, 1}), CellHero);
+    EXPECT_EQ(At(boards[ReplaySilent], Cell{3, 1}), CellMonster);
+    EXPECT_EQ(boards[ReplayLive], boards[ReplayAnimated]);
+    EXPECT_EQ(boards[ReplayLive], boards[ReplaySilent]);
+}
+
+TEST_F(TurnEngine, SilentEscapeNeverPrompts) {
+    Load(test::Drawing().Hero({1, 3}).Monster({5, 5}).Exit({0, 3}).Text());
+    game.HeroStep(MoveUp, ReplaySilent);
+    EXPECT_EQ(window.calls, (Calls{"Status 1 0", "Status 3 Exit"}));
+    EXPECT_EQ(game.Mode(), ModeExit);
+}
+
+TEST_F(TurnEngine, MovingFromACellWithoutAPieceOnlySaysSo) {
+    Load(MiddleHero().Text());
+    const test::GameState before = test::StateOf(game);
+    game.MovePiece({2, 2}, {2, 3}, ReplayLive);
+    EXPECT_EQ(window.calls, (Calls{"Message ou nou!"}));
+    EXPECT_EQ(test::StateOf(game), before);
+}
+
+}  // namespace
+}  // namespace vg
