@@ -1,0 +1,117 @@
+// The solver's handlers on the game: their boxes, the solver board's separation and the path replay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "RecordingWindow.h"
+#include "SolverFixtures.h"
+#include "rules/Game.h"
+
+namespace vg {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class SolverCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        game.Start();
+        Load("worked-example.lbr");
+    }
+
+    void Load(const std::string& name) {
+        ASSERT_TRUE(game.LoadLabyrinth(test::FixturePath(name)));
+        window.Take();
+    }
+
+    int HeroSlides(const Calls& calls) {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.starts_with("Slide hero");
+        }));
+    }
+
+    test::RecordingWindow window;
+    Game game{window};
+};
+
+TEST_F(SolverCommands, SolveShowsTheTreeAndTheSolutionAndTouchesNoGameState) {
+    game.FormKeyDown(Key::Up);
+    window.Take();
+    const Lattice play = game.PlayBoard();
+    const Lattice stored = game.StoredBoard();
+    const MoveList history = game.History();
+    const MoveList solution = game.Solution();
+
+    game.Solve1Click();
+
+    EXPECT_EQ(window.Take(), (Calls{"Message Всего 10 вершин.\nГлубина дерева=7", "Message Решение в 6 ходов."}));
+    EXPECT_EQ(game.SolverPath().Letters(), "UUURUU");
+    EXPECT_EQ(game.PlayBoard(), play);
+    EXPECT_EQ(game.StoredBoard(), stored);
+    EXPECT_EQ(game.History(), history);
+    EXPECT_EQ(game.Solution(), solution);
+    EXPECT_EQ(game.Mode(), ModePlay);
+}
+
+TEST_F(SolverCommands, SilentSolveReturnsTheLengthAndShowsNothing) {
+    game.Modify1Click();
+    EXPECT_EQ(game.SolveLabyrinth(false), 6);
+    EXPECT_TRUE(window.Take().empty());
+    EXPECT_EQ(game.SolverPath().Letters(), "UUURUU");
+}
+
+TEST_F(SolverCommands, NoEscapeSaysSoAndLeavesThePathEmpty) {
+    game.Solve1Click();
+    Load("solver/boxed-in-hero.lbr");
+    game.Solve1Click();
+    EXPECT_EQ(window.Take(), (Calls{"Message Всего 5 вершин.\nГлубина дерева=5", "Message Решения нет."}));
+    EXPECT_EQ(game.SolverPath().CountMoves(), 0);
+    EXPECT_EQ(game.SolveLabyrinth(false), -1);
+}
+
+TEST_F(SolverCommands, RefusedBoardShowsWhyAndSearchesNothing) {
+    game.Solve1Click();
+    Load("solver/no-monster.lbr");
+    game.Solve1Click();
+    EXPECT_EQ(window.Take(), (Calls{"Message Cannot solve: the labyrinth must hold exactly one monster, it holds 0."}));
+    EXPECT_EQ(game.SolverPath().CountMoves(), 0);
+    EXPECT_EQ(game.SolveLabyrinth(false), -1);
+    EXPECT_TRUE(window.Take().empty());
+}
+
+TEST_F(SolverCommands, SolveSearchesTheSolverBoardAsLastCopied) {
+    game.Modify1Click();
+    Load("solver/shut-in-monster.lbr");
+    EXPECT_EQ(game.SolveLabyrinth(true), 6);
+    EXPECT_EQ(window.Take(), (Calls{"Message Всего 10 вершин.\nГлубина дерева=7", "Message Решение в 6 ходов."}));
+    game.Solve1Click();
+    EXPECT_EQ(window.Take(), (Calls{"Message Всего 25 вершин.\nГлубина дерева=5", "Message Решение в 4 ходов."}));
+}
+
+TEST_F(SolverCommands, ShowSolveCountsThePathThenReplaysItToTheExit) {
+    game.Solve1Click();
+    window.Take();
+    game.ShowSolve1Click();
+    const Calls calls = window.Take();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "Message 6");
+    EXPECT_EQ(HeroSlides(calls), 6);
+    EXPECT_EQ(game.Mode(), ModeExit);
+    EXPECT_EQ(At(game.PlayBoard(), Cell{0, 2}), CellHero);
+    EXPECT_EQ(game.History().CountMoves(), 0);
+}
+
+TEST_F(SolverCommands, ShowSolveBeforeAnySolveShowsZeroAndRestoresTheStart) {
+    game.FormKeyDown(Key::Up);
+    window.Take();
+    game.ShowSolve1Click();
+    const Calls calls = window.Take();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "Message 0");
+    EXPECT_EQ(HeroSlides(calls), 0);
+    EXPECT_EQ(game.PlayBoard(), game.StoredBoard());
+    EXPECT_EQ(game.Mode(), ModePlay);
+}
+
+}  // namespace
+}  // namespace vg
