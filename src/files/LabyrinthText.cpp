@@ -11,9 +11,23 @@ constexpr int MaxInteriorSize = MaxRowCount - 2;
 
 bool IsEven(int value) { return value % 2 == 0; }
 
+// A file's line as a message quotes it: cut to a readable length, with control characters shown
+// as "?" so that they can neither vanish in a message box nor steer a terminal.
+std::string QuotedLine(std::string_view line) {
+    constexpr std::size_t MaxQuoted = 40;
+    std::string quoted;
+    for (const char ch : line.substr(0, MaxQuoted)) {
+        const bool control = static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f;
+        quoted += control ? '?' : ch;
+    }
+    if (line.size() > MaxQuoted) quoted += "...";
+    return quoted;
+}
+
 ReadError NotAnInteger(std::string_view line) {
-    std::string message(1, '\'');
-    message.append(line).append("' is not a valid integer value");
+    std::string message = QuotedLine(line);
+    message.insert(0, 1, '\'');
+    message.append("' is not a valid integer value");
     return {message};
 }
 
