@@ -1,0 +1,164 @@
+// Labyrinth files that are broken, hostile or merely odd: a clear message and no change, or a sound read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameSnapshot.h"
+#include "HardeningFiles.h"
+#include "RefusedFiles.h"
+#include "RecordingWindow.h"
+#include "ScratchDir.h"
+#include "rules/Game.h"
+
+namespace vg {
+namespace {
+
+using test::NotAnInteger;
+using test::RangeCheck;
+using test::RefusedFile;
+using test::RefusedFiles;
+using test::WorkedExample;
+using test::WorkedExampleLines;
+
+// A game with something to lose: a labyrinth read, moves made, a solution recorded from the file.
+class BadInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Start();
+        ASSERT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()));
+        game.FormKeyDown(Key::Up);
+        game.FormKeyDown(Key::Up);
+        window.Take();
+    }
+
+    // Reads `text` as a file; it must be refused with `message` and leave everything as it was.
+    void ExpectRefused(const std::string& fileName, const std::string& message) {
+        const test::GameSnapshot before = test::TakeSnapshot(game, window);
+        EXPECT_FALSE(game.LoadLabyrinth(fileName));
+        EXPECT_EQ(window.Take(), std::vector<std::string>{"Error " + message});
+        EXPECT_EQ(test::Differences(before, test::TakeSnapshot(game, window)), "");
+    }
+
+    test::ScratchDir scratch;
+    test::RecordingWindow window;
+    Game game{window};
+};
+
+TEST_F(BadInput, EachRefusedFileShowsItsMessageAndChangesNothing) {
+    for (const RefusedFile& file : RefusedFiles()) {
+        SCOPED_TRACE(file.name);
+        ExpectRefused(scratch.Write("bad.lbr", file.text), file.message);
+    }
+}
+
+TEST_F(BadInput, RefusedDuringEditingLeavesTheEditAsItWas) {
+    game.Edit1Click();
+    game.SelectTool(ToolMonster);
+    game.EditAtPoint(20 * 3 + 10, 20 * 3 + 10);
+    window.Take();
+    for (const RefusedFile& file : RefusedFiles()) {
+        SCOPED_TRACE(file.name);
+        ExpectRefused(scratch.Write("bad.lbr", file.text), file.message);
+    }
+}
+
+TEST_F(BadInput, CutOffAfterEveryLineOfTheWorkedExample) {
+    // Lines that a cut can leave out, and what the reader says about it; after line 13 the lattice
+    // is whole, so the cut before "sol" is a sound labyrinth without a solution.
+    const std::vector<std::string> lines = WorkedExampleLines();
+    ASSERT_EQ(lines.size(), 17u);
+    for (std::size_t kept = 0; kept < lines.size(); ++kept) {
+        SCOPED_TRACE("lines kept: " + std::to_string(kept));
+        const std::string text = test::Lines({lines.begin(), lines.begin() + static_cast<long>(kept)});
+        const std::string path = scratch.Write("cut.lbr", text);
+        if (kept == 14) {
+            EXPECT_TRUE(game.LoadLabyrinth(path));
+            EXPECT_FALSE(game.HasSolution());
+            EXPECT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()));
+            window.Take();
+            continue;
+        }
+        const bool sizeMissing = kept < 3 || kept == 15;
+        ExpectRefused(path, sizeMissing ? NotAnInteger("") : RangeCheck);
+    }
+}
+
+TEST_F(BadInput, CutOffAtEveryByteIsReadWholeOrRefusedWhole) {
+    const std::string text = WorkedExample();
+    for (std::size_t kept = 0; kept < text.size(); ++kept) {
+        SCOPED_TRACE("bytes kept: " + std::to_string(kept));
+        const std::string path = scratch.Write("cut.lbr", text.substr(0, kept));
+        const test::GameSnapshot before = test::TakeSnapshot(game, window);
+        if (game.LoadLabyrinth(path)) {
+            EXPECT_EQ(game.Dims(), (Dimensions{7, 7}));
+            EXPECT_EQ(game.CurrentFileName(), path);
+        } else {
+            EXPECT_EQ(test::Differences(before, test::TakeSnapshot(game, window)), "");
+        }
+        window.Take();
+    }
+}
+
+TEST_F(BadInput, AFolderOrAMissingFileCannotBeOpened) {
+    const std::string missing = scratch.File("no-such.lbr");
+    ExpectRefused(missing, "Cannot open file " + missing);
+    const std::string folder = scratch.File("folder.lbr");
+    std::filesystem::create_directory(folder);
+    ExpectRefused(folder, "Cannot open file " + folder);
+}
+
+struct OddButSoundFile {
+    const char* name;
+    std::string text;
+};
+
+// Each reads as the worked example itself does.
+std::vector<OddButSoundFile> OddButSoundFiles() {
+    const std::vector<std::string> lines = WorkedExampleLines();
+    const auto with = test::WorkedExampleWith;
+    std::vector<std::string> trailing = lines;
+    trailing.insert(trailing.end(), 100000, "junk after the last line the reader needs");
+    std::string lfOnly;
+    for (const std::string& line : lines) lfOnly += line + "\n";
+    std::string crOnly;
+    for (const std::string& line : lines) crOnly += line + "\r";
+    return {
+        {"LeadingBlanksInSize", with(1, "   5")},
+        {"PlusSignInSize", with(2, "+5")},
+        {"OtherVersionLine", with(0, std::string("\0\xff binary", 9))},
+        {"LatticeLineOfHundredThousandCharacters", with(4, lines[4] + std::string(100000 - lines[4].size(), '|'))},
+        {"NulInLatticeCell", with(6, std::string("|  \0      |", 11))},
+        {"ManyLinesAfterTheLast", test::Lines(trailing)},
+        {"ExtraLettersAfterTheMoves", with(16, "UUURUU" + std::string(100000, 'D'))},
+        {"LfOnly", lfOnly},
+        {"CrOnly", crOnly},
+    };
+}
+
+TEST_F(BadInput, OddButSoundFilesReadAsTheWorkedExample) {
+    ASSERT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()));
+    const test::GameSnapshot expected = test::TakeSnapshot(game, window);
+    for (const OddButSoundFile& file : OddButSoundFiles()) {
+        SCOPED_TRACE(file.name);
+        const std::string path = scratch.Write("odd.lbr", file.text);
+        ASSERT_TRUE(game.LoadLabyrinth(path));
+        test::GameSnapshot read = test::TakeSnapshot(game, window);
+        read.fileName = expected.fileName;
+        EXPECT_EQ(test::Differences(expected, read), "");
+        EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "Message Error File!!!"), 0);
+        window.Take();
+    }
+}
+
+TEST_F(BadInput, AMillionMoveLettersAreReadInFull) {
+    const std::string letters = std::string(999994, 'P') + "UUURUU";
+    ASSERT_TRUE(game.LoadLabyrinth(scratch.Write("long.lbr", test::WithSolution("1000000", letters))));
+    EXPECT_EQ(game.SolutionLength(), 1000000);
+    EXPECT_EQ(game.Solution().Letters(), letters);
+}
+
+}  // namespace
+}  // namespace vg
