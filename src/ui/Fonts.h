@@ -1,0 +1,13 @@
+// The fonts of the windows, sized in pixels so that every fixed-size control holds its text.
+#pragma once
+
+#include <QFont>
+
+namespace vg::ui {
+
+// Menus, buttons, dialogs and the status bar: a narrow sans serif of 11 pixels.
+QFont WindowFont();
+// The About box's typewriter lines.
+QFont TypewriterFont();
+
+}  // namespace vg::ui

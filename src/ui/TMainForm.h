@@ -1,0 +1,115 @@
+// The main window: the board, the palette row, the status bar and the menus; every event goes to the game.
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QMainWindow>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "BoardCanvas.h"
+#include "BoardPainter.h"
+#include "Dialogs.h"
+#include "StatusPanels.h"
+#include "TAboutForm.h"
+#include "TSizeForm.h"
+#include "rules/Game.h"
+
+namespace vg::ui {
+
+class TMainForm : public QMainWindow, public GameWindow {
+    Q_OBJECT
+public:
+    // Without dialogs of its own the window asks through real Qt dialogs.
+    explicit TMainForm(std::unique_ptr<Dialogs> dialogs = nullptr);
+    ~TMainForm() override;
+
+    Game& GameState() { return game_; }
+    BoardCanvas& Canvas() { return *canvas_; }
+    StatusPanels& StatusBar1() { return *statusBar_; }
+    TSizeForm& SizeForm() { return *sizeForm_; }
+    TAboutForm& AboutForm() { return *aboutForm_; }
+    QPushButton& OKButton() { return *okButton_; }
+    QAction& Save1() { return *save1_; }
+    QAction& ShowSolution1() { return *showSolution1_; }
+    QMenuBar& MainMenu1() { return *menuBar(); }
+
+    // Called with the backing image after each animation frame has reached the screen.
+    void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
+
+    // GameWindow.
+    void RedrawBoard() override;
+    void RedrawCell(Cell cell) override;
+    void RedrawWallSlot(LatticePos slot) override;
+    void SlideSprite(Cell from, Cell to, Sprite sprite) override;
+    void SetStatusPanel(StatusPanel panel, const std::string& text) override;
+    void ShowMessage(const std::string& text) override { dialogs_->ShowMessage(text); }
+    void ShowError(const std::string& text) override { dialogs_->ShowError(text); }
+    bool AskOkCancel(const std::string& text, const std::string& caption) override {
+        return dialogs_->AskOkCancel(text, caption);
+    }
+    std::optional<std::string> AskOpenFileName() override { return dialogs_->AskOpenFileName(); }
+    std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
+    void EnableMenuItem(MenuItem item, bool enabled) override;
+
+    // Menu commands.
+    void New1Click() { sizeForm_->Open(); }
+    void Open1Click() { game_.Open1Click(); }
+    void Save1Click() { game_.Save1Click(); }
+    void Exit1Click() { close(); }
+    void Size1Click() { sizeForm_->Open(); }
+    void Edit1Click() { game_.Edit1Click(); }
+    void Reset1Click() { game_.Restart(); }
+    void ShowSolution1Click() { game_.ShowSolution1Click(); }
+    void About1Click() { aboutForm_->Open(); }
+    // The solver's commands; no menu item, key or control invokes them.
+    void Solve1Click() { game_.Solve1Click(); }
+    void ShowSolve1Click() { game_.ShowSolve1Click(); }
+    void Modify1Click() { game_.Modify1Click(); }
+
+    // The palette row and its OK button.
+    void ImExitClick() { ChooseTool(ToolExit); }
+    void ImMHClick() { ChooseTool(ToolMonster); }
+    void ImTClick() { ChooseTool(ToolHero); }
+    void OKButtonClick() { game_.OKButtonClick(); }
+    void FrameSelectedTool();
+
+    // Input, in the game's terms.
+    void FormKeyDown(Key key) { game_.FormKeyDown(key); }
+    void FormMouseDown(MouseButton button, int x, int y) { game_.FormMouseDown(button, x, y); }
+
+    // A labyrinth named on the command line, read as if chosen in the open dialog.
+    void OpenLabyrinthFile(const std::string& fileName) { game_.LoadLabyrinth(fileName); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void SetWindowSize();
+    void PaintPaletteRow();
+    void ChooseTool(EditTool tool);
+    std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
+    void CanvasPress(Qt::MouseButton button, QPoint pixel);
+    void CanvasRelease(Qt::MouseButton button, QPoint pixel);
+    // Shows whatever the painter has drawn since the last call.
+    void ShowPainted();
+
+    std::unique_ptr<Dialogs> dialogs_;
+    Game game_{*this};
+    BoardCanvas* canvas_;
+    StatusPanels* statusBar_;
+    QPushButton* okButton_;
+    BoardPainter painter_;
+    QAction* save1_ = nullptr;
+    QAction* showSolution1_ = nullptr;
+    TSizeForm* sizeForm_ = nullptr;
+    TAboutForm* aboutForm_ = nullptr;
+    std::optional<EditTool> pressedTool_;
+    std::function<void(const QImage&)> frameHook_;
+};
+
+}  // namespace vg::ui
