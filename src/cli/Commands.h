@@ -13,5 +13,7 @@ inline constexpr int ExitError = 2;     // bad arguments or an unreadable file
 void AddPlayCommand(CLI::App& app, int& exitCode);
 void AddResaveCommand(CLI::App& app, int& exitCode);
 void AddSolveCommand(CLI::App& app, int& exitCode);
+void AddCheckCommand(CLI::App& app, int& exitCode);
+void AddGenerateCommand(CLI::App& app, int& exitCode);
 
 }  // namespace vg::cli

@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     vg::cli::AddPlayCommand(app, exitCode);
     vg::cli::AddResaveCommand(app, exitCode);
     vg::cli::AddSolveCommand(app, exitCode);
+    vg::cli::AddCheckCommand(app, exitCode);
+    vg::cli::AddGenerateCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);

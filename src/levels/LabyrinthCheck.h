@@ -1,0 +1,24 @@
+// A level maker's check of a labyrinth as the game read it: pieces, exit, escape, recorded solution.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/Game.h"
+
+namespace vg {
+
+struct CheckReport {
+    std::vector<std::string> findings;  // one a line, the verdict last
+    bool playable = false;              // one hero, one monster, one exit and an escape
+    bool solutionEscapes = true;        // also true when no solution is recorded
+
+    bool Passed() const { return playable && solutionEscapes; }
+};
+
+// `game` has just read `fileText` as Open reads it; the check replays the recorded solution on it.
+// The text shows what the reader passes over: letters beyond the stated count.
+CheckReport CheckLabyrinth(Game& game, std::string_view fileText);
+
+}  // namespace vg
