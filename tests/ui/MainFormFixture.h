@@ -1,0 +1,48 @@
+// A main window on scripted dialogs, with the pixel and file helpers the widget tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <memory>
+#include <string>
+
+#include "Pictures.h"
+#include "ScriptedDialogs.h"
+#include "TMainForm.h"
+
+namespace vg::ui::test {
+
+inline const QRgb Black = qRgb(0, 0, 0);
+inline const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
+inline const QRgb Silver = qRgb(0xC0, 0xC0, 0xC0);
+inline const QRgb Green = qRgb(0x00, 0x80, 0x00);
+
+inline std::string Fixture(const std::string& name) { return std::string(VG_UI_TEST_DATA) + "/" + name; }
+
+class MainFormTest : public testing::Test {
+protected:
+    MainFormTest() : form(std::make_unique<ScriptedDialogs>(script)) {}
+
+    Game& game() { return form.GameState(); }
+    const QImage& image() { return form.Canvas().Image(); }
+    QRgb pixel(int x, int y) { return image().pixel(x, y) | 0xFF000000u; }
+    // Whether every pixel of the area has one colour.
+    bool allOf(QRect area, QRgb colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (pixel(x, y) != colour) return false;
+            }
+        }
+        return true;
+    }
+    void open(const std::string& name) {
+        script.openNames.push_back(Fixture(name));
+        form.Open1Click();
+    }
+
+    DialogScript script;
+    TMainForm form;
+};
+
+}  // namespace vg::ui::test

@@ -1,0 +1,16 @@
+// Runs the widget tests inside one QApplication, headless unless a platform is chosen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "Fonts.h"
+
+int main(int argc, char** argv) {
+    // CTest sets the platform; listing the tests at build time has no display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantor and Grusvald"));
+    QApplication::setFont(vg::ui::WindowFont());
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
