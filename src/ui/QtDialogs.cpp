@@ -1,10 +1,12 @@
-// File dialogs start in the labyrinth folder next to the game; the save dialog confirms replacing a file.
+// File dialogs start in the labyrinth folder of the working directory, or else in the installed pack;
+// like the open dialog, the save dialog takes any name and replaces an existing file without asking.
 #include "QtDialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vg::ui {
@@ -14,16 +16,18 @@ namespace {
 const QString LabyrinthFilter = QStringLiteral(u"Вантор и Грусвальд (*.lbr)");
 const QString LabyrinthFolder = QStringLiteral("Labirints");
 
-QString InitialFolder() {
+QString InitialFolder(const QString& installedPack) {
     const QDir current = QDir::current();
-    return current.exists(LabyrinthFolder) ? current.absoluteFilePath(LabyrinthFolder) : current.absolutePath();
+    if (QFileInfo(current, LabyrinthFolder).isDir()) return current.absoluteFilePath(LabyrinthFolder);
+    return QFileInfo(installedPack).isDir() ? installedPack : current.absolutePath();
 }
 
 std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode,
-                                       QString& lastName) {
-    QFileDialog dialog(parent, title, InitialFolder(), LabyrinthFilter);
+                                       const QString& installedPack, QString& lastName) {
+    QFileDialog dialog(parent, title, InitialFolder(installedPack), LabyrinthFilter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("lbr"));
     if (!lastName.isEmpty()) dialog.selectFile(lastName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -38,12 +42,14 @@ bool RunBox(QWidget* parent, const QString& caption, const std::string& text, QM
 
 }  // namespace
 
+QString QtDialogs::InstalledPackFolder() { return QStringLiteral(VG_PACK_FOLDER); }
+
 std::optional<std::string> QtDialogs::AskOpenFileName() {
-    return AskFileName(parent_, QStringLiteral("Open"), QFileDialog::AcceptOpen, lastOpenName_);
+    return AskFileName(parent_, QStringLiteral("Open"), QFileDialog::AcceptOpen, installedPack_, lastOpenName_);
 }
 
 std::optional<std::string> QtDialogs::AskSaveFileName() {
-    return AskFileName(parent_, QStringLiteral("Save"), QFileDialog::AcceptSave, lastSaveName_);
+    return AskFileName(parent_, QStringLiteral("Save"), QFileDialog::AcceptSave, installedPack_, lastSaveName_);
 }
 
 void QtDialogs::ShowMessage(const std::string& text) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 #include "Dialogs.h"
 
@@ -10,7 +11,12 @@ namespace vg::ui {
 
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+    // The file dialogs start in ./Labirints, or else in `installedPack` where that exists.
+    explicit QtDialogs(QWidget* parent, QString installedPack = InstalledPackFolder())
+        : parent_(parent), installedPack_(std::move(installedPack)) {}
+
+    // Where an installation keeps the labyrinth pack.
+    static QString InstalledPackFolder();
 
     std::optional<std::string> AskOpenFileName() override;
     std::optional<std::string> AskSaveFileName() override;
@@ -20,6 +26,7 @@ public:
 
 private:
     QWidget* parent_;
+    QString installedPack_;
     // Each dialog reopens on the name last chosen in it.
     QString lastOpenName_;
     QString lastSaveName_;
