@@ -13,16 +13,21 @@ namespace vg::cli {
 
 namespace {
 
+int Unreadable() {
+    std::cout << UnreadableVerdict << '\n';
+    return ExitError;
+}
+
 int Check(const std::string& fileName) {
     ConsoleWindow window;
     Game game(window);
     game.Start();
-    if (!game.LoadLabyrinth(fileName)) return ExitError;
+    if (!game.LoadLabyrinth(fileName)) return Unreadable();
     // Read once more for the letters the reader passes over; the game keeps no copy of the text.
     const auto text = ReadWholeFile(fileName);
     if (!text) {
         window.ShowError("Cannot open file " + fileName);
-        return ExitError;
+        return Unreadable();
     }
     const CheckReport report = CheckLabyrinth(game, *text);
     for (const std::string& line : report.findings) std::cout << line << '\n';

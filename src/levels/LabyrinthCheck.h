@@ -21,4 +21,7 @@ struct CheckReport {
 // The text shows what the reader passes over: letters beyond the stated count.
 CheckReport CheckLabyrinth(Game& game, std::string_view fileText);
 
+// The last line for a file the reader refused; its reason has been shown by then.
+inline constexpr std::string_view UnreadableVerdict = "verdict: cannot be read";
+
 }  // namespace vg

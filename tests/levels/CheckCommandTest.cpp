@@ -1,0 +1,118 @@
+// vantor-cli check, run as a process: one finding a line, a verdict last, and the exit code a script can test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LevelFixtures.h"
+
+namespace vg {
+namespace {
+
+std::string Fixture(const std::string& name) { return std::string(VG_LEVELS_DATA) + "/" + name; }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool IsFinding(const std::string& line) {
+    return line.starts_with("[ok] ") || line.starts_with("[doubt] ") || line.starts_with("[problem] ");
+}
+
+TEST(CheckCommand, AGoodFileGetsEveryFindingOkAndExitsWithZero) {
+    test::ScratchDir scratch;
+    const test::CliRun run = test::RunCli(scratch, {"check", std::string(VG_TEST_DATA) + "/worked-example.lbr"});
+    EXPECT_EQ(run.out,
+              "[ok] heroes: 1\n"
+              "[ok] monsters: 1\n"
+              "[ok] exits: 1\n"
+              "[ok] shortest escape: 6 moves\n"
+              "[ok] recorded solution: escapes in 6 moves\n"
+              "[ok] recorded solution: stated count 6 matches its letters\n"
+              "[ok] recorded solution: as short as the shortest escape\n"
+              "verdict: playable, the recorded solution escapes\n");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+struct CheckCase {
+    const char* file;
+    const char* finding;  // one line the output must hold
+    const char* verdict;
+    int exitCode;
+};
+
+constexpr const char* NotPlayable = "verdict: not playable";
+constexpr const char* SolutionFails = "verdict: playable, but the recorded solution does not escape";
+constexpr const char* OneDoubt = "verdict: playable, the recorded solution escapes (1 doubt)";
+
+// Each fixture is the good file with one thing wrong or doubtful.
+const CheckCase CheckCases[] = {
+    {"no-hero.lbr", "[problem] heroes: 0, must be exactly one", NotPlayable, 1},
+    {"two-heroes.lbr", "[problem] heroes: 2, must be exactly one", NotPlayable, 1},
+    {"no-monster.lbr", "[problem] monsters: 0, must be exactly one", NotPlayable, 1},
+    {"two-monsters.lbr", "[problem] monsters: 2, must be exactly one", NotPlayable, 1},
+    {"no-exit.lbr", "[problem] exit gaps: 0 in the boundary walls, Open shows \"Error File!!!\"", NotPlayable, 1},
+    {"two-exit-gaps.lbr", "[problem] exit gaps: 2 in the boundary walls, Open shows \"Error File!!!\"", NotPlayable,
+     1},
+    {"no-escape.lbr", "[problem] shortest escape: none, the monster or the walls stop every way out", NotPlayable, 1},
+    {"solution-caught.lbr", "[problem] recorded solution: does not escape, the monster catches the hero at move 3",
+     SolutionFails, 1},
+    {"solution-short-of-exit.lbr",
+     "[problem] recorded solution: does not escape, the hero is still in the labyrinth after all 3 moves",
+     SolutionFails, 1},
+    {"stated-count-below-letters.lbr",
+     "[doubt] recorded solution: stated count 6, but the move line has 7 letters and 6 moves are read from it",
+     OneDoubt, 0},
+    {"solution-escapes-early.lbr",
+     "[doubt] recorded solution: escapes at move 6 of 7, the moves after it are never played", OneDoubt, 0},
+    {"solution-longer-than-shortest.lbr",
+     "[doubt] recorded solution: escapes in 7 moves, the shortest escape takes 6 moves", OneDoubt, 0},
+    {"no-solution.lbr", "[ok] recorded solution: none", "verdict: playable, no solution recorded", 0},
+};
+
+TEST(CheckCommand, EachProblemOrDoubtIsOneFindingAndDecidesVerdictAndExitCode) {
+    test::ScratchDir scratch;
+    for (const CheckCase& check : CheckCases) {
+        SCOPED_TRACE(check.file);
+        const test::CliRun run = test::RunCli(scratch, {"check", Fixture(check.file)});
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), check.verdict);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(IsFinding(lines[i])) << lines[i];
+        EXPECT_NE(std::find(lines.begin(), lines.end(), check.finding), lines.end()) << run.out;
+        EXPECT_EQ(run.exitCode, check.exitCode);
+    }
+}
+
+TEST(CheckCommand, AFileTheReaderRefusesGivesItsMessageAndExitCodeTwo) {
+    test::ScratchDir scratch;
+    const std::string missing = scratch.File("no-such.lbr");
+    const std::string folder = scratch.File("folder.lbr");
+    std::filesystem::create_directory(folder);
+    const struct {
+        std::string file;
+        std::string message;
+    } unreadable[] = {
+        {missing, "Cannot open file " + missing},
+        {folder, "Cannot open file " + folder},
+        {Fixture("stated-count-beyond-letters.lbr"), "Range check error"},
+        {scratch.Write("bad-size.lbr", "Ver 1.0\r\nfive\r\n5\r\n"), "'five' is not a valid integer value"},
+    };
+    for (const auto& file : unreadable) {
+        SCOPED_TRACE(file.file);
+        const test::CliRun run = test::RunCli(scratch, {"check", file.file});
+        EXPECT_EQ(run.out, "verdict: cannot be read\n");
+        EXPECT_EQ(run.errors, file.message + "\n");
+        EXPECT_EQ(run.exitCode, 2);
+    }
+}
+
+}  // namespace
+}  // namespace vg
