@@ -66,6 +66,21 @@ private:
     Lattice board_{};
 };
 
+// The used extent of a board, with every position beyond it 0, for comparing boards of one size.
+inline Lattice UsedExtent(const Lattice& board, Dimensions dims) {
+    Lattice extent{};
+    CopyUsedExtent(board, extent, dims);
+    return extent;
+}
+
+// A client pixel of the window: cell (i, j) covers x = 20j+1 to 20j+20 and y = 20i+1 to 20i+20.
+struct Pixel {
+    int x;
+    int y;
+};
+// The pixel at offsets (u, v) from the top-left pixel of a cell's picture.
+inline Pixel PixelIn(Cell cell, int u, int v) { return {20 * cell.col + 1 + u, 20 * cell.row + 1 + v}; }
+
 // Names parameterised tests after their cases, which carry a `name`.
 inline constexpr auto CaseName = [](const auto& info) { return std::string(info.param.name); };
 
