@@ -37,9 +37,10 @@ int Check(const std::string& fileName) {
 }  // namespace
 
 void AddCheckCommand(CLI::App& app, int& exitCode) {
-    auto* command = app.add_subcommand(
-        "check", "Check a labyrinth: pieces, exit, shortest escape and recorded solution (exit 0 playable, "
-                 "1 not, 2 unreadable)");
+    auto* command =
+        app.add_subcommand("check",
+                           "Check a labyrinth: pieces, exit, shortest escape and recorded solution (exit 0 playable, "
+                           "1 not, 2 unreadable)");
     auto fileName = std::make_shared<std::string>();
     command->add_option("FILE", *fileName, "Labyrinth file (.lbr)")->required();
     command->callback([&exitCode, fileName] { exitCode = Check(*fileName); });

@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
+#include "levels/CountedMoves.h"
 #include "levels/LabyrinthGenerator.h"
 
 namespace vg::cli {
@@ -53,7 +54,7 @@ int Generate(GenerateRequest request) {
         std::cerr << "Cannot create file " << request.output << '\n';
         return ExitError;
     }
-    std::cout << "shortest escape: " << found->solution.CountMoves() << " moves (" << found->solution.Letters()
+    std::cout << "shortest escape: " << CountedMoves(found->solution.CountMoves()) << " (" << found->solution.Letters()
               << ")\n";
     return ExitOk;
 }
@@ -61,16 +62,16 @@ int Generate(GenerateRequest request) {
 }  // namespace
 
 void AddGenerateCommand(CLI::App& app, int& exitCode) {
-    auto* command = app.add_subcommand(
-        "generate", "Write a random playable labyrinth with a long shortest escape, recorded as its solution; "
-                    "the same arguments give the same file");
+    auto* command =
+        app.add_subcommand("generate",
+                           "Write a random playable labyrinth with a long shortest escape, recorded as its solution; "
+                           "the same arguments give the same file");
     auto request = std::make_shared<GenerateRequest>();
     GeneratorSettings& settings = request->settings;
     command->add_option("--rows", settings.interiorRows, "Interior rows, 1 to 30")->required();
     command->add_option("--cols", settings.interiorCols, "Interior columns, 1 to 30")->required();
     command->add_option("--seed", settings.seed, "Seed of the random search")->capture_default_str();
-    command->add_option("--min-moves", settings.minMoves, "Least length of the shortest escape")
-        ->capture_default_str();
+    command->add_option("--min-moves", settings.minMoves, "Least length of the shortest escape")->capture_default_str();
     auto* maxMoves = command->add_option("--max-moves", request->maxMoves, "Greatest length of the shortest escape");
     command->add_option("--walls", settings.wallPercent, "Percent of the slots between interior cells that hold a wall")
         ->capture_default_str();

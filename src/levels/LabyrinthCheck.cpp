@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "files/TextLines.h"
+#include "levels/CountedMoves.h"
 #include "levels/Passes.h"
 #include "solver/Solver.h"
 
@@ -40,8 +41,6 @@ struct Replay {
     int movesPlayed = 0;
 };
 
-std::string Moves(int count) { return std::to_string(count) + (count == 1 ? " move" : " moves"); }
-
 int CountCells(const Lattice& board, Dimensions dims, CellCode code) {
     int count = 0;
     for (int row = 0; row < dims.rowCount; ++row) {
@@ -63,7 +62,7 @@ std::optional<SolverOutcome> FindShortestEscape(const Game& game, Findings& find
     }
     const int passes = CountPasses(outcome.path);
     const std::string passText = passes == 0 ? "" : ", " + std::to_string(passes) + " of them passes";
-    findings.Add(Severity::Ok, "shortest escape: " + Moves(outcome.path.CountMoves()) + passText);
+    findings.Add(Severity::Ok, "shortest escape: " + CountedMoves(outcome.path.CountMoves()) + passText);
     return outcome;
 }
 
@@ -87,13 +86,13 @@ void ReportReplay(const Replay& replay, int moveCount, Findings& findings) {
         findings.Add(Severity::Problem, subject + "does not escape, the monster catches the hero at move " +
                                             std::to_string(replay.movesPlayed));
     } else if (replay.end != ModeExit) {
-        findings.Add(Severity::Problem,
-                     subject + "does not escape, the hero is still in the labyrinth after all " + Moves(moveCount));
+        findings.Add(Severity::Problem, subject + "does not escape, the hero is still in the labyrinth after all " +
+                                            CountedMoves(moveCount));
     } else if (replay.movesPlayed < moveCount) {
         findings.Add(Severity::Doubt, subject + "escapes at move " + std::to_string(replay.movesPlayed) + " of " +
                                           std::to_string(moveCount) + ", the moves after it are never played");
     } else {
-        findings.Add(Severity::Ok, subject + "escapes in " + Moves(moveCount));
+        findings.Add(Severity::Ok, subject + "escapes in " + CountedMoves(moveCount));
     }
 }
 
@@ -103,12 +102,13 @@ void ReportStatedCount(const Game& game, std::string_view moveLine, Findings& fi
     const int read = game.Solution().CountMoves();
     const auto letters = static_cast<int>(moveLine.size());
     if (letters == stated && read == stated) {
-        findings.Add(Severity::Ok, "recorded solution: stated count " + std::to_string(stated) + " matches its letters");
+        findings.Add(Severity::Ok,
+                     "recorded solution: stated count " + std::to_string(stated) + " matches its letters");
         return;
     }
-    findings.Add(Severity::Doubt, "recorded solution: stated count " + std::to_string(stated) + ", but the move line has " +
-                                      std::to_string(letters) + " letters and " + std::to_string(read) +
-                                      " moves are read from it");
+    findings.Add(Severity::Doubt, "recorded solution: stated count " + std::to_string(stated) +
+                                      ", but the move line has " + std::to_string(letters) + " letters and " +
+                                      std::to_string(read) + " moves are read from it");
 }
 
 void ReportLength(const Replay& replay, const SolverOutcome& shortest, Findings& findings) {
@@ -116,8 +116,8 @@ void ReportLength(const Replay& replay, const SolverOutcome& shortest, Findings&
     if (replay.movesPlayed == shortestMoves) {
         findings.Add(Severity::Ok, "recorded solution: as short as the shortest escape");
     } else {
-        findings.Add(Severity::Doubt, "recorded solution: escapes in " + Moves(replay.movesPlayed) +
-                                          ", the shortest escape takes " + Moves(shortestMoves));
+        findings.Add(Severity::Doubt, "recorded solution: escapes in " + CountedMoves(replay.movesPlayed) +
+                                          ", the shortest escape takes " + CountedMoves(shortestMoves));
     }
 }
 
@@ -148,8 +148,8 @@ CheckReport CheckLabyrinth(Game& game, std::string_view fileText) {
     findings.AddCount("exits", exits);
     // Every gap in the boundary walls became an exit when the file was read.
     if (exits != 1) {
-        findings.Add(Severity::Problem, "exit gaps: " + std::to_string(exits) +
-                                             " in the boundary walls, Open shows \"Error File!!!\"");
+        findings.Add(Severity::Problem,
+                     "exit gaps: " + std::to_string(exits) + " in the boundary walls, Open shows \"Error File!!!\"");
     }
 
     const std::optional<SolverOutcome> shortest = FindShortestEscape(game, findings);

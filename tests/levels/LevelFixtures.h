@@ -1,8 +1,8 @@
 // What the level tests share: a labyrinth read and played out as the game does, and vantor-cli run as a process.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 

@@ -1,0 +1,154 @@
+// vantor-cli generate, run as a process: reproducible files that pass check, a clear give-up, refused settings.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LevelFixtures.h"
+
+namespace vg {
+namespace {
+
+std::vector<std::string> Generate(const std::string& output, std::vector<std::string> options) {
+    options.insert(options.begin(), "generate");
+    options.insert(options.end(), {"-o", output});
+    return options;
+}
+
+TEST(GenerateCommand, TheSameArgumentsGiveTheSameFileAndAnotherSeedAnother) {
+    test::ScratchDir scratch;
+    const std::vector<std::string> options{"--rows", "9", "--cols", "7", "--min-moves", "20"};
+    const auto withSeed = [&](const std::string& name, const std::string& seed) {
+        std::vector<std::string> seeded = options;
+        seeded.insert(seeded.end(), {"--seed", seed});
+        EXPECT_EQ(test::RunCli(scratch, Generate(scratch.File(name), seeded)).exitCode, 0);
+        return test::ReadBytes(scratch.File(name));
+    };
+    const std::string first = withSeed("first.lbr", "5");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(withSeed("again.lbr", "5"), first);
+    EXPECT_NE(withSeed("other.lbr", "6"), first);
+}
+
+struct GenerateCase {
+    std::vector<std::string> options;
+    int minMoves;
+};
+
+TEST(GenerateCommand, TheFilePassesCheckWithItsShortestEscapeOfAtLeastTheLeastMoves) {
+    const GenerateCase cases[] = {
+        {{"--rows", "5", "--cols", "5", "--min-moves", "5"}, 5},
+        {{"--rows", "12", "--cols", "6", "--seed", "3", "--min-moves", "40", "--walls", "30"}, 40},
+        {{"--rows", "1", "--cols", "8", "--min-moves", "3"}, 3},
+        {{"--rows", "6", "--cols", "6", "--walls", "100"}, 1},
+    };
+    test::ScratchDir scratch;
+    const std::string output = scratch.File("generated.lbr");
+    for (const GenerateCase& generate : cases) {
+        SCOPED_TRACE(testing::PrintToString(generate.options));
+        const test::CliRun run = test::RunCli(scratch, Generate(output, generate.options));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.errors, "") << "progress is shown on a terminal only";
+
+        test::OpenedLabyrinth level(output);
+        ASSERT_TRUE(level.Read());
+        const auto shortest = level.ShortestEscape();
+        ASSERT_TRUE(shortest);
+        EXPECT_GE(shortest->CountMoves(), generate.minMoves);
+        EXPECT_EQ(run.out, "shortest escape: " + std::to_string(shortest->CountMoves()) +
+                               (shortest->CountMoves() == 1 ? " move (" : " moves (") + shortest->Letters() + ")\n");
+
+        const test::CliRun check = test::RunCli(scratch, {"check", output});
+        EXPECT_TRUE(check.out.ends_with("\nverdict: playable, the recorded solution escapes\n")) << check.out;
+        EXPECT_EQ(check.exitCode, 0);
+    }
+}
+
+TEST(GenerateCommand, AnImpossibleRequestGivesUpWithAMessageAndWritesNothing) {
+    test::ScratchDir scratch;
+    const std::string output = scratch.File("never.lbr");
+    const test::CliRun run =
+        test::RunCli(scratch, Generate(output, {"--rows", "2", "--cols", "2", "--min-moves", "50"}));
+    EXPECT_EQ(run.errors,
+              "No labyrinth whose shortest escape takes at least 50 moves was found in 6 runs of 4000 steps; "
+              "try other bounds, another share of walls or another seed\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST(GenerateCommand, SettingsOutsideTheirRangesAreRefusedWithExitCodeTwo) {
+    const struct {
+        std::vector<std::string> options;
+        const char* message;
+    } refused[] = {
+        {{"--rows", "0", "--cols", "5"}, "Rows and columns must be 1 to 30\n"},
+        {{"--rows", "5", "--cols", "31"}, "Rows and columns must be 1 to 30\n"},
+        {{"--rows", "1", "--cols", "1"}, "A 1 by 1 interior has no room for two pieces\n"},
+        {{"--rows", "5", "--cols", "5", "--min-moves", "0"}, "The least number of moves must be at least 1\n"},
+        {{"--rows", "5", "--cols", "5", "--min-moves", "9", "--max-moves", "8"},
+         "The greatest number of moves must not be less than the least\n"},
+        {{"--rows", "5", "--cols", "5", "--walls", "101"}, "The share of walls must be 0 to 100 percent\n"},
+        {{"--rows", "five", "--cols", "5"}, nullptr},
+        {{"--cols", "5"}, nullptr},
+    };
+    test::ScratchDir scratch;
+    const std::string output = scratch.File("refused.lbr");
+    for (const auto& settings : refused) {
+        SCOPED_TRACE(testing::PrintToString(settings.options));
+        const test::CliRun run = test::RunCli(scratch, Generate(output, settings.options));
+        if (settings.message) {
+            EXPECT_EQ(run.errors, settings.message);
+        } else {
+            EXPECT_NE(run.errors, "");
+        }
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+}
+
+// Standard error on the slave side of a pseudo-terminal, read from the master side until the tool ends.
+std::string ErrorsOnATerminal(std::vector<std::string> arguments) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, ptsname(master), O_RDWR | O_NOCTTY, 0);
+    posix_spawn_file_actions_addclose(&actions, master);
+    arguments.insert(arguments.begin(), VG_CLI);
+    std::vector<char*> argv;
+    for (std::string& word : arguments) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, VG_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    std::string errors;
+    if (spawned == 0) {
+        // Reading fails once the tool has ended and no one holds the slave side any more.
+        char buffer[4096];
+        for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;)
+            errors.append(buffer, static_cast<std::size_t>(got));
+        waitpid(child, nullptr, 0);
+    }
+    close(master);
+    return errors;
+}
+
+TEST(GenerateCommand, OnATerminalTheSearchShowsItsProgress) {
+    test::ScratchDir scratch;
+    const std::string errors = ErrorsOnATerminal(Generate(scratch.File("watched.lbr"), {"--rows", "6", "--cols", "6"}));
+    EXPECT_NE(errors.find("\rrun 1 of 6, step 50 of 4000, longest escape so far: "), std::string::npos) << errors;
+    EXPECT_TRUE(errors.ends_with("\r\n")) << "the progress line is ended before the result";
+}
+
+}  // namespace
+}  // namespace vg
