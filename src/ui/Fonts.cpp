@@ -5,16 +5,18 @@ namespace vg::ui {
 
 namespace {
 
-QFont PixelFont(const QString& family, QFont::StyleHint hint) {
+QFont PixelFont(const QString& family, QFont::StyleHint hint, int pixels = 11) {
     QFont font(family);
     font.setStyleHint(hint);
-    font.setPixelSize(11);
+    font.setPixelSize(pixels);
     return font;
 }
 
 }  // namespace
 
 QFont WindowFont() { return PixelFont("Liberation Sans", QFont::SansSerif); }
+
+QFont PanelFont() { return PixelFont("Liberation Sans", QFont::SansSerif, 10); }
 
 QFont TypewriterFont() { return PixelFont("Liberation Mono", QFont::TypeWriter); }
 

@@ -7,6 +7,8 @@ namespace vg::ui {
 
 // Menus, buttons, dialogs and the status bar: a narrow sans serif of 11 pixels.
 QFont WindowFont();
+// The status panels: the same face one pixel smaller, so that "Dead-End" fits its 50-pixel panel.
+QFont PanelFont();
 // The About box's typewriter lines.
 QFont TypewriterFont();
 

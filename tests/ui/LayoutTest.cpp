@@ -93,6 +93,8 @@ TEST_F(Layout, EveryPanelTextFitsItsPanel) {
     };
     for (const auto& [panel, text] : texts) {
         EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)), panels.TextWidth(panel)) << text;
+        // The text's room lies inside the sunken frame, not over it.
+        EXPECT_LE(panels.TextWidth(panel), StatusPanels::PanelWidths[panel] - 2) << text;
     }
 }
 
