@@ -2,6 +2,7 @@
 #include "TMainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -226,6 +227,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) game_.RedrawBoard();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!isEnabled()) return event->ignore();
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace vg::ui

@@ -86,6 +86,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // While a secondary window is open even the title bar's close is refused.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();

@@ -145,6 +145,8 @@ TEST_F(SecondaryWindows, SizeDialogDisablesTheMainWindowUntilEveryWayOfClosingIt
         const auto heroBefore = hero();
         QTest::keyClick(&form, Qt::Key_Left);  // no input reaches the disabled window
         EXPECT_EQ(hero(), heroBefore) << way.name;
+        form.windowHandle()->close();  // not even its title bar's close
+        EXPECT_TRUE(form.isVisible()) << way.name;
 
         way.close(sizeForm());
         EXPECT_FALSE(sizeForm().isVisible()) << way.name;
