@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelFixtures.h"
@@ -124,15 +125,9 @@ std::string ErrorsOnATerminal(std::vector<std::string> arguments) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, ptsname(master), O_RDWR | O_NOCTTY, 0);
     posix_spawn_file_actions_addclose(&actions, master);
-    arguments.insert(arguments.begin(), VG_CLI);
-    std::vector<char*> argv;
-    for (std::string& word : arguments) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, VG_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child = test::SpawnCli(actions, std::move(arguments));
     std::string errors;
-    if (spawned == 0) {
+    if (child != 0) {
         // Reading fails once the tool has ended and no one holds the slave side any more.
         char buffer[4096];
         for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;)
