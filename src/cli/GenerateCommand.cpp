@@ -17,8 +17,6 @@ namespace {
 
 struct GenerateRequest {
     GeneratorSettings settings;
-    int maxMoves = 0;
-    bool maxMovesGiven = false;
     std::string output;
 };
 
@@ -35,9 +33,8 @@ std::string GiveUpMessage(const GeneratorSettings& settings) {
            " steps; try other bounds, another share of walls or another seed";
 }
 
-int Generate(GenerateRequest request) {
-    GeneratorSettings& settings = request.settings;
-    if (request.maxMovesGiven) settings.maxMoves = request.maxMoves;
+int Generate(const GenerateRequest& request) {
+    const GeneratorSettings& settings = request.settings;
     if (const auto refusal = RefuseSettings(settings)) {
         std::cerr << *refusal << '\n';
         return ExitError;
@@ -72,14 +69,11 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     command->add_option("--cols", settings.interiorCols, "Interior columns, 1 to 30")->required();
     command->add_option("--seed", settings.seed, "Seed of the random search")->capture_default_str();
     command->add_option("--min-moves", settings.minMoves, "Least length of the shortest escape")->capture_default_str();
-    auto* maxMoves = command->add_option("--max-moves", request->maxMoves, "Greatest length of the shortest escape");
+    command->add_option("--max-moves", settings.maxMoves, "Greatest length of the shortest escape");
     command->add_option("--walls", settings.wallPercent, "Percent of the slots between interior cells that hold a wall")
         ->capture_default_str();
     command->add_option("-o,--output", request->output, "File to write")->required();
-    command->callback([&exitCode, request, maxMoves] {
-        request->maxMovesGiven = maxMoves->count() > 0;
-        exitCode = Generate(*request);
-    });
+    command->callback([&exitCode, request] { exitCode = Generate(*request); });
 }
 
 }  // namespace vg::cli
