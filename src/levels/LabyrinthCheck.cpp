@@ -61,7 +61,9 @@ std::optional<SolverOutcome> FindShortestEscape(const Game& game, Findings& find
         return outcome;
     }
     const int passes = CountPasses(outcome.path);
-    const std::string passText = passes == 0 ? "" : ", " + std::to_string(passes) + " of them passes";
+    const std::string passText = passes == 0   ? ""
+                                 : passes == 1 ? ", 1 of them a pass"
+                                               : ", " + std::to_string(passes) + " of them passes";
     findings.Add(Severity::Ok, "shortest escape: " + CountedMoves(outcome.path.CountMoves()) + passText);
     return outcome;
 }
