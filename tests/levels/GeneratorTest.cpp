@@ -28,8 +28,8 @@ GeneratedLabyrinth GenerateOrFail(const GeneratorSettings& settings) {
     return std::move(*found);
 }
 
-// The board the generator hands over is one the game could have read: one of each piece, the exit
-// outside the one gap, and the recorded solution exactly the solver's shortest escape.
+// The board the generator hands over holds one hero, one monster and one exit, and its recorded
+// solution is exactly the solver's shortest escape.
 void ExpectPlayableWithShortestEscapeRecorded(const GeneratedLabyrinth& found) {
     ASSERT_EQ(RefuseUnsolvable(found.board, found.dims), std::nullopt);
     const SolverOutcome outcome = SolveBoard(found.board, found.dims);
