@@ -1,0 +1,56 @@
+// The solver on the boards that cost it most, per solve and per state expanded; the literal layered
+// search of the tests on a small board shows what the queue saves.
+#include <benchmark/benchmark.h>
+
+#include "BenchLabyrinths.h"
+#include "LayeredSearch.h"
+#include "solver/Solver.h"
+
+namespace vg::bench {
+namespace {
+
+// Runs the search on the board over and over; reports the tree of the last run and the time per
+// expanded state over all runs.
+template <typename Search>
+void MeasureSearch(benchmark::State& state, const char* name, Search search) {
+    const LabyrinthFile file = ReadBenchLabyrinth(name);
+    auto outcome = search(file);
+    for (auto _ : state) {
+        outcome = search(file);
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.counters["states"] = outcome.searchNodeCount;
+    state.counters["depth"] = outcome.searchDepth;
+    state.counters["moves"] = outcome.path.CountMoves();
+    state.counters["per_state"] = benchmark::Counter(outcome.searchNodeCount,
+                                                     benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+// As vantor-cli solve runs it: fresh memory for every solve.
+void BM_Solve(benchmark::State& state, const char* name) {
+    MeasureSearch(state, name, [](const LabyrinthFile& file) { return SolveBoard(file.board, file.dims); });
+}
+
+// As the generator runs it: one workspace for many solves, so that its pages are fresh only once.
+void BM_SolveReusingTheWorkspace(benchmark::State& state, const char* name) {
+    SolverWorkspace workspace;
+    MeasureSearch(state, name, [&workspace](const LabyrinthFile& file) { return workspace.Solve(file.board, file.dims); });
+}
+
+void BM_LayeredSearch(benchmark::State& state, const char* name) {
+    MeasureSearch(state, name,
+                  [](const LabyrinthFile& file) { return reference::LayeredSearch(file.board, file.dims); });
+}
+
+BENCHMARK_CAPTURE(BM_Solve, open, "open-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, serpentine, "serpentine-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, deep_no_escape, "deep-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveReusingTheWorkspace, open, "open-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveReusingTheWorkspace, serpentine, "serpentine-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveReusingTheWorkspace, deep_no_escape, "deep-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, small, "small-10x10.lbr")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LayeredSearch, small, "small-10x10.lbr")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vg::bench

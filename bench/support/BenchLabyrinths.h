@@ -1,0 +1,35 @@
+// The labyrinths built for the benchmarks, read as the game reads them.
+//
+// open-30x30: walls in a regular scatter that keeps stopping the monster, so that more than a hundred
+//   thousand (hero, monster) states are reachable.
+// serpentine-30x30: a one-cell corridor winding down the board, the monster in the last column behind a
+//   wall with a window every seventh row; the escape is 368 moves long.
+// deep-30x30: the same corridor with a window every second row; the monster always cuts the hero off,
+//   so there is no escape, and the tree is 812 layers deep.
+// shadow-30x30: a wall under the whole first row, the hero above it and the monster below, so that
+//   every sideways step of the hero is answered by one step of the monster; nothing ever ends.
+// small-10x10: the scatter of open-30x30 on a 10 by 10 interior, small enough for the layered search.
+#pragma once
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <variant>
+
+#include "files/FileIO.h"
+#include "files/LabyrinthText.h"
+
+namespace vg::bench {
+
+inline std::string BenchFile(const std::string& name) { return std::string(VG_BENCH_DATA) + "/" + name; }
+
+// A labyrinth that cannot be read is a broken checkout, not a measurement: stop at once.
+inline LabyrinthFile ReadBenchLabyrinth(const std::string& name) {
+    const auto text = ReadWholeFile(BenchFile(name));
+    auto parsed = ParseLabyrinth(text.value_or(""));
+    if (auto* file = std::get_if<LabyrinthFile>(&parsed)) return std::move(*file);
+    std::cerr << name << ": " << (text ? std::get<ReadError>(parsed).message : "cannot be read") << '\n';
+    std::exit(EXIT_FAILURE);
+}
+
+}  // namespace vg::bench
