@@ -1,6 +1,9 @@
 // The sliding move: its frames as they reach the screen, the path of the sprite, and the busy wait.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <utility>
 #include <vector>
 
 #include "FrameDelay.h"
@@ -48,6 +51,19 @@ TEST_F(Animation, MonsterAnswerSlidesTooAndUndoDrawsNoFrames) {
     form.FormKeyDown(Key::Backspace);
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(At(game().PlayBoard(), Cell{1, 5}), CellMonster);
+}
+
+TEST_F(Animation, InputMadeDuringAMoveIsHandledAfterIt) {
+    bool posted = false;
+    form.SetFrameHook([&](const QImage&) {
+        if (std::exchange(posted, true)) return;
+        QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+    });
+    form.FormKeyDown(Key::Left);
+    EXPECT_EQ(game().History().CountMoves(), 1);  // the frames did not run the event loop
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game().History().CountMoves(), 2);
+    EXPECT_EQ(At(game().PlayBoard(), Cell{4, 1}), CellHero);
 }
 
 TEST(SlideCorners, RunAlongTheAxisOfTheMove) {
