@@ -72,5 +72,17 @@ TEST_F(BoardDrawing, OpenedLoneWallLeavesAContinuousSilverLine) {
     EXPECT_TRUE(allOf(QRect(41, 80, 40, 2), Silver));
 }
 
+TEST_F(BoardDrawing, DoubleDensityScreenShowsEveryPixelAsASharpSquare) {
+    open("corridor.lbr");
+    QImage screen(image().size() * 2, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    form.Canvas().render(&screen);
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            ASSERT_EQ(screen.pixel(x, y) | 0xFF000000u, pixel(x / 2, y / 2)) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vg::ui::test
