@@ -54,11 +54,11 @@ TEST_F(EditMode, TheEditCommandDuringEditingDropsTheEdits) {
     EXPECT_EQ(game.Mode(), ModeEdit);
 }
 
-TEST_F(EditMode, TheChosenToolIsKeptByEveryWayIntoEditModeAndDrawsNothingInTheGame) {
+TEST_F(EditMode, TheChosenToolSurvivesEveryWayIntoAndOutOfEditMode) {
     EXPECT_EQ(game.Tool(), ToolNone);
     for (const EditTool tool : {ToolExit, ToolMonster, ToolHero}) {
         game.SelectTool(tool);
-        EXPECT_EQ(window.Take(), Calls{});
+        EXPECT_EQ(window.Take(), Calls{});  // the frame around the palette picture is the window's own
         game.StartNewLabyrinth(5, 5);
         EXPECT_EQ(game.Tool(), tool);
         game.Edit1Click();
