@@ -53,6 +53,7 @@ void ExpectRefusedByEveryCommand(const test::ScratchDir& scratch, const std::str
         {"play", input, "UDLRP"},
         {"solve", input},
         {"resave", input, output},
+        {"check", input},
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.front());
