@@ -33,6 +33,12 @@ void BuildEmptyLabyrinth(Lattice& lattice, Dimensions dims);
 // Where a piece stands: interior-only or whole-grid scan, the last match in reading order winning.
 enum class ScanArea { Interior, WholeGrid };
 std::optional<Cell> FindLast(const Lattice& lattice, Dimensions dims, CellCode code, ScanArea area);
+// Both pieces in one pass, each found as FindLast would find it.
+struct Pieces {
+    std::optional<Cell> hero;
+    std::optional<Cell> monster;
+};
+Pieces FindPieces(const Lattice& lattice, Dimensions dims, ScanArea area);
 
 struct Boards {
     Lattice play{};

@@ -93,7 +93,7 @@ private:
     void SetMenuItems(bool saveEnabled, bool showSolutionEnabled);
     void PlaceExit(Cell cell);
     void PlacePiece(Cell cell, CellCode piece);
-    void RedrawPieceCells(std::optional<Cell> hero, std::optional<Cell> monster);
+    void RedrawPieceCells(const Pieces& pieces);
 
     GameWindow& window_;
     Boards boards_;

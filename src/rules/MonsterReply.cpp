@@ -5,8 +5,8 @@
 namespace vg {
 
 void Game::MonsterReply(ReplayMode replay) {
-    const auto hero = FindLast(boards_.play, boards_.dims, CellHero, ScanArea::Interior);
-    auto monster = FindLast(boards_.play, boards_.dims, CellMonster, ScanArea::Interior);
+    const auto [hero, found] = FindPieces(boards_.play, boards_.dims, ScanArea::Interior);
+    auto monster = found;
     if (!hero || !monster) return;
 
     for (int attempt = 0; attempt < 2; ++attempt) {

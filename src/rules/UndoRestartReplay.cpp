@@ -5,8 +5,7 @@ namespace vg {
 
 void Game::UndoLastMove() {
     const Dimensions dims = boards_.dims;
-    const auto heroBefore = FindLast(boards_.play, dims, CellHero, ScanArea::WholeGrid);
-    const auto monsterBefore = FindLast(boards_.play, dims, CellMonster, ScanArea::WholeGrid);
+    const Pieces before = FindPieces(boards_.play, dims, ScanArea::WholeGrid);
 
     mode_ = ModePlay;
     boards_.RestoreBoard();
@@ -18,16 +17,15 @@ void Game::UndoLastMove() {
     }
 
     // Only the cells the pieces left or reached can look different now.
-    RedrawPieceCells(heroBefore, monsterBefore);
-    RedrawPieceCells(FindLast(boards_.play, dims, CellHero, ScanArea::WholeGrid),
-                     FindLast(boards_.play, dims, CellMonster, ScanArea::WholeGrid));
+    RedrawPieceCells(before);
+    RedrawPieceCells(FindPieces(boards_.play, dims, ScanArea::WholeGrid));
     WriteMoveCount();
     window_.SetStatusPanel(PanelMode, "Play");
 }
 
-void Game::RedrawPieceCells(std::optional<Cell> hero, std::optional<Cell> monster) {
-    if (hero) window_.RedrawCell(*hero);
-    if (monster) window_.RedrawCell(*monster);
+void Game::RedrawPieceCells(const Pieces& pieces) {
+    if (pieces.hero) window_.RedrawCell(*pieces.hero);
+    if (pieces.monster) window_.RedrawCell(*pieces.monster);
 }
 
 void Game::Restart() {

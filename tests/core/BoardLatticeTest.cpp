@@ -1,6 +1,8 @@
 // The board lattice: empty labyrinths, the used extent, piece scans and the move list.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "GameFixture.h"
 #include "model/Board.h"
 #include "model/MoveList.h"
@@ -103,6 +105,40 @@ TEST(PieceScan, StaysInsideTheDimensions) {
     Lattice lattice{};
     At(lattice, Cell{5, 5}) = CellMonster;
     EXPECT_EQ(FindLast(lattice, Dimensions{5, 5}, CellMonster, ScanArea::WholeGrid), std::nullopt);
+}
+
+// The plain forward scan that the fast one must agree with.
+std::optional<Cell> ForwardScan(const Lattice& lattice, Dimensions dims, CellCode code, ScanArea area) {
+    const int margin = area == ScanArea::Interior ? 1 : 0;
+    std::optional<Cell> last;
+    for (int row = margin; row < dims.rowCount - margin; ++row) {
+        for (int col = margin; col < dims.colCount - margin; ++col) {
+            if (At(lattice, Cell{row, col}) == code) last = Cell{row, col};
+        }
+    }
+    return last;
+}
+
+// Random values everywhere, walls (1, like a hero's code) in every slot position included, and
+// values beyond the dimensions, which the scans must not see.
+TEST(PieceScan, AgreesWithAForwardScanOnRandomLattices) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        Lattice lattice{};
+        for (auto& row : lattice) {
+            for (auto& value : row) value = std::uniform_int_distribution<int>(0, 40)(random) < 39 ? 0 : 1 + round % 3;
+        }
+        const Dimensions dims{std::uniform_int_distribution<int>(1, MaxRowCount)(random),
+                              std::uniform_int_distribution<int>(1, MaxColCount)(random)};
+        for (const ScanArea area : {ScanArea::Interior, ScanArea::WholeGrid}) {
+            for (const CellCode code : {CellHero, CellMonster, CellExit}) {
+                ASSERT_EQ(FindLast(lattice, dims, code, area), ForwardScan(lattice, dims, code, area)) << round;
+            }
+            const Pieces pieces = FindPieces(lattice, dims, area);
+            ASSERT_EQ(pieces.hero, ForwardScan(lattice, dims, CellHero, area)) << round;
+            ASSERT_EQ(pieces.monster, ForwardScan(lattice, dims, CellMonster, area)) << round;
+        }
+    }
 }
 
 TEST(MoveListOps, AppendRemoveClearAndCount) {
