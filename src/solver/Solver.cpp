@@ -6,11 +6,15 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <vector>
 
+#include "solver/OpenSlots.h"
 #include "solver/SimulateMonster.h"
+#include "solver/SolverState.h"
 
 namespace vg {
 
@@ -20,184 +24,173 @@ struct SlotMove {
     MoveCode code;
     int rowDelta;
     int colDelta;
-    LatticePos (*slot)(Cell);  // the wall slot the hero passes; none for the pass
+    std::uint32_t heroStep;  // added to a packed state
 };
 
-constexpr SlotMove SlotMoves[] = {
-    {MoveLeft, 0, -1, SlotLeft}, {MoveRight, 0, 1, SlotRight}, {MoveUp, -1, 0, SlotAbove},
-    {MoveDown, 1, 0, SlotBelow}, {MovePass, 0, 0, nullptr},
-};
-constexpr int SlotMoveCount = 5;
-
-// A parent link in one byte: the slot of the move and the monster's displacement in its reply,
-// which is at most two steps each way. 0 is left for "not visited".
-constexpr int MaxReplyDisplacement = 2;
-constexpr int DisplacementSpan = 2 * MaxReplyDisplacement + 1;
-
-std::uint8_t EncodeParentLink(int slot, Cell monsterBefore, Cell monsterAfter) {
-    const int rowShift = monsterAfter.row - monsterBefore.row + MaxReplyDisplacement;
-    const int colShift = monsterAfter.col - monsterBefore.col + MaxReplyDisplacement;
-    return static_cast<std::uint8_t>(1 + (slot * DisplacementSpan + rowShift) * DisplacementSpan + colShift);
+constexpr SlotMove MakeSlotMove(MoveCode code, int rowDelta, int colDelta) {
+    return {code, rowDelta, colDelta, PackStep(rowDelta, colDelta) << CellBits};
 }
 
-struct ParentStep {
-    int slot;
-    Cell hero;
-    Cell monster;
-};
+constexpr std::array<SlotMove, SolverSlotCount> SlotMoves = {{
+    MakeSlotMove(MoveLeft, 0, -1),
+    MakeSlotMove(MoveRight, 0, 1),
+    MakeSlotMove(MoveUp, -1, 0),
+    MakeSlotMove(MoveDown, 1, 0),
+    MakeSlotMove(MovePass, 0, 0),
+}};
 
-ParentStep DecodeParentLink(std::uint8_t link, Cell hero, Cell monster) {
-    const int value = link - 1;
-    const int slot = value / (DisplacementSpan * DisplacementSpan);
-    const int rowShift = value / DisplacementSpan % DisplacementSpan - MaxReplyDisplacement;
-    const int colShift = value % DisplacementSpan - MaxReplyDisplacement;
-    const SlotMove& move = SlotMoves[slot];
-    return {slot, Cell{hero.row - move.rowDelta, hero.col - move.colDelta},
-            Cell{monster.row - rowShift, monster.col - colShift}};
+// The hero's offset from the monster after each move, by the offset before it clamped to one cell
+// more than the replies reach (a move changes it by one): one look-up per child instead of two clamps.
+constexpr int ParentReach = MonsterReplies::Reach + 1;
+constexpr int ParentSpan = 2 * ParentReach + 1;
+
+constexpr unsigned ParentOffsetIndex(int rowOffset, int colOffset) {
+    return static_cast<unsigned>((std::clamp(rowOffset, -ParentReach, ParentReach) + ParentReach) * ParentSpan +
+                                 std::clamp(colOffset, -ParentReach, ParentReach) + ParentReach);
 }
 
-SolverWorkspace::QueuedState Pack(Cell hero, Cell monster) {
-    return {static_cast<std::uint8_t>(hero.row), static_cast<std::uint8_t>(hero.col),
-            static_cast<std::uint8_t>(monster.row), static_cast<std::uint8_t>(monster.col)};
-}
+constexpr auto ChildOffsets = [] {
+    std::array<std::uint8_t, ParentSpan * ParentSpan * SolverSlotCount> offsets{};
+    for (int rowOffset = -ParentReach; rowOffset <= ParentReach; ++rowOffset) {
+        for (int colOffset = -ParentReach; colOffset <= ParentReach; ++colOffset) {
+            for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
+                offsets[ParentOffsetIndex(rowOffset, colOffset) * SolverSlotCount + slot] = static_cast<std::uint8_t>(
+                    MonsterReplies::OffsetIndex(rowOffset + SlotMoves[slot].rowDelta, colOffset + SlotMoves[slot].colDelta));
+            }
+        }
+    }
+    return offsets;
+}();
 
-bool InsideGrid(Dimensions dims, Cell cell) {
-    return cell.row >= 0 && cell.row < dims.rowCount && cell.col >= 0 && cell.col < dims.colCount;
-}
+// A queue entry's parent field: the parent's queue index and, in the low bits, the slot of the move.
+constexpr int SlotBits = 3;
+
+using QueuedNode = SolverWorkspace::QueuedNode;
 
 // Reads a board's pieces once; the whole grid is scanned, the last match winning.
 struct StartPosition {
-    Cell hero;
-    Cell monster;
-    Cell exit;
+    std::uint32_t state;
+    std::uint32_t exit;  // the exit cell's field
 };
 
 StartPosition FindStart(const Lattice& board, Dimensions dims) {
-    return {*FindLast(board, dims, CellHero, ScanArea::WholeGrid), *FindLast(board, dims, CellMonster, ScanArea::WholeGrid),
-            *FindLast(board, dims, CellExit, ScanArea::WholeGrid)};
+    const auto find = [&board, dims](CellCode code) { return *FindLast(board, dims, code, ScanArea::WholeGrid); };
+    return {PackState(find(CellHero), find(CellMonster)), PackCell(find(CellExit))};
 }
 
 class Search {
 public:
-    Search(const Lattice& board, Dimensions dims, std::uint8_t* visited, SolverWorkspace::QueuedState* queue)
-        : board_(board), dims_(dims), start_(FindStart(board, dims)), visited_(visited), queue_(queue) {}
+    Search(const Lattice& board, Dimensions dims, std::uint64_t* visited, QueuedNode* queue)
+        : start_(FindStart(board, dims)), open_(board, dims), replies_(open_), visited_(visited), queue_(queue) {}
 
     SolverOutcome Run() {
         SolverOutcome outcome;
         // The start is queued without a visited mark, so it can be reached once more later.
-        queue_[tail_++] = Pack(start_.hero, start_.monster);
-        std::size_t layerEnd = tail_;
+        queue_[0] = {start_.state, 0};
+        std::uint32_t tail = 1;
+        std::uint32_t layerEnd = tail;
         int depth = 0;
         int deepest = 0;
-        while (head_ < tail_) {
-            if (head_ == layerEnd) {
+        for (std::uint32_t head = 0; head < tail; ++head) {
+            if (head == layerEnd) {
                 ++depth;
-                layerEnd = tail_;
+                layerEnd = tail;
             }
-            const SolverWorkspace::QueuedState node = queue_[head_++];
-            ++outcome.searchNodeCount;
-            if (Expand(Cell{node.heroRow, node.heroCol}, Cell{node.monsterRow, node.monsterCol})) deepest = depth + 1;
+            if (Expand(head, tail)) deepest = depth + 1;
         }
+        outcome.searchNodeCount = static_cast<int>(tail);
         outcome.searchDepth = deepest + 1;
         outcome.escaped = exitFound_;
-        if (exitFound_) outcome.path = PathTo(exitParent_, exitSlot_);
+        if (exitFound_) outcome.path = PathTo(exitLink_);
         return outcome;
     }
 
 private:
-    std::size_t StateIndex(Cell hero, Cell monster) const {
-        const auto cellIndex = [this](Cell cell) { return static_cast<std::size_t>(cell.row * dims_.colCount + cell.col); };
-        return cellIndex(hero) * static_cast<std::size_t>(dims_.rowCount * dims_.colCount) + cellIndex(monster);
-    }
-
-    // Creates the node's children; returns whether it created any, exit nodes included.
-    bool Expand(Cell hero, Cell monster) {
-        bool created = false;
-        for (int slot = 0; slot < SlotMoveCount; ++slot) {
-            const SlotMove& move = SlotMoves[slot];
-            const Cell target{hero.row + move.rowDelta, hero.col + move.colDelta};
-            if (move.slot) {
-                // The grid's edge counts as a wall, so no board can lead the hero off the lattice.
-                if (At(board_, move.slot(hero)) != SlotOpen || !InsideGrid(dims_, target)) continue;
-                if (target == monster) continue;
-                if (target == start_.exit) {
-                    RecordExit({hero, monster}, slot);
-                    created = true;
-                    continue;
-                }
+    // Queues the node's children; returns whether it created any, exit nodes included. Only the
+    // rare cases branch: a child is written to the queue in any case and kept only when its state
+    // is new, so that nothing waits on a guess about the visited table.
+    bool Expand(std::uint32_t index, std::uint32_t& tail) {
+        const std::uint32_t state = queue_[index].state;
+        const std::uint32_t monster = MonsterField(state);
+        const Cell heroCell = UnpackCell(HeroField(state));
+        const Cell monsterCell = UnpackCell(monster);
+        const std::uint8_t* const childOffsets =
+            &ChildOffsets[ParentOffsetIndex(heroCell.row - monsterCell.row, heroCell.col - monsterCell.col) * SolverSlotCount];
+        const std::int16_t* const replies = replies_.From(monster);
+        const std::uint32_t firstChild = tail;
+        bool exitCreated = false;
+        // A queued hero is neither on the monster nor on the exit, so the pass passes both tests.
+        for (unsigned open = open_.Of(HeroField(state)); open != 0; open &= open - 1) {
+            const auto slot = static_cast<unsigned>(std::countr_zero(open));
+            const std::uint32_t moved = state + SlotMoves[slot].heroStep;
+            const std::uint32_t link = index << SlotBits | slot;
+            if (HeroField(moved) == monster) continue;
+            if (HeroField(moved) == start_.exit) {
+                if (!exitFound_) exitLink_ = link;
+                exitFound_ = true;
+                exitCreated = true;
+                continue;
             }
-            const auto reply = SimulateMonster(board_, target, monster);
-            if (!reply) continue;
-            std::uint8_t& link = visited_[StateIndex(target, *reply)];
-            if (link != 0) continue;
-            link = EncodeParentLink(slot, monster, *reply);
-            queue_[tail_++] = Pack(target, *reply);
-            created = true;
+            const std::uint32_t child = moved + static_cast<std::uint32_t>(replies[childOffsets[slot]]);
+            std::uint64_t& word = visited_[child / 64];
+            // Plain arithmetic, which the compiler keeps free of branches: 1 when the child is kept.
+            const std::uint64_t escaped = HeroField(child) != MonsterField(child);
+            const std::uint64_t fresh = escaped & ~(word >> (child % 64));
+            word |= fresh << (child % 64);
+            queue_[tail] = {child, link};
+            tail += static_cast<std::uint32_t>(fresh);
         }
-        return created;
+        return exitCreated || tail != firstChild;
     }
 
-    struct State {
-        Cell hero;
-        Cell monster;
-    };
-
-    void RecordExit(State parent, int slot) {
-        if (exitFound_) return;
-        exitFound_ = true;
-        exitParent_ = parent;
-        exitSlot_ = slot;
-    }
-
-    // Follows the parent links back to the start. A shortest escape never passes through the
-    // start's repeat (the start would escape sooner from there), so reaching the start ends it.
-    MoveList PathTo(State last, int lastSlot) const {
-        std::vector<MoveCode> reversed{SlotMoves[lastSlot].code};
-        for (State state = last; !(state.hero == start_.hero && state.monster == start_.monster);) {
-            const ParentStep step = DecodeParentLink(visited_[StateIndex(state.hero, state.monster)], state.hero, state.monster);
-            reversed.push_back(SlotMoves[step.slot].code);
-            state = {step.hero, step.monster};
+    // Follows the parent links from the exit node's back to the start, the queue's first node.
+    MoveList PathTo(std::uint32_t link) const {
+        std::vector<MoveCode> reversed;
+        for (;;) {
+            reversed.push_back(SlotMoves[link & ((1u << SlotBits) - 1)].code);
+            const std::uint32_t parent = link >> SlotBits;
+            if (parent == 0) break;
+            link = queue_[parent].parent;
         }
         MoveList path;
         std::for_each(reversed.rbegin(), reversed.rend(), [&path](MoveCode code) { path.AppendMove(code); });
         return path;
     }
 
-    const Lattice& board_;
-    const Dimensions dims_;
     const StartPosition start_;
-    std::uint8_t* const visited_;
-    SolverWorkspace::QueuedState* const queue_;
-    std::size_t head_ = 0;
-    std::size_t tail_ = 0;
+    const OpenSlots open_;
+    MonsterReplies replies_;
+    std::uint64_t* const visited_;
+    QueuedNode* const queue_;
     bool exitFound_ = false;
-    State exitParent_{};
-    int exitSlot_ = 0;
+    std::uint32_t exitLink_ = 0;
 };
 
 }  // namespace
 
 SolverOutcome SolverWorkspace::Solve(const Lattice& board, Dimensions dims) {
+    // Every queued node but the start holds a state of its own, and one more entry takes the write
+    // of a last child that is then dropped.
     const auto cellCount = static_cast<std::size_t>(dims.rowCount * dims.colCount);
-    const std::size_t stateCount = cellCount * cellCount;
-    Reserve(stateCount);
-    std::memset(visited_.get(), 0, visitedDirty_);
-    visitedDirty_ = stateCount;
+    const Cell lastCell{dims.rowCount - 1, dims.colCount - 1};
+    const std::size_t wordCount = PackState(lastCell, lastCell) / 64 + 1;
+    Reserve(wordCount, cellCount * cellCount + 2);
+    std::memset(visited_.get(), 0, visitedDirty_ * sizeof(std::uint64_t));
+    visitedDirty_ = wordCount;
     return Search(board, dims, visited_.get(), queue_.get()).Run();
 }
 
-void SolverWorkspace::Reserve(std::size_t stateCount) {
-    if (visitedCapacity_ < stateCount) {
+void SolverWorkspace::Reserve(std::size_t wordCount, std::size_t nodeCount) {
+    if (visitedCapacity_ < wordCount) {
         // Fresh zeroed memory costs nothing until a page is touched, so the table is never cleared here.
-        visited_.reset(static_cast<std::uint8_t*>(std::calloc(stateCount, 1)));
+        visited_.reset(static_cast<std::uint64_t*>(std::calloc(wordCount, sizeof(std::uint64_t))));
         if (!visited_) throw std::bad_alloc();
-        visitedCapacity_ = stateCount;
+        visitedCapacity_ = wordCount;
         visitedDirty_ = 0;
     }
-    // Every queued node but the start holds a state of its own.
-    if (queueCapacity_ < stateCount + 1) {
-        queue_ = std::make_unique_for_overwrite<QueuedState[]>(stateCount + 1);
-        queueCapacity_ = stateCount + 1;
+    if (queueCapacity_ < nodeCount) {
+        queue_ = std::make_unique_for_overwrite<QueuedNode[]>(nodeCount);
+        queueCapacity_ = nodeCount;
     }
 }
 

@@ -34,9 +34,11 @@ public:
     // Same contract as SolveBoard.
     SolverOutcome Solve(const Lattice& board, Dimensions dims);
 
-    // One queued search node: the hero's and the monster's cells after the move that led to it.
-    struct QueuedState {
-        std::uint8_t heroRow, heroCol, monsterRow, monsterCol;
+    // One queued search node: the hero's and the monster's cells after the move that led to it, a
+    // byte each, and the link back to the node that created it (its queue index above the move's slot).
+    struct QueuedNode {
+        std::uint32_t state;
+        std::uint32_t parent;
     };
 
 private:
@@ -44,14 +46,14 @@ private:
         void operator()(void* memory) const { std::free(memory); }
     };
 
-    void Reserve(std::size_t stateCount);
+    void Reserve(std::size_t wordCount, std::size_t nodeCount);
 
-    // One byte per (hero cell, monster cell): 0 until a node holds that state, then how the node
-    // was reached (the move and the monster's displacement), which is its parent link.
-    std::unique_ptr<std::uint8_t[], FreeDeleter> visited_;
-    std::size_t visitedCapacity_ = 0;
-    std::size_t visitedDirty_ = 0;  // bytes the last solve may have set
-    std::unique_ptr<QueuedState[]> queue_;
+    // One bit per (hero cell, monster cell), set once a node holds that state: small enough to stay
+    // in the second-level cache on the largest board, where the random look-ups of children land.
+    std::unique_ptr<std::uint64_t[], FreeDeleter> visited_;
+    std::size_t visitedCapacity_ = 0;  // in words
+    std::size_t visitedDirty_ = 0;     // words the last solve may have set
+    std::unique_ptr<QueuedNode[]> queue_;
     std::size_t queueCapacity_ = 0;
 };
 
