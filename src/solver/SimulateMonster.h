@@ -33,29 +33,33 @@ public:
     // The steps to add to a state whose monster is on the given cell, by OffsetIndex; a monster
     // that catches the hero ends on the hero's cell, since a monster there stays there. The table
     // of a cell is filled when a monster first stands there, so small searches pay for few cells.
-    const std::int16_t* From(std::uint32_t monster) {
+    const std::int8_t* From(std::uint32_t monster) {
         if (!filled_[monster]) Fill(monster);
         return &replies_[monster * OffsetCount];
     }
 
 private:
-    struct Step {
-        std::int8_t rowDelta;
-        std::int8_t colDelta;
-    };
-
     // Only the four sides' bits of a cell's mask matter to the monster, the pass bit never.
     static constexpr unsigned SideMaskCount = 1u << SlotMovePass;
     static constexpr unsigned DirectionCount = 9;
-    using Rule = std::array<Step, SideMaskCount * DirectionCount>;
 
     static unsigned Direction(int rowOffset, int colOffset) {
         return static_cast<unsigned>(3 * (1 + (rowOffset > 0) - (rowOffset < 0)) + 1 + (colOffset > 0) - (colOffset < 0));
     }
 
-    // PursuitStep's answer for every side mask and direction, on a three by three lattice.
-    static Rule AskPursuitStep() {
-        Rule rule{};
+    // PursuitStep's answers, by side mask: the step for each direction, and for each clamped
+    // offset the first attempt's step and the direction the second attempt then looks.
+    struct Pursuit {
+        struct FirstAttempt {
+            std::int16_t step;
+            std::uint8_t direction;
+        };
+        std::array<std::int16_t, SideMaskCount * DirectionCount> steps{};
+        std::array<FirstAttempt, SideMaskCount * OffsetCount> first{};
+    };
+
+    static Pursuit AskPursuitStep() {
+        Pursuit pursuit;
         const Cell monster{1, 1};
         for (unsigned sides = 0; sides < SideMaskCount; ++sides) {
             Lattice board{};
@@ -66,41 +70,38 @@ private:
             close(SlotMoveRight, SlotRight(monster));
             close(SlotMoveUp, SlotAbove(monster));
             close(SlotMoveDown, SlotBelow(monster));
-            for (int rowOffset = -1; rowOffset <= 1; ++rowOffset) {
-                for (int colOffset = -1; colOffset <= 1; ++colOffset) {
+            for (int rowOffset = -Reach; rowOffset <= Reach; ++rowOffset) {
+                for (int colOffset = -Reach; colOffset <= Reach; ++colOffset) {
                     const Cell hero{monster.row + rowOffset, monster.col + colOffset};
                     const Cell to = PursuitStep(board, hero, monster).value_or(monster);
-                    rule[sides * DirectionCount + Direction(rowOffset, colOffset)] = {
-                        static_cast<std::int8_t>(to.row - monster.row), static_cast<std::int8_t>(to.col - monster.col)};
+                    const auto step = static_cast<std::int16_t>(PackStep(to.row - monster.row, to.col - monster.col));
+                    pursuit.steps[sides * DirectionCount + Direction(rowOffset, colOffset)] = step;
+                    pursuit.first[sides * OffsetCount + OffsetIndex(rowOffset, colOffset)] = {
+                        step, static_cast<std::uint8_t>(Direction(hero.row - to.row, hero.col - to.col))};
                 }
             }
         }
-        return rule;
+        return pursuit;
     }
 
     // A hero off the grid is never asked about; the monster cannot leave the grid, whose edge is closed.
     void Fill(std::uint32_t monster) {
-        static const Rule rule = AskPursuitStep();
-        for (int rowOffset = -Reach; rowOffset <= Reach; ++rowOffset) {
-            for (int colOffset = -Reach; colOffset <= Reach; ++colOffset) {
-                std::uint32_t at = monster;
-                int rowLeft = rowOffset;
-                int colLeft = colOffset;
-                for (int attempt = 0; attempt < 2; ++attempt) {
-                    const Step step = rule[open_.Of(at) % SideMaskCount * DirectionCount + Direction(rowLeft, colLeft)];
-                    at += PackStep(step.rowDelta, step.colDelta);
-                    rowLeft -= step.rowDelta;
-                    colLeft -= step.colDelta;
-                }
-                replies_[monster * OffsetCount + OffsetIndex(rowOffset, colOffset)] = static_cast<std::int16_t>(at - monster);
-            }
+        static const Pursuit pursuit = AskPursuitStep();
+        const auto sides = [this](std::uint32_t cell) { return open_.Of(cell) % SideMaskCount; };
+        for (unsigned offset = 0; offset < OffsetCount; ++offset) {
+            const Pursuit::FirstAttempt first = pursuit.first[sides(monster) * OffsetCount + offset];
+            const std::uint32_t at = monster + static_cast<std::uint32_t>(first.step);
+            const std::int16_t second = pursuit.steps[sides(at) * DirectionCount + first.direction];
+            replies_[monster * OffsetCount + offset] = static_cast<std::int8_t>(first.step + second);
         }
         filled_[monster] = true;
     }
 
     const OpenSlots& open_;
     std::array<bool, CellMask + 1> filled_{};
-    std::array<std::int16_t, (CellMask + 1) * OffsetCount> replies_;
+    // A reply moves the monster at most two cells each way, so its step fits in one byte; the table
+    // then fits the first-level cache.
+    std::array<std::int8_t, (CellMask + 1) * OffsetCount> replies_;
 };
 
 }  // namespace vg

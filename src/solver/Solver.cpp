@@ -28,7 +28,7 @@ struct SlotMove {
 };
 
 constexpr SlotMove MakeSlotMove(MoveCode code, int rowDelta, int colDelta) {
-    return {code, rowDelta, colDelta, PackStep(rowDelta, colDelta) << CellBits};
+    return {code, rowDelta, colDelta, HeroStep(PackStep(rowDelta, colDelta))};
 }
 
 constexpr std::array<SlotMove, SolverSlotCount> SlotMoves = {{
@@ -116,7 +116,7 @@ private:
         const Cell monsterCell = UnpackCell(monster);
         const std::uint8_t* const childOffsets =
             &ChildOffsets[ParentOffsetIndex(heroCell.row - monsterCell.row, heroCell.col - monsterCell.col) * SolverSlotCount];
-        const std::int16_t* const replies = replies_.From(monster);
+        const std::int8_t* const replies = replies_.From(monster);
         const std::uint32_t firstChild = tail;
         bool exitCreated = false;
         // A queued hero is neither on the monster nor on the exit, so the pass passes both tests.
@@ -131,7 +131,7 @@ private:
                 exitCreated = true;
                 continue;
             }
-            const std::uint32_t child = moved + static_cast<std::uint32_t>(replies[childOffsets[slot]]);
+            const std::uint32_t child = moved + MonsterStep(static_cast<std::uint32_t>(replies[childOffsets[slot]]));
             std::uint64_t& word = visited_[child / 64];
             // Plain arithmetic, which the compiler keeps free of branches: 1 when the child is kept.
             const std::uint64_t escaped = HeroField(child) != MonsterField(child);
