@@ -6,6 +6,10 @@
 //   wall with a window every seventh row; the escape is 368 moves long.
 // deep-30x30: the same corridor with a window every second row; the monster always cuts the hero off,
 //   so there is no escape, and the tree is 812 layers deep.
+// deepest-30x30: the monster in fifteen columns joined end to end on the left, the hero in a corridor winding
+//   through all thirty rows on the right, behind a wall; the monster goes down a column only while the hero
+//   is below it and up only while he is above it, so every column costs the hero his whole corridor. No
+//   escape, 6,541 states and 6,344 layers: the literal layered search walks its tree once per layer.
 // shadow-30x30: a wall under the whole first row, the hero above it and the monster below, so that
 //   every sideways step of the hero is answered by one step of the monster; nothing ever ends.
 // small-10x10: the scatter of open-30x30 on a 10 by 10 interior, small enough for the layered search.
