@@ -24,20 +24,21 @@ struct SlotMove {
     MoveCode code;
     int rowDelta;
     int colDelta;
-    std::uint32_t heroStep;  // added to a packed state
 };
 
-constexpr SlotMove MakeSlotMove(MoveCode code, int rowDelta, int colDelta) {
-    return {code, rowDelta, colDelta, HeroStep(PackStep(rowDelta, colDelta))};
-}
-
 constexpr std::array<SlotMove, SolverSlotCount> SlotMoves = {{
-    MakeSlotMove(MoveLeft, 0, -1),
-    MakeSlotMove(MoveRight, 0, 1),
-    MakeSlotMove(MoveUp, -1, 0),
-    MakeSlotMove(MoveDown, 1, 0),
-    MakeSlotMove(MovePass, 0, 0),
+    {MoveLeft, 0, -1}, {MoveRight, 0, 1}, {MoveUp, -1, 0}, {MoveDown, 1, 0}, {MovePass, 0, 0},
 }};
+
+// Each slot's move as an addition to a packed state, in a table of its own so that the move loop
+// reads one word per child.
+constexpr auto HeroSteps = [] {
+    std::array<std::uint32_t, SolverSlotCount> steps{};
+    for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
+        steps[slot] = HeroStep(PackStep(SlotMoves[slot].rowDelta, SlotMoves[slot].colDelta));
+    }
+    return steps;
+}();
 
 // The hero's offset from the monster after each move, by the offset before it clamped to one cell
 // more than the replies reach (a move changes it by one): one look-up per child instead of two clamps.
@@ -83,8 +84,9 @@ public:
     Search(const Lattice& board, Dimensions dims, std::uint64_t* visited, QueuedNode* queue)
         : start_(FindStart(board, dims)), open_(board, dims), replies_(open_), visited_(visited), queue_(queue) {}
 
-    SolverOutcome Run() {
+    SolverOutcome Run(Dimensions dims) {
         SolverOutcome outcome;
+        MarkCaughtVisited(dims);
         // The start is queued without a visited mark, so it can be reached once more later.
         queue_[0] = {start_.state, 0};
         std::uint32_t tail = 1;
@@ -106,6 +108,17 @@ public:
     }
 
 private:
+    // No node ever has the monster on the hero's cell, so these states can be marked visited up
+    // front: a catch and a step onto the monster then fail the same test as a repeated state.
+    void MarkCaughtVisited(Dimensions dims) {
+        for (int row = 0; row < dims.rowCount; ++row) {
+            for (int col = 0; col < dims.colCount; ++col) {
+                const std::uint32_t caught = PackState({row, col}, {row, col});
+                visited_[caught / 64] |= std::uint64_t{1} << (caught % 64);
+            }
+        }
+    }
+
     // Queues the node's children; returns whether it created any, exit nodes included. Only the
     // rare cases branch: a child is written to the queue in any case and kept only when its state
     // is new, so that nothing waits on a guess about the visited table.
@@ -119,23 +132,24 @@ private:
         const std::int8_t* const replies = replies_.From(monster);
         const std::uint32_t firstChild = tail;
         bool exitCreated = false;
-        // A queued hero is neither on the monster nor on the exit, so the pass passes both tests.
+        // A queued hero is not on the exit, so the pass never leads there.
         for (unsigned open = open_.Of(HeroField(state)); open != 0; open &= open - 1) {
             const auto slot = static_cast<unsigned>(std::countr_zero(open));
-            const std::uint32_t moved = state + SlotMoves[slot].heroStep;
+            const std::uint32_t moved = state + HeroSteps[slot];
             const std::uint32_t link = index << SlotBits | slot;
-            if (HeroField(moved) == monster) continue;
             if (HeroField(moved) == start_.exit) {
-                if (!exitFound_) exitLink_ = link;
-                exitFound_ = true;
-                exitCreated = true;
+                // A step onto the monster creates nothing, even onto the exit.
+                if (HeroField(moved) != monster) {
+                    if (!exitFound_) exitLink_ = link;
+                    exitFound_ = true;
+                    exitCreated = true;
+                }
                 continue;
             }
+            // A step onto the monster or a catch gives a state marked visited from the start.
             const std::uint32_t child = moved + MonsterStep(static_cast<std::uint32_t>(replies[childOffsets[slot]]));
             std::uint64_t& word = visited_[child / 64];
-            // Plain arithmetic, which the compiler keeps free of branches: 1 when the child is kept.
-            const std::uint64_t escaped = HeroField(child) != MonsterField(child);
-            const std::uint64_t fresh = escaped & ~(word >> (child % 64));
+            const std::uint64_t fresh = ~(word >> (child % 64)) & 1;
             word |= fresh << (child % 64);
             queue_[tail] = {child, link};
             tail += static_cast<std::uint32_t>(fresh);
@@ -177,7 +191,7 @@ SolverOutcome SolverWorkspace::Solve(const Lattice& board, Dimensions dims) {
     Reserve(wordCount, cellCount * cellCount + 2);
     std::memset(visited_.get(), 0, visitedDirty_ * sizeof(std::uint64_t));
     visitedDirty_ = wordCount;
-    return Search(board, dims, visited_.get(), queue_.get()).Run();
+    return Search(board, dims, visited_.get(), queue_.get()).Run(dims);
 }
 
 void SolverWorkspace::Reserve(std::size_t wordCount, std::size_t nodeCount) {
