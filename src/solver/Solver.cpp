@@ -63,6 +63,20 @@ constexpr auto ChildOffsets = [] {
     return offsets;
 }();
 
+// A node's row in ChildOffsets in two parts, by the coordinate differences (shifted to stay
+// positive): two look-ups per node instead of two clamps.
+constexpr int MaxDifference = 31;
+constexpr auto ParentOffsetParts(unsigned scale) {
+    std::array<std::uint16_t, 2 * MaxDifference + 1> parts{};
+    for (int difference = -MaxDifference; difference <= MaxDifference; ++difference) {
+        parts[static_cast<std::size_t>(difference + MaxDifference)] =
+            static_cast<std::uint16_t>((std::clamp(difference, -ParentReach, ParentReach) + ParentReach) * scale);
+    }
+    return parts;
+}
+constexpr auto ParentRowParts = ParentOffsetParts(ParentSpan * SolverSlotCount);
+constexpr auto ParentColParts = ParentOffsetParts(SolverSlotCount);
+
 // A queue entry's parent field: the parent's queue index and, in the low bits, the slot of the move.
 constexpr int SlotBits = 3;
 
@@ -125,10 +139,11 @@ private:
     bool Expand(std::uint32_t index, std::uint32_t& tail) {
         const std::uint32_t state = queue_[index].state;
         const std::uint32_t monster = MonsterField(state);
-        const Cell heroCell = UnpackCell(HeroField(state));
+        const Cell hero = UnpackCell(HeroField(state));
         const Cell monsterCell = UnpackCell(monster);
         const std::uint8_t* const childOffsets =
-            &ChildOffsets[ParentOffsetIndex(heroCell.row - monsterCell.row, heroCell.col - monsterCell.col) * SolverSlotCount];
+            &ChildOffsets[ParentRowParts[static_cast<std::size_t>(hero.row - monsterCell.row + MaxDifference)] +
+                          ParentColParts[static_cast<std::size_t>(hero.col - monsterCell.col + MaxDifference)]];
         const std::int8_t* const replies = replies_.From(monster);
         const std::uint32_t firstChild = tail;
         bool exitCreated = false;
