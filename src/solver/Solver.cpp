@@ -40,32 +40,14 @@ constexpr auto HeroSteps = [] {
     return steps;
 }();
 
-// The hero's offset from the monster after each move, by the offset before it clamped to one cell
-// more than the replies reach (a move changes it by one): one look-up per child instead of two clamps.
+// The replies' offset index of each child, by its parent's offset from the monster (clamped to one
+// cell more than the replies reach, as a move changes it by one) and the slot: a node finds its row
+// with two look-ups and each child its offset with one, instead of clamping.
 constexpr int ParentReach = MonsterReplies::Reach + 1;
 constexpr int ParentSpan = 2 * ParentReach + 1;
+constexpr int MaxDifference = std::max(MaxRowCount, MaxColCount) - 1;
 
-constexpr unsigned ParentOffsetIndex(int rowOffset, int colOffset) {
-    return static_cast<unsigned>((std::clamp(rowOffset, -ParentReach, ParentReach) + ParentReach) * ParentSpan +
-                                 std::clamp(colOffset, -ParentReach, ParentReach) + ParentReach);
-}
-
-constexpr auto ChildOffsets = [] {
-    std::array<std::uint8_t, ParentSpan * ParentSpan * SolverSlotCount> offsets{};
-    for (int rowOffset = -ParentReach; rowOffset <= ParentReach; ++rowOffset) {
-        for (int colOffset = -ParentReach; colOffset <= ParentReach; ++colOffset) {
-            for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-                offsets[ParentOffsetIndex(rowOffset, colOffset) * SolverSlotCount + slot] = static_cast<std::uint8_t>(
-                    MonsterReplies::OffsetIndex(rowOffset + SlotMoves[slot].rowDelta, colOffset + SlotMoves[slot].colDelta));
-            }
-        }
-    }
-    return offsets;
-}();
-
-// A node's row in ChildOffsets in two parts, by the coordinate differences (shifted to stay
-// positive): two look-ups per node instead of two clamps.
-constexpr int MaxDifference = 31;
+// A row's two parts, by the row or the column difference shifted to stay positive.
 constexpr auto ParentOffsetParts(unsigned scale) {
     std::array<std::uint16_t, 2 * MaxDifference + 1> parts{};
     for (int difference = -MaxDifference; difference <= MaxDifference; ++difference) {
@@ -76,6 +58,24 @@ constexpr auto ParentOffsetParts(unsigned scale) {
 }
 constexpr auto ParentRowParts = ParentOffsetParts(ParentSpan * SolverSlotCount);
 constexpr auto ParentColParts = ParentOffsetParts(SolverSlotCount);
+
+constexpr std::size_t ParentRow(int rowOffset, int colOffset) {
+    return static_cast<std::size_t>(ParentRowParts[static_cast<std::size_t>(rowOffset + MaxDifference)] +
+                                    ParentColParts[static_cast<std::size_t>(colOffset + MaxDifference)]);
+}
+
+constexpr auto ChildOffsets = [] {
+    std::array<std::uint8_t, ParentSpan * ParentSpan * SolverSlotCount> offsets{};
+    for (int rowOffset = -ParentReach; rowOffset <= ParentReach; ++rowOffset) {
+        for (int colOffset = -ParentReach; colOffset <= ParentReach; ++colOffset) {
+            for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
+                offsets[ParentRow(rowOffset, colOffset) + slot] = static_cast<std::uint8_t>(
+                    MonsterReplies::OffsetIndex(rowOffset + SlotMoves[slot].rowDelta, colOffset + SlotMoves[slot].colDelta));
+            }
+        }
+    }
+    return offsets;
+}();
 
 // A queue entry's parent field: the parent's queue index and, in the low bits, the slot of the move.
 constexpr int SlotBits = 3;
@@ -141,9 +141,7 @@ private:
         const std::uint32_t monster = MonsterField(state);
         const Cell hero = UnpackCell(HeroField(state));
         const Cell monsterCell = UnpackCell(monster);
-        const std::uint8_t* const childOffsets =
-            &ChildOffsets[ParentRowParts[static_cast<std::size_t>(hero.row - monsterCell.row + MaxDifference)] +
-                          ParentColParts[static_cast<std::size_t>(hero.col - monsterCell.col + MaxDifference)]];
+        const std::uint8_t* const childOffsets = &ChildOffsets[ParentRow(hero.row - monsterCell.row, hero.col - monsterCell.col)];
         const std::int8_t* const replies = replies_.From(monster);
         const std::uint32_t firstChild = tail;
         bool exitCreated = false;

@@ -34,8 +34,9 @@ public:
     // Same contract as SolveBoard.
     SolverOutcome Solve(const Lattice& board, Dimensions dims);
 
-    // One queued search node: the hero's and the monster's cells after the move that led to it, a
-    // byte each, and the link back to the node that created it (its queue index above the move's slot).
+    // One queued search node: the hero's and the monster's cells after the move that led to it, as
+    // one packed state, and the link back to the node that created it (its queue index above the
+    // slot of that move), so that the path is read back without any table indexed by state.
     struct QueuedNode {
         std::uint32_t state;
         std::uint32_t parent;
@@ -48,8 +49,8 @@ private:
 
     void Reserve(std::size_t wordCount, std::size_t nodeCount);
 
-    // One bit per (hero cell, monster cell), set once a node holds that state: small enough to stay
-    // in the second-level cache on the largest board, where the random look-ups of children land.
+    // One bit per (hero cell, monster cell), set once a node holds that state: 128 KiB on the
+    // largest board, small enough to stay in the second-level cache where children are looked up.
     std::unique_ptr<std::uint64_t[], FreeDeleter> visited_;
     std::size_t visitedCapacity_ = 0;  // in words
     std::size_t visitedDirty_ = 0;     // words the last solve may have set
