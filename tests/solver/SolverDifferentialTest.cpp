@@ -57,23 +57,28 @@ std::vector<RandomCase> RandomCases() {
     return cases;
 }
 
+SolverOutcome ExpectSameAsLayered(const Lattice& board, Dimensions dims) {
+    SCOPED_TRACE(FormatLabyrinth(board, dims, nullptr));
+    EXPECT_EQ(RefuseUnsolvable(board, dims), std::nullopt);
+    const SolverOutcome outcome = SolveBoard(board, dims);
+    const reference::LayeredOutcome layered = reference::LayeredSearch(board, dims);
+
+    EXPECT_EQ(outcome.searchNodeCount, layered.searchNodeCount);
+    EXPECT_EQ(outcome.searchDepth, layered.searchDepth);
+    EXPECT_EQ(outcome.path, layered.path);
+    EXPECT_EQ(outcome.escaped, layered.limit <= layered.searchDepth);
+    if (outcome.escaped) {
+        EXPECT_EQ(outcome.path.CountMoves(), layered.limit);
+    }
+    return outcome;
+}
+
 TEST(SolverDifferential, EveryFigureAndPathEqualsTheLayeredSearch) {
     int escapes = 0;
     int deepest = 0;
     const std::vector<RandomCase> cases = RandomCases();
     for (const RandomCase& random : cases) {
-        SCOPED_TRACE(FormatLabyrinth(random.board, random.dims, nullptr));
-        ASSERT_EQ(RefuseUnsolvable(random.board, random.dims), std::nullopt);
-        const SolverOutcome outcome = SolveBoard(random.board, random.dims);
-        const reference::LayeredOutcome layered = reference::LayeredSearch(random.board, random.dims);
-
-        EXPECT_EQ(outcome.searchNodeCount, layered.searchNodeCount);
-        EXPECT_EQ(outcome.searchDepth, layered.searchDepth);
-        EXPECT_EQ(outcome.path, layered.path);
-        EXPECT_EQ(outcome.escaped, layered.limit <= layered.searchDepth);
-        if (outcome.escaped) {
-            EXPECT_EQ(outcome.path.CountMoves(), layered.limit);
-        }
+        const SolverOutcome outcome = ExpectSameAsLayered(random.board, random.dims);
         escapes += outcome.escaped ? 1 : 0;
         deepest = std::max(deepest, outcome.searchDepth);
     }
@@ -81,6 +86,35 @@ TEST(SolverDifferential, EveryFigureAndPathEqualsTheLayeredSearch) {
     EXPECT_GT(escapes, static_cast<int>(cases.size()) / 10);
     EXPECT_LT(escapes, static_cast<int>(cases.size()) * 9 / 10);
     EXPECT_GT(deepest, 40);
+}
+
+// The largest grids put the pieces and the exit on the highest coordinates a packed state holds.
+// The full grid gets walls dense enough to cut it into small rooms, which keeps the reference quick;
+// the strips hold few states at any density.
+TEST(SolverDifferential, LargestGridsEqualTheLayeredSearch) {
+    struct LargeCase {
+        Dimensions dims;
+        double wallDensity;
+    };
+    constexpr std::array<LargeCase, 6> Cases = {{
+        {{MaxRowCount, MaxColCount}, 0.55},
+        {{MaxRowCount, MaxColCount}, 0.6},
+        {{MaxRowCount, 3}, 0.15},
+        {{MaxRowCount, 4}, 0.3},
+        {{3, MaxColCount}, 0.15},
+        {{4, MaxColCount}, 0.3},
+    }};
+    constexpr int BoardsEach = 4;
+    unsigned seed = 1000;
+    int escapes = 0;
+    for (const LargeCase& large : Cases) {
+        for (int board = 0; board < BoardsEach; ++board, ++seed) {
+            std::mt19937 rng(seed);
+            const Lattice walls = test::RandomWalls(rng, large.dims, large.wallDensity);
+            escapes += ExpectSameAsLayered(RichestOfPlacements(rng, large.dims, walls, RichPlacements), large.dims).escaped;
+        }
+    }
+    EXPECT_GT(escapes, 0);
 }
 
 TEST(SolverWorkspace, ReusedAcrossSizesGivesTheResultsOfFreshSolves) {
