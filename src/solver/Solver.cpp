@@ -96,7 +96,7 @@ StartPosition FindStart(const Lattice& board, Dimensions dims) {
 class Search {
 public:
     Search(const Lattice& board, Dimensions dims, std::uint64_t* visited, QueuedNode* queue)
-        : start_(FindStart(board, dims)), open_(board, dims), replies_(open_), visited_(visited), queue_(queue) {}
+        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(open_), visited_(visited), queue_(queue) {}
 
     SolverOutcome Run(Dimensions dims) {
         SolverOutcome outcome;
@@ -144,28 +144,31 @@ private:
         const std::uint8_t* const childOffsets = &ChildOffsets[ParentRow(hero.row - monsterCell.row, hero.col - monsterCell.col)];
         const std::int8_t* const replies = replies_.From(monster);
         const std::uint32_t firstChild = tail;
+        const unsigned mask = open_.Of(HeroField(state));
+        unsigned moves = OpenSlots::Moves(mask);
         bool exitCreated = false;
-        // A queued hero is not on the exit, so the pass never leads there.
-        for (unsigned open = open_.Of(HeroField(state)); open != 0; open &= open - 1) {
-            const auto slot = static_cast<unsigned>(std::countr_zero(open));
-            const std::uint32_t moved = state + HeroSteps[slot];
-            const std::uint32_t link = index << SlotBits | slot;
-            if (HeroField(moved) == start_.exit) {
-                // A step onto the monster creates nothing, even onto the exit.
-                if (HeroField(moved) != monster) {
-                    if (!exitFound_) exitLink_ = link;
-                    exitFound_ = true;
-                    exitCreated = true;
-                }
-                continue;
+        if (const unsigned exitSlotPlusOne = OpenSlots::ExitSlotPlusOne(mask)) {
+            const unsigned slot = exitSlotPlusOne - 1;
+            moves &= ~(1u << slot);
+            // A step onto the monster creates nothing, even onto the exit.
+            if (start_.exit != monster) {
+                if (!exitFound_) exitLink_ = index << SlotBits | slot;
+                exitFound_ = true;
+                exitCreated = true;
             }
-            // A step onto the monster or a catch gives a state marked visited from the start.
-            const std::uint32_t child = moved + MonsterStep(static_cast<std::uint32_t>(replies[childOffsets[slot]]));
+        }
+        for (; moves != 0; moves &= moves - 1) {
+            const auto slot = static_cast<unsigned>(std::countr_zero(moves));
+            // A step onto the monster or a catch gives a state marked visited from the start, so
+            // setting the bit in any case changes only a new state's.
+            const std::uint32_t child = state + HeroSteps[slot] +
+                                        MonsterStep(static_cast<std::uint32_t>(replies[childOffsets[slot]]));
             std::uint64_t& word = visited_[child / 64];
-            const std::uint64_t fresh = ~(word >> (child % 64)) & 1;
-            word |= fresh << (child % 64);
-            queue_[tail] = {child, link};
-            tail += static_cast<std::uint32_t>(fresh);
+            const std::uint64_t bit = std::uint64_t{1} << (child % 64);
+            const bool fresh = (word & bit) == 0;
+            word |= bit;
+            queue_[tail] = {child, index << SlotBits | slot};
+            tail += fresh ? 1 : 0;
         }
         return exitCreated || tail != firstChild;
     }
