@@ -103,21 +103,20 @@ public:
         MarkCaughtVisited(dims);
         // The start is queued without a visited mark, so it can be reached once more later.
         queue_[0] = {start_.state, 0};
+        std::uint32_t head = 0;
         std::uint32_t tail = 1;
-        std::uint32_t layerEnd = tail;
-        int depth = 0;
         int deepest = 0;
-        for (std::uint32_t head = 0; head < tail; ++head) {
-            if (head == layerEnd) {
-                ++depth;
-                layerEnd = tail;
-            }
-            if (Expand(head, tail)) deepest = depth + 1;
+        // One pass per depth: the nodes queued before it began are that depth's.
+        for (int depth = 0; head < tail; ++depth) {
+            const std::uint32_t layerEnd = tail;
+            const int exitsBefore = exitNodeCount_;
+            for (; head < layerEnd; ++head) Expand(head, tail);
+            if (tail != layerEnd || exitNodeCount_ != exitsBefore) deepest = depth + 1;
         }
         outcome.searchNodeCount = static_cast<int>(tail);
         outcome.searchDepth = deepest + 1;
-        outcome.escaped = exitFound_;
-        if (exitFound_) outcome.path = PathTo(exitLink_);
+        outcome.escaped = exitNodeCount_ > 0;
+        if (outcome.escaped) outcome.path = PathTo(exitLink_);
         return outcome;
     }
 
@@ -133,28 +132,25 @@ private:
         }
     }
 
-    // Queues the node's children; returns whether it created any, exit nodes included. Only the
-    // rare cases branch: a child is written to the queue in any case and kept only when its state
-    // is new, so that nothing waits on a guess about the visited table.
-    bool Expand(std::uint32_t index, std::uint32_t& tail) {
+    // Queues the node's children and counts its exit node. Only the rare cases branch: a child is
+    // written to the queue in any case and kept only when its state is new, so that nothing waits
+    // on a guess about the visited table.
+    void Expand(std::uint32_t index, std::uint32_t& tail) {
         const std::uint32_t state = queue_[index].state;
         const std::uint32_t monster = MonsterField(state);
         const Cell hero = UnpackCell(HeroField(state));
         const Cell monsterCell = UnpackCell(monster);
         const std::uint8_t* const childOffsets = &ChildOffsets[ParentRow(hero.row - monsterCell.row, hero.col - monsterCell.col)];
         const std::int8_t* const replies = replies_.From(monster);
-        const std::uint32_t firstChild = tail;
         const unsigned mask = open_.Of(HeroField(state));
         unsigned moves = OpenSlots::Moves(mask);
-        bool exitCreated = false;
         if (const unsigned exitSlotPlusOne = OpenSlots::ExitSlotPlusOne(mask)) {
             const unsigned slot = exitSlotPlusOne - 1;
             moves &= ~(1u << slot);
             // A step onto the monster creates nothing, even onto the exit.
             if (start_.exit != monster) {
-                if (!exitFound_) exitLink_ = index << SlotBits | slot;
-                exitFound_ = true;
-                exitCreated = true;
+                if (exitNodeCount_ == 0) exitLink_ = index << SlotBits | slot;
+                ++exitNodeCount_;
             }
         }
         for (; moves != 0; moves &= moves - 1) {
@@ -170,7 +166,6 @@ private:
             queue_[tail] = {child, index << SlotBits | slot};
             tail += fresh ? 1 : 0;
         }
-        return exitCreated || tail != firstChild;
     }
 
     // Follows the parent links from the exit node's back to the start, the queue's first node.
@@ -192,8 +187,8 @@ private:
     MonsterReplies replies_;
     std::uint64_t* const visited_;
     QueuedNode* const queue_;
-    bool exitFound_ = false;
-    std::uint32_t exitLink_ = 0;
+    int exitNodeCount_ = 0;
+    std::uint32_t exitLink_ = 0;  // the first exit node's
 };
 
 }  // namespace
