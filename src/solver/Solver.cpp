@@ -96,11 +96,12 @@ StartPosition FindStart(const Lattice& board, Dimensions dims) {
 class Search {
 public:
     Search(const Lattice& board, Dimensions dims, std::uint64_t* visited, QueuedNode* queue)
-        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(open_), visited_(visited), queue_(queue) {}
-
-    SolverOutcome Run(Dimensions dims) {
-        SolverOutcome outcome;
+        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(open_), visited_(visited), queue_(queue) {
         MarkCaughtVisited(dims);
+    }
+
+    SolverOutcome Run() {
+        SolverOutcome outcome;
         // The start is queued without a visited mark, so it can be reached once more later.
         queue_[0] = {start_.state, 0};
         std::uint32_t head = 0;
@@ -202,7 +203,7 @@ SolverOutcome SolverWorkspace::Solve(const Lattice& board, Dimensions dims) {
     Reserve(wordCount, cellCount * cellCount + 2);
     std::memset(visited_.get(), 0, visitedDirty_ * sizeof(std::uint64_t));
     visitedDirty_ = wordCount;
-    return Search(board, dims, visited_.get(), queue_.get()).Run(dims);
+    return Search(board, dims, visited_.get(), queue_.get()).Run();
 }
 
 void SolverWorkspace::Reserve(std::size_t wordCount, std::size_t nodeCount) {
