@@ -1,7 +1,7 @@
 // vantor-cli's own options: help and version on standard output, argument errors with code 2.
 #include <gtest/gtest.h>
 
-#include "LevelFixtures.h"
+#include "CliRunner.h"
 
 namespace vg {
 namespace {

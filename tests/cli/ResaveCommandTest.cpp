@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "CliFiles.h"
-#include "LevelFixtures.h"
+#include "CliRunner.h"
 
 namespace vg {
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CliRunner.h"
 #include "LevelFixtures.h"
 
 namespace vg {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "CliRunner.h"
 #include "LevelFixtures.h"
 
 namespace vg {

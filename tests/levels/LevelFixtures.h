@@ -1,10 +1,7 @@
-// What the level tests share: a labyrinth read and played out as the game does, and vantor-cli run as a process.
+// What the level tests share: a labyrinth read and played out as the game does.
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <optional>
 #include <string>
@@ -12,11 +9,8 @@
 #include <vector>
 
 #include "RecordingWindow.h"
-#include "ScratchDir.h"
 #include "rules/Game.h"
 #include "solver/Solver.h"
-
-extern char** environ;
 
 namespace vg::test {
 
@@ -56,44 +50,5 @@ private:
     Game game_{window_};
     bool read_ = false;
 };
-
-struct CliRun {
-    int exitCode = -1;  // -1 when the tool did not end normally
-    std::string out;
-    std::string errors;
-};
-
-// Starts vantor-cli with the arguments and the file actions, which it then releases; 0 when it cannot start.
-inline pid_t SpawnCli(posix_spawn_file_actions_t& actions, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), VG_CLI);
-    std::vector<char*> argv;
-    for (std::string& word : arguments) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, VG_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned == 0) return child;
-    ADD_FAILURE() << "cannot start " << VG_CLI;
-    return 0;
-}
-
-// Runs vantor-cli with the arguments; its standard output and error are caught in the scratch folder.
-inline CliRun RunCli(const ScratchDir& scratch, std::vector<std::string> arguments) {
-    const std::string outFile = scratch.File("stdout.txt");
-    const std::string errorFile = scratch.File("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    CliRun run;
-    const pid_t child = SpawnCli(actions, std::move(arguments));
-    if (child == 0) return run;
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.out = ReadBytes(outFile);
-    run.errors = ReadBytes(errorFile);
-    return run;
-}
 
 }  // namespace vg::test
