@@ -30,7 +30,7 @@ public:
 
     explicit MonsterReplies(const OpenSlots& open) : open_(open) {}
 
-    // The monster's cell steps (see MonsterStep) from the given cell, by OffsetIndex; a monster
+    // The monster's cell steps (see AsMonsterStep) from the given cell, by OffsetIndex; a monster
     // that catches the hero ends on the hero's cell, since a monster there stays there. The table
     // of a cell is filled when a monster first stands there, so small searches pay for few cells.
     const std::int8_t* From(std::uint32_t monster) {

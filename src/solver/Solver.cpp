@@ -35,7 +35,7 @@ constexpr std::array<SlotMove, SolverSlotCount> SlotMoves = {{
 constexpr auto HeroSteps = [] {
     std::array<std::uint32_t, SolverSlotCount> steps{};
     for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-        steps[slot] = HeroStep(PackStep(SlotMoves[slot].rowDelta, SlotMoves[slot].colDelta));
+        steps[slot] = AsHeroStep(PackStep(SlotMoves[slot].rowDelta, SlotMoves[slot].colDelta));
     }
     return steps;
 }();
@@ -159,7 +159,7 @@ private:
             // A step onto the monster or a catch gives a state marked visited from the start, so
             // setting the bit in any case changes only a new state's.
             const std::uint32_t child = state + HeroSteps[slot] +
-                                        MonsterStep(static_cast<std::uint32_t>(replies[childOffsets[slot]]));
+                                        AsMonsterStep(static_cast<std::uint32_t>(replies[childOffsets[slot]]));
             std::uint64_t& word = visited_[child / 64];
             const std::uint64_t bit = std::uint64_t{1} << (child % 64);
             const bool fresh = (word & bit) == 0;

@@ -36,7 +36,7 @@ inline constexpr std::uint32_t PackStep(int rowDelta, int colDelta) {
 }
 
 // A cell step moving the hero's or the monster's part of a packed state.
-inline constexpr std::uint32_t HeroStep(std::uint32_t cellStep) { return cellStep; }
-inline constexpr std::uint32_t MonsterStep(std::uint32_t cellStep) { return cellStep << CellBits; }
+inline constexpr std::uint32_t AsHeroStep(std::uint32_t cellStep) { return cellStep; }
+inline constexpr std::uint32_t AsMonsterStep(std::uint32_t cellStep) { return cellStep << CellBits; }
 
 }  // namespace vg
