@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "solver/OpenSlots.h"
-#include "solver/SimulateMonster.h"
+#include "solver/MonsterReplies.h"
 #include "solver/SolverState.h"
 
 namespace vg {
@@ -96,7 +96,7 @@ StartPosition FindStart(const Lattice& board, Dimensions dims) {
 class Search {
 public:
     Search(const Lattice& board, Dimensions dims, std::uint64_t* visited, QueuedNode* queue)
-        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(open_), visited_(visited), queue_(queue) {
+        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(board), visited_(visited), queue_(queue) {
         MarkCaughtVisited(dims);
     }
 
