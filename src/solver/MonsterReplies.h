@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Lattice.h"
+#include "model/Board.h"
 #include "solver/SimulateMonster.h"
 #include "solver/SolverState.h"
 
@@ -27,7 +27,7 @@ public:
                                      std::clamp(colOffset, -Reach, Reach) + Reach);
     }
 
-    explicit MonsterReplies(const Lattice& board) : board_(board) {}
+    MonsterReplies(const Lattice& board, Dimensions dims) : board_(board), dims_(dims) {}
 
     // The monster's cell steps (see AsMonsterStep) from the given cell, by OffsetIndex; a monster
     // that catches the hero ends on the hero's cell. The row of a cell is filled when a monster
@@ -40,13 +40,14 @@ public:
 private:
     // Each clamped offset is asked with a hero standing exactly there: a farther hero on the same
     // side gets the same two attempts, and where the near one is caught the monster has moved the
-    // same two cells. Offsets that would put the hero off the grid are never looked up.
+    // same two cells. A hero off the grid is never looked up, and asking about one could lead the
+    // monster off the grid, where the slots around it lie outside the lattice.
     void Fill(std::uint32_t monsterField) {
         const Cell monster = UnpackCell(monsterField);
         for (int rowOffset = -Reach; rowOffset <= Reach; ++rowOffset) {
             for (int colOffset = -Reach; colOffset <= Reach; ++colOffset) {
                 const Cell hero{monster.row + rowOffset, monster.col + colOffset};
-                const Cell to = SimulateMonster(board_, hero, monster).value_or(hero);
+                const Cell to = OnGrid(hero) ? SimulateMonster(board_, hero, monster).value_or(hero) : monster;
                 replies_[monsterField * OffsetCount + OffsetIndex(rowOffset, colOffset)] =
                     static_cast<std::int8_t>(PackStep(to.row - monster.row, to.col - monster.col));
             }
@@ -54,7 +55,12 @@ private:
         filled_[monsterField] = true;
     }
 
+    bool OnGrid(Cell cell) const {
+        return cell.row >= 0 && cell.row < dims_.rowCount && cell.col >= 0 && cell.col < dims_.colCount;
+    }
+
     const Lattice& board_;
+    const Dimensions dims_;
     std::array<bool, CellMask + 1> filled_{};
     // A reply moves the monster at most two cells each way, so its step fits in one byte; the table
     // then fits the first-level cache.

@@ -96,7 +96,7 @@ StartPosition FindStart(const Lattice& board, Dimensions dims) {
 class Search {
 public:
     Search(const Lattice& board, Dimensions dims, std::uint64_t* visited, QueuedNode* queue)
-        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(board), visited_(visited), queue_(queue) {
+        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(board, dims), visited_(visited), queue_(queue) {
         MarkCaughtVisited(dims);
     }
 
