@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <climits>
 
-#include "model/Board.h"
+#include "model/Lattice.h"
 #include "solver/SimulateMonster.h"
 #include "solver/SolverState.h"
 
@@ -27,41 +28,34 @@ public:
                                      std::clamp(colOffset, -Reach, Reach) + Reach);
     }
 
-    MonsterReplies(const Lattice& board, Dimensions dims) : board_(board), dims_(dims) {}
+    explicit MonsterReplies(const Lattice& board) : board_(board) { replies_.fill(Unasked); }
 
-    // The monster's cell steps (see AsMonsterStep) from the given cell, by OffsetIndex; a monster
-    // that catches the hero ends on the hero's cell. The row of a cell is filled when a monster
-    // first stands there, so small searches pay for few cells.
-    const std::int8_t* From(std::uint32_t monster) {
-        if (!filled_[monster]) Fill(monster);
-        return &replies_[monster * OffsetCount];
+    // The monster's cell step (see AsMonsterStep) from its cell, for a hero at the offset given by
+    // OffsetIndex; a monster that catches the hero ends on the hero's cell. Each reply is worked out
+    // when it is first needed, so a search pays only for the replies that its states meet.
+    std::int8_t Reply(std::uint32_t monsterField, unsigned offset) {
+        std::int8_t& reply = replies_[monsterField * OffsetCount + offset];
+        if (reply == Unasked) reply = Ask(UnpackCell(monsterField), offset);
+        return reply;
     }
 
 private:
+    // No reply moves the monster more than two cells each way, so no step is this large.
+    static constexpr std::int8_t Unasked = INT8_MAX;
+
     // Each clamped offset is asked with a hero standing exactly there: a farther hero on the same
     // side gets the same two attempts, and where the near one is caught the monster has moved the
-    // same two cells. A hero off the grid is never looked up, and asking about one could lead the
-    // monster off the grid, where the slots around it lie outside the lattice.
-    void Fill(std::uint32_t monsterField) {
-        const Cell monster = UnpackCell(monsterField);
-        for (int rowOffset = -Reach; rowOffset <= Reach; ++rowOffset) {
-            for (int colOffset = -Reach; colOffset <= Reach; ++colOffset) {
-                const Cell hero{monster.row + rowOffset, monster.col + colOffset};
-                const Cell to = OnGrid(hero) ? SimulateMonster(board_, hero, monster).value_or(hero) : monster;
-                replies_[monsterField * OffsetCount + OffsetIndex(rowOffset, colOffset)] =
-                    static_cast<std::int8_t>(PackStep(to.row - monster.row, to.col - monster.col));
-            }
-        }
-        filled_[monsterField] = true;
-    }
-
-    bool OnGrid(Cell cell) const {
-        return cell.row >= 0 && cell.row < dims_.rowCount && cell.col >= 0 && cell.col < dims_.colCount;
+    // same two cells. That hero lies between the monster and a real hero, so on the grid, and the
+    // monster never heads off the grid, where the slots around it would lie outside the lattice.
+    std::int8_t Ask(Cell monster, unsigned offset) const {
+        const int span = 2 * Reach + 1;
+        const Cell hero{monster.row + static_cast<int>(offset) / span - Reach,
+                        monster.col + static_cast<int>(offset) % span - Reach};
+        const Cell to = SimulateMonster(board_, hero, monster).value_or(hero);
+        return static_cast<std::int8_t>(PackStep(to.row - monster.row, to.col - monster.col));
     }
 
     const Lattice& board_;
-    const Dimensions dims_;
-    std::array<bool, CellMask + 1> filled_{};
     // A reply moves the monster at most two cells each way, so its step fits in one byte; the table
     // then fits the first-level cache.
     std::array<std::int8_t, (CellMask + 1) * OffsetCount> replies_;

@@ -96,7 +96,7 @@ StartPosition FindStart(const Lattice& board, Dimensions dims) {
 class Search {
 public:
     Search(const Lattice& board, Dimensions dims, std::uint64_t* visited, QueuedNode* queue)
-        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(board, dims), visited_(visited), queue_(queue) {
+        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(board), visited_(visited), queue_(queue) {
         MarkCaughtVisited(dims);
     }
 
@@ -142,7 +142,6 @@ private:
         const Cell hero = UnpackCell(HeroField(state));
         const Cell monsterCell = UnpackCell(monster);
         const std::uint8_t* const childOffsets = &ChildOffsets[ParentRow(hero.row - monsterCell.row, hero.col - monsterCell.col)];
-        const std::int8_t* const replies = replies_.From(monster);
         const unsigned mask = open_.Of(HeroField(state));
         unsigned moves = OpenSlots::Moves(mask);
         if (const unsigned exitSlotPlusOne = OpenSlots::ExitSlotPlusOne(mask)) {
@@ -159,7 +158,7 @@ private:
             // A step onto the monster or a catch gives a state marked visited from the start, so
             // setting the bit in any case changes only a new state's.
             const std::uint32_t child = state + HeroSteps[slot] +
-                                        AsMonsterStep(static_cast<std::uint32_t>(replies[childOffsets[slot]]));
+                                        AsMonsterStep(static_cast<std::uint32_t>(replies_.Reply(monster, childOffsets[slot])));
             std::uint64_t& word = visited_[child / 64];
             const std::uint64_t bit = std::uint64_t{1} << (child % 64);
             const bool fresh = (word & bit) == 0;
