@@ -77,6 +77,15 @@ std::optional<Cell> FindLast(const Lattice& lattice, Dimensions dims, CellCode c
     return FindLastOf<1>(lattice, dims, {code}, area)[0];
 }
 
+std::optional<Cell> FindLastBetween(const Lattice& lattice, Dimensions dims, Cell after, Cell before, CellCode code) {
+    const auto readingIndex = [dims](Cell cell) { return cell.row * dims.colCount + cell.col; };
+    for (int index = readingIndex(before) - 1; index > readingIndex(after); --index) {
+        const Cell cell{index / dims.colCount, index % dims.colCount};
+        if (IsInterior(dims, cell) && At(lattice, cell) == code) return cell;
+    }
+    return std::nullopt;
+}
+
 Pieces FindPieces(const Lattice& lattice, Dimensions dims, ScanArea area) {
     const auto [hero, monster] = FindLastOf<2>(lattice, dims, {CellHero, CellMonster}, area);
     return {hero, monster};

@@ -39,6 +39,8 @@ struct Pieces {
     std::optional<Cell> monster;
 };
 Pieces FindPieces(const Lattice& lattice, Dimensions dims, ScanArea area);
+// The last interior cell holding the code that lies strictly between two cells in reading order.
+std::optional<Cell> FindLastBetween(const Lattice& lattice, Dimensions dims, Cell after, Cell before, CellCode code);
 
 struct Boards {
     Lattice play{};

@@ -49,7 +49,8 @@ public:
     // Turn engine and monster pursuit.
     void HeroStep(int moveCode, ReplayMode replay);
     void MovePiece(Cell from, Cell to, ReplayMode replay);
-    void MonsterReply(ReplayMode replay);
+    // `pieces` as an interior scan would find them now.
+    void MonsterReply(ReplayMode replay, const Pieces& pieces);
     void MarkDeadEnd();
 
     // Undo, restart and replay.
@@ -90,6 +91,7 @@ public:
 
 private:
     void WriteMoveCount();
+    std::optional<Cell> LastHeroAfterStep(Cell from, std::optional<Cell> to) const;
     void SetMenuItems(bool saveEnabled, bool showSolutionEnabled);
     void PlaceExit(Cell cell);
     void PlacePiece(Cell cell, CellCode piece);

@@ -4,9 +4,9 @@
 
 namespace vg {
 
-void Game::MonsterReply(ReplayMode replay) {
-    const auto [hero, found] = FindPieces(boards_.play, boards_.dims, ScanArea::Interior);
-    auto monster = found;
+void Game::MonsterReply(ReplayMode replay, const Pieces& pieces) {
+    const auto hero = pieces.hero;
+    auto monster = pieces.monster;
     if (!hero || !monster) return;
 
     for (int attempt = 0; attempt < 2; ++attempt) {

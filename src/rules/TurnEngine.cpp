@@ -23,7 +23,9 @@ constexpr StepRule StepRules[] = {
 
 void Game::HeroStep(int moveCode, ReplayMode replay) {
     if (moveCode < MoveUp || moveCode > MovePass) return;
-    const auto hero = FindLast(boards_.play, boards_.dims, CellHero, ScanArea::Interior);
+    // One pass finds the monster for the reply too: the hero's step never changes a monster.
+    const Pieces before = FindPieces(boards_.play, boards_.dims, ScanArea::Interior);
+    const auto hero = before.hero;
     if (!hero) return;
 
     std::optional<Cell> target;  // none for a pass
@@ -39,8 +41,19 @@ void Game::HeroStep(int moveCode, ReplayMode replay) {
     if (mode_ == ModeExit) {
         ReachExit(replay == ReplayLive ? 0 : 1);
     } else {
-        MonsterReply(replay);
+        MonsterReply(replay, {LastHeroAfterStep(*hero, target), before.monster});
     }
+}
+
+// Every other hero stood before the moved one in reading order, since the scan found it last. After
+// a pass or a step right or down it is still last; after a step left or up only a hero between its
+// new and its old cell can come after it. This spares the reply a second scan of the whole board.
+std::optional<Cell> Game::LastHeroAfterStep(Cell from, std::optional<Cell> to) const {
+    if (!to) return from;
+    if (!IsInterior(boards_.dims, *to)) return FindLast(boards_.play, boards_.dims, CellHero, ScanArea::Interior);
+    const bool later = to->row > from.row || (to->row == from.row && to->col > from.col);
+    if (later) return to;
+    return FindLastBetween(boards_.play, boards_.dims, *to, from, CellHero).value_or(*to);
 }
 
 void Game::MovePiece(Cell from, Cell to, ReplayMode replay) {

@@ -1,7 +1,10 @@
 // The hero's step: refusals, the order of drawing, the exit, and the three replay modes.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "GameFixture.h"
+#include "rules/MonsterPursuit.h"
 
 namespace vg {
 namespace {
@@ -120,6 +123,59 @@ TEST_F(TurnEngine, MovingFromACellWithoutAPieceOnlySaysSo) {
     game.MovePiece({2, 2}, {2, 3}, ReplayLive);
     EXPECT_EQ(window.calls, (Calls{"Message ou nou!"}));
     EXPECT_EQ(test::StateOf(game), before);
+}
+
+// The turn as the rules state it, scanning the board afresh at every stage, for boards that hold
+// several heroes and monsters, where "the last match wins" decides who moves.
+void PlainTurn(Lattice& board, Dimensions dims, int moveCode, GameMode& mode) {
+    const auto hero = FindLast(board, dims, CellHero, ScanArea::Interior);
+    if (!hero) return;
+    if (moveCode != MovePass) {
+        constexpr int RowDeltas[] = {-1, 1, 0, 0};
+        constexpr int ColDeltas[] = {0, 0, -1, 1};
+        const Cell target{hero->row + RowDeltas[moveCode], hero->col + ColDeltas[moveCode]};
+        const LatticePos slot{hero->row + target.row + 1, hero->col + target.col + 1};
+        if (At(board, slot) != SlotOpen || At(board, target) == CellMonster) return;
+        if (At(board, target) == CellExit) mode = ModeExit;
+        At(board, *hero) = CellEmpty;
+        At(board, target) = CellHero;
+    }
+    if (mode == ModeExit) return;
+    const auto chased = FindLast(board, dims, CellHero, ScanArea::Interior);
+    auto monster = FindLast(board, dims, CellMonster, ScanArea::Interior);
+    if (!chased || !monster) return;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto next = PursuitStep(board, *chased, *monster);
+        if (!next) continue;
+        At(board, *monster) = CellEmpty;
+        At(board, *next) = CellMonster;
+        monster = next;
+        if (*monster == *chased) mode = ModeDeadEnd;
+    }
+}
+
+TEST_F(TurnEngine, CrowdedBoardsMoveAsTheRulesScanThem) {
+    std::mt19937 random(11);
+    const auto below = [&random](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
+    for (int round = 0; round < 300; ++round) {
+        const int rows = 1 + below(8);
+        const int cols = 1 + below(8);
+        test::Drawing drawing(rows, cols);
+        for (int piece = below(4); piece >= 0; --piece) drawing.Hero({1 + below(rows), 1 + below(cols)});
+        for (int piece = below(3); piece >= 0; --piece) drawing.Monster({1 + below(rows), 1 + below(cols)});
+        for (int wall = below(rows * cols); wall > 0; --wall) drawing.Wall(SlotRight({1 + below(rows), below(cols)}));
+        for (int wall = below(rows * cols); wall > 0; --wall) drawing.Wall(SlotBelow({below(rows), 1 + below(cols)}));
+        Load(drawing.Exit({0, 1 + below(cols)}).Text());
+        Lattice expected = game.PlayBoard();
+        GameMode expectedMode = ModePlay;
+        for (int step = 0; step < 40 && game.Mode() == ModePlay; ++step) {
+            const int moveCode = below(5);
+            game.HeroStep(moveCode, ReplaySilent);
+            PlainTurn(expected, game.Dims(), moveCode, expectedMode);
+            ASSERT_EQ(game.PlayBoard(), expected) << "round " << round << " step " << step;
+            ASSERT_EQ(game.Mode(), expectedMode) << "round " << round << " step " << step;
+        }
+    }
 }
 
 }  // namespace
