@@ -12,7 +12,9 @@
 #include "MoveModel.h"
 #include "RecordingWindow.h"
 #include "files/LabyrinthText.h"
-#include "rules/Game.h"
+#include "session/Game.h"
+#include "model/PieceScans.h"
+#include "rules/PlayOut.h"
 #include "solver/Solver.h"
 
 namespace vg {
@@ -33,14 +35,6 @@ bool SameUsedExtent(const Lattice& a, const Lattice& b, Dimensions dims) {
         }
     }
     return true;
-}
-
-int CountPieces(const Lattice& board, Dimensions dims, CellCode piece) {
-    int count = 0;
-    for (int row = 0; row < dims.rowCount; ++row) {
-        for (int col = 0; col < dims.colCount; ++col) count += At(board, Cell{row, col}) == piece;
-    }
-    return count;
 }
 
 // Writing a read labyrinth and reading it again gives the same labyrinth, and the same text once more.
@@ -98,24 +92,19 @@ std::uint64_t SeedOf(std::string_view bytes) {
 }
 
 // How many moves of `moves` take the hero out from the starting position; 0 when they do not.
-int EscapeLength(Game& game, const MoveList& moves) {
-    game.Restart();
-    int used = 0;
-    for (const MoveCode code : moves) {
-        if (game.Mode() != ModePlay) break;
-        game.HeroStep(code, ReplaySilent);
-        ++used;
-    }
-    return game.Mode() == ModeExit ? used : 0;
+int EscapeLength(const Game& game, const MoveList& moves) {
+    Lattice board = game.Play().StoredBoard();
+    const PlayedMoves played = PlayMoves(board, game.Play().Dims(), moves);
+    return played.end == ModeExit ? played.movesPlayed : 0;
 }
 
 // The solver's escape, played through the rules, escapes, and no escape the file records is shorter.
 void CheckSolver(Game& game) {
     game.Solve1Click();
-    const int found = game.SolverPath().CountMoves();
-    if (found > 0) Check(EscapeLength(game, game.SolverPath()) == found, "the solver's path escapes at its end");
-    if (game.HasSolution() && !RefuseUnsolvable(game.StoredBoard(), game.Dims())) {
-        const int recorded = EscapeLength(game, game.Solution());
+    const int found = game.Solver().Path().CountMoves();
+    if (found > 0) Check(EscapeLength(game, game.Solver().Path()) == found, "the solver's path escapes at its end");
+    if (game.Record().HasSolution() && !RefuseUnsolvable(game.Play().StoredBoard(), game.Play().Dims())) {
+        const int recorded = EscapeLength(game, game.Record().Solution());
         if (recorded > 0) Check(found > 0 && found <= recorded, "the solver finds the shortest escape");
     }
     game.ShowSolve1Click();
@@ -125,8 +114,8 @@ void CheckSolver(Game& game) {
 // Steps, undos, restarts and replays of the recorded solution; play never changes the stored
 // board, never makes pieces, and keeps the history the player made.
 void PlayAtRandom(Game& game, test::RecordingWindow& window, std::uint64_t seed) {
-    const Lattice stored = game.StoredBoard();
-    const Dimensions dims = game.Dims();
+    const Lattice stored = game.Play().StoredBoard();
+    const Dimensions dims = game.Play().Dims();
     const int heroes = CountPieces(stored, dims, CellHero);
     const int monsters = CountPieces(stored, dims, CellMonster);
     constexpr Key Keys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Space, Key::Backspace, Key::Enter};
@@ -139,11 +128,11 @@ void PlayAtRandom(Game& game, test::RecordingWindow& window, std::uint64_t seed)
         if (choice == 20) game.ShowSolution1Click();
         else model.Press(game, Keys[choice % 7]);
         window.Take();
-        Check(game.History() == model.Moves(), "the history holds the moves made since the last restart");
-        Check(CountPieces(game.PlayBoard(), dims, CellHero) <= heroes, "no hero is made");
-        Check(CountPieces(game.PlayBoard(), dims, CellMonster) <= monsters, "no monster is made");
+        Check(game.Play().History() == model.Moves(), "the history holds the moves made since the last restart");
+        Check(CountPieces(game.Play().Board(), dims, CellHero) <= heroes, "no hero is made");
+        Check(CountPieces(game.Play().Board(), dims, CellMonster) <= monsters, "no monster is made");
     }
-    Check(game.StoredBoard() == stored, "play leaves the stored board alone");
+    Check(game.Play().StoredBoard() == stored, "play leaves the stored board alone");
 }
 
 void CheckOpenCommand(std::string_view bytes, const LabyrinthFile* parsed) {
@@ -160,8 +149,8 @@ void CheckOpenCommand(std::string_view bytes, const LabyrinthFile* parsed) {
         Check(window.calls.size() == 1 && window.calls[0].rfind("Error ", 0) == 0, "a refused file shows one error");
         return;
     }
-    Check(game.Dims() == parsed->dims, "Open takes the file's dimensions");
-    Check(SameUsedExtent(game.StoredBoard(), parsed->board, parsed->dims), "Open commits the file's board");
+    Check(game.Play().Dims() == parsed->dims, "Open takes the file's dimensions");
+    Check(SameUsedExtent(game.Play().StoredBoard(), parsed->board, parsed->dims), "Open commits the file's board");
     bool warned = false;
     for (const std::string& call : window.calls) warned = warned || call == "Message Error File!!!";
     Check(warned == (parsed->exitCount != 1), "a gap count other than one is reported");

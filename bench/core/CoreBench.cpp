@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLabyrinths.h"
-#include "cli/ConsoleWindow.h"
-#include "rules/Game.h"
+#include "NullWindow.h"
+#include "session/Game.h"
 
 namespace vg::bench {
 namespace {
@@ -16,7 +16,7 @@ public:
         game.Start();
         if (!game.LoadLabyrinth(BenchFile(name))) std::exit(EXIT_FAILURE);
     }
-    cli::ConsoleWindow window;
+    test::NullWindow window;
     Game game{window};
 };
 
@@ -28,7 +28,7 @@ void BM_HeroStepWithMonsterReply(benchmark::State& state) {
     HeadlessGame headless("shadow-30x30.lbr");
     Game& game = headless.game;
     game.HeroStep(MoveRight, ReplayLive);
-    if (At(game.PlayBoard(), Cell{2, 11}) != CellMonster) state.SkipWithError("the monster did not answer");
+    if (At(game.Play().Board(), Cell{2, 11}) != CellMonster) state.SkipWithError("the monster did not answer");
     game.Restart();
     int moves = 0;
     for (auto _ : state) {
@@ -49,7 +49,7 @@ void BM_UndoAtTheEndOfAThousandMoves(benchmark::State& state) {
     HeadlessGame headless("shadow-30x30.lbr");
     Game& game = headless.game;
     for (int move = 0; move < HistoryLength; ++move) game.HeroStep(Sideways(move), ReplayLive);
-    if (game.History().CountMoves() != HistoryLength) state.SkipWithError("the game ended early");
+    if (game.Play().History().CountMoves() != HistoryLength) state.SkipWithError("the game ended early");
     for (auto _ : state) {
         game.UndoLastMove();
         state.PauseTiming();

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "cli/Commands.h"
-#include "cli/ConsoleWindow.h"
+#include "Commands.h"
+#include "ConsoleWindow.h"
 #include "files/FileIO.h"
 #include "levels/LabyrinthCheck.h"
-#include "rules/Game.h"
+#include "session/Game.h"
 
 namespace vg::cli {
 
@@ -29,7 +29,7 @@ int Check(const std::string& fileName) {
         window.ShowError("Cannot open file " + fileName);
         return Unreadable();
     }
-    const CheckReport report = CheckLabyrinth(game, *text);
+    const CheckReport report = CheckLabyrinth(game.Play(), game.Record(), *text);
     for (const std::string& line : report.findings) std::cout << line << '\n';
     return report.Passed() ? ExitOk : ExitNegative;
 }

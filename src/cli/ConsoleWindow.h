@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "rules/GameWindow.h"
+#include "session/GameWindow.h"
 
 namespace vg::cli {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "cli/Commands.h"
+#include "Commands.h"
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
 #include "levels/CountedMoves.h"

@@ -2,36 +2,23 @@
 #include <iostream>
 #include <string>
 
-#include "cli/Commands.h"
-#include "cli/ConsoleWindow.h"
-#include "rules/Game.h"
+#include "Commands.h"
+#include "ConsoleWindow.h"
+#include "model/PieceScans.h"
+#include "session/Game.h"
 
 namespace vg::cli {
 
 namespace {
 
+// A letter is played as the key that makes that move.
 std::optional<Key> KeyForLetter(char letter) {
-    switch (letter) {
-    case 'U': return Key::Up;
-    case 'D': return Key::Down;
-    case 'L': return Key::Left;
-    case 'R': return Key::Right;
-    case 'P': return Key::Space;
-    default: return std::nullopt;
-    }
-}
-
-std::string ModeName(GameMode mode) {
-    switch (mode) {
-    case ModeDeadEnd: return "Dead-end";
-    case ModeExit: return "Exit";
-    case ModeEdit: return "Edit";
-    default: return "Play";
-    }
+    if (const auto code = MoveFromLetter(letter)) return DirectionOf(*code).key;
+    return std::nullopt;
 }
 
 std::string Where(const Game& game, CellCode piece) {
-    const auto cell = FindLast(game.PlayBoard(), game.Dims(), piece, ScanArea::WholeGrid);
+    const auto cell = FindLast(game.Play().Board(), game.Play().Dims(), piece, ScanArea::WholeGrid);
     return cell ? std::to_string(cell->row) + " " + std::to_string(cell->col) : "none";
 }
 
@@ -48,8 +35,8 @@ int Play(const std::string& fileName, const std::string& moves) {
     if (!game.LoadLabyrinth(fileName)) return ExitError;
     for (const char letter : moves) game.FormKeyDown(*KeyForLetter(letter));
 
-    std::cout << "mode: " << ModeName(game.Mode()) << '\n'
-              << "moves: " << game.History().CountMoves() << '\n'
+    std::cout << "mode: " << ModeText(game.Play().Mode()) << '\n'
+              << "moves: " << game.Play().History().CountMoves() << '\n'
               << "hero: " << Where(game, CellHero) << '\n'
               << "monster: " << Where(game, CellMonster) << '\n';
     return ExitOk;

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "cli/Commands.h"
-#include "cli/ConsoleWindow.h"
-#include "rules/Game.h"
+#include "Commands.h"
+#include "ConsoleWindow.h"
+#include "session/Game.h"
 
 namespace vg::cli {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "cli/Commands.h"
-#include "cli/ConsoleWindow.h"
-#include "rules/Game.h"
+#include "Commands.h"
+#include "ConsoleWindow.h"
+#include "session/Game.h"
 #include "solver/Solver.h"
 
 namespace vg::cli {
@@ -17,11 +17,11 @@ int Solve(const std::string& fileName) {
     Game game(window);
     game.Start();
     if (!game.LoadLabyrinth(fileName)) return ExitError;
-    if (const auto refusal = RefuseUnsolvable(game.StoredBoard(), game.Dims())) {
+    if (const auto refusal = RefuseUnsolvable(game.Play().StoredBoard(), game.Play().Dims())) {
         std::cerr << *refusal << '\n';
         return ExitError;
     }
-    const SolverOutcome outcome = SolveBoard(game.StoredBoard(), game.Dims());
+    const SolverOutcome outcome = SolveBoard(game.Play().StoredBoard(), game.Play().Dims());
     std::cout << "nodes: " << outcome.searchNodeCount << '\n'
               << "depth: " << outcome.searchDepth << '\n'
               << "moves: " << (outcome.escaped ? std::to_string(outcome.path.CountMoves()) : "none") << '\n'

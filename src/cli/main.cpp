@@ -1,7 +1,7 @@
 // vantor-cli: the game's rules, files and solver from the command line.
 #include <iostream>
 
-#include "cli/Commands.h"
+#include "Commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Vantor and Grusvald - command-line tool for level makers and automated checks"};

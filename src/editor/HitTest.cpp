@@ -4,8 +4,8 @@ namespace vg {
 
 PressTarget HitTest(int x, int y) {
     const Cell cell = CellAtPixel(x, y);
-    const int u = x - 1 - CellPixels * cell.col;
-    const int v = y - 1 - CellPixels * cell.row;
+    const int u = x - 1 - CellPitch * cell.col;
+    const int v = y - 1 - CellPitch * cell.row;
     PressTarget target{cell, std::nullopt};
     if (u >= 2 && u <= 17) {
         if (v <= 2) target.slot = SlotAbove(cell);

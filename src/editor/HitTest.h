@@ -3,20 +3,18 @@
 
 #include <optional>
 
+#include "model/Geometry.h"
 #include "model/Lattice.h"
 
 namespace vg {
-
-inline constexpr int CellPixels = 20;
 
 struct PressTarget {
     Cell cell;
     std::optional<LatticePos> slot;  // the slot whose three-pixel edge strip was hit
 };
 
-// Cell (i, j) covers client pixels 20j+1 to 20j+20; division truncates toward zero, so the
-// pixel line at 0 belongs to the first cell.
-inline Cell CellAtPixel(int x, int y) { return {(y - 1) / CellPixels, (x - 1) / CellPixels}; }
+// Division truncates toward zero, so the pixel line at 0 belongs to the first cell.
+constexpr Cell CellAtPixel(int x, int y) { return {(y - 1) / CellPitch, (x - 1) / CellPitch}; }
 
 PressTarget HitTest(int x, int y);
 

@@ -7,7 +7,6 @@ namespace vg {
 namespace {
 
 constexpr int MinInteriorSize = 1;
-constexpr int MaxInteriorSize = MaxRowCount - 2;
 
 bool IsEven(int value) { return value % 2 == 0; }
 
@@ -81,23 +80,13 @@ std::optional<ReadError> ReadSolution(const TextLines& lines, LabyrinthFile& fil
     return std::nullopt;
 }
 
-void PlaceExitIfOpen(LabyrinthFile& file, LatticePos slot, Cell ring) {
-    if (At(file.board, slot) != SlotOpen) return;
-    At(file.board, ring) = CellExit;
-    ++file.exitCount;
-}
-
 // Every open boundary slot puts an exit on the ring cell just outside it.
 void PlaceExits(LabyrinthFile& file) {
-    const Dimensions dims = file.dims;
-    for (int i = 1; i <= dims.rowCount - 2; ++i) {
-        PlaceExitIfOpen(file, {2 * i + 1, 2}, {i, 0});
-        PlaceExitIfOpen(file, {2 * i + 1, 2 * dims.colCount - 2}, {i, dims.colCount - 1});
-    }
-    for (int j = 1; j <= dims.colCount - 2; ++j) {
-        PlaceExitIfOpen(file, {2, 2 * j + 1}, {0, j});
-        PlaceExitIfOpen(file, {2 * dims.rowCount - 2, 2 * j + 1}, {dims.rowCount - 1, j});
-    }
+    ForEachRimSlot(file.dims, [&file](const RimSlot& rim) {
+        if (At(file.board, rim.gap) != SlotOpen) return;
+        At(file.board, rim.ring) = CellExit;
+        ++file.exitCount;
+    });
 }
 
 char PostChar(const Lattice& board, int row, int col) {
@@ -140,8 +129,8 @@ std::string FormatLabyrinth(const Lattice& stored, Dimensions dims, const MoveLi
         text += "\r\n";
     };
     appendLine("Ver 1.0");
-    appendLine(std::to_string(dims.rowCount - 2));
-    appendLine(std::to_string(dims.colCount - 2));
+    appendLine(std::to_string(InteriorRows(dims)));
+    appendLine(std::to_string(InteriorCols(dims)));
     for (int row = 2; row <= 2 * dims.rowCount - 2; ++row) {
         std::string line;
         for (int col = 2; col <= 2 * dims.colCount - 2; ++col) line += LatticeChar(stored, row, col);

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "model/Board.h"
+#include "model/Geometry.h"
+#include "model/Lattice.h"
 #include "model/MoveList.h"
 
 namespace vg {

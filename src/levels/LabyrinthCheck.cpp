@@ -6,6 +6,8 @@
 #include "files/TextLines.h"
 #include "levels/CountedMoves.h"
 #include "levels/Passes.h"
+#include "model/PieceScans.h"
+#include "rules/PlayOut.h"
 #include "solver/Solver.h"
 
 namespace vg {
@@ -36,26 +38,13 @@ private:
     int doubts_ = 0;
 };
 
-struct Replay {
-    GameMode end = ModePlay;
-    int movesPlayed = 0;
-};
-
-int CountCells(const Lattice& board, Dimensions dims, CellCode code) {
-    int count = 0;
-    for (int row = 0; row < dims.rowCount; ++row) {
-        for (int col = 0; col < dims.colCount; ++col) count += At(board, Cell{row, col}) == code ? 1 : 0;
-    }
-    return count;
-}
-
 // nullopt when the board cannot be searched.
-std::optional<SolverOutcome> FindShortestEscape(const Game& game, Findings& findings) {
-    if (const auto refusal = RefuseUnsolvable(game.StoredBoard(), game.Dims())) {
+std::optional<SolverOutcome> FindShortestEscape(const PlayState& play, Findings& findings) {
+    if (const auto refusal = RefuseUnsolvable(play.StoredBoard(), play.Dims())) {
         findings.Add(Severity::Problem, "shortest escape: not searched: " + *refusal);
         return std::nullopt;
     }
-    SolverOutcome outcome = SolveBoard(game.StoredBoard(), game.Dims());
+    SolverOutcome outcome = SolveBoard(play.StoredBoard(), play.Dims());
     if (!outcome.escaped) {
         findings.Add(Severity::Problem, "shortest escape: none, the monster or the walls stop every way out");
         return outcome;
@@ -69,20 +58,12 @@ std::optional<SolverOutcome> FindShortestEscape(const Game& game, Findings& find
 }
 
 // The recorded solution played through the game's own rules from the starting position.
-Replay ReplaySolution(Game& game) {
-    const MoveList moves = game.Solution();
-    game.Restart();
-    Replay replay;
-    for (const MoveCode code : moves) {
-        if (game.Mode() != ModePlay) break;
-        game.HeroStep(code, ReplaySilent);
-        ++replay.movesPlayed;
-    }
-    replay.end = game.Mode();
-    return replay;
+PlayedMoves ReplaySolution(const PlayState& play, const MoveList& solution) {
+    Lattice board = play.StoredBoard();
+    return PlayMoves(board, play.Dims(), solution);
 }
 
-void ReportReplay(const Replay& replay, int moveCount, Findings& findings) {
+void ReportReplay(const PlayedMoves& replay, int moveCount, Findings& findings) {
     const std::string subject = "recorded solution: ";
     if (replay.end == ModeDeadEnd) {
         findings.Add(Severity::Problem, subject + "does not escape, the monster catches the hero at move " +
@@ -99,9 +80,9 @@ void ReportReplay(const Replay& replay, int moveCount, Findings& findings) {
 }
 
 // The reader takes the stated number of letters and skips those that are no move.
-void ReportStatedCount(const Game& game, std::string_view moveLine, Findings& findings) {
-    const int stated = game.SolutionLength();
-    const int read = game.Solution().CountMoves();
+void ReportStatedCount(const FileRecord& record, std::string_view moveLine, Findings& findings) {
+    const int stated = record.SolutionLength();
+    const int read = record.Solution().CountMoves();
     const auto letters = static_cast<int>(moveLine.size());
     if (letters == stated && read == stated) {
         findings.Add(Severity::Ok,
@@ -113,7 +94,7 @@ void ReportStatedCount(const Game& game, std::string_view moveLine, Findings& fi
                                       std::to_string(read) + " moves are read from it");
 }
 
-void ReportLength(const Replay& replay, const SolverOutcome& shortest, Findings& findings) {
+void ReportLength(const PlayedMoves& replay, const SolverOutcome& shortest, Findings& findings) {
     const int shortestMoves = shortest.path.CountMoves();
     if (replay.movesPlayed == shortestMoves) {
         findings.Add(Severity::Ok, "recorded solution: as short as the shortest escape");
@@ -138,13 +119,13 @@ std::string Verdict(const CheckReport& report, bool hasSolution, int doubts) {
 
 }  // namespace
 
-CheckReport CheckLabyrinth(Game& game, std::string_view fileText) {
+CheckReport CheckLabyrinth(const PlayState& play, const FileRecord& record, std::string_view fileText) {
     Findings findings;
-    const Lattice& board = game.StoredBoard();
-    const Dimensions dims = game.Dims();
-    const int heroes = CountCells(board, dims, CellHero);
-    const int monsters = CountCells(board, dims, CellMonster);
-    const int exits = CountCells(board, dims, CellExit);
+    const Lattice& board = play.StoredBoard();
+    const Dimensions dims = play.Dims();
+    const int heroes = CountPieces(board, dims, CellHero);
+    const int monsters = CountPieces(board, dims, CellMonster);
+    const int exits = CountPieces(board, dims, CellExit);
     findings.AddCount("heroes", heroes);
     findings.AddCount("monsters", monsters);
     findings.AddCount("exits", exits);
@@ -154,24 +135,24 @@ CheckReport CheckLabyrinth(Game& game, std::string_view fileText) {
                      "exit gaps: " + std::to_string(exits) + " in the boundary walls, Open shows \"Error File!!!\"");
     }
 
-    const std::optional<SolverOutcome> shortest = FindShortestEscape(game, findings);
+    const std::optional<SolverOutcome> shortest = FindShortestEscape(play, findings);
     CheckReport report;
     report.playable = heroes == 1 && monsters == 1 && exits == 1 && shortest && shortest->escaped;
 
-    if (!game.HasSolution()) {
+    if (!record.HasSolution()) {
         findings.Add(Severity::Ok, "recorded solution: none");
     } else {
-        const int moveCount = game.Solution().CountMoves();
-        const Replay replay = ReplaySolution(game);
+        const int moveCount = record.Solution().CountMoves();
+        const PlayedMoves replay = ReplaySolution(play, record.Solution());
         report.solutionEscapes = replay.end == ModeExit;
         ReportReplay(replay, moveCount, findings);
-        ReportStatedCount(game, TextLines(fileText)[2 * dims.rowCount + 2], findings);
+        ReportStatedCount(record, TextLines(fileText)[2 * dims.rowCount + 2], findings);
         if (report.solutionEscapes && shortest && shortest->escaped) ReportLength(replay, *shortest, findings);
     }
 
     const int doubts = findings.Doubts();
     report.findings = findings.TakeLines();
-    report.findings.push_back(Verdict(report, game.HasSolution(), doubts));
+    report.findings.push_back(Verdict(report, record.HasSolution(), doubts));
     return report;
 }
 

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/Game.h"
+#include "play/PlayState.h"
+#include "record/FileRecord.h"
 
 namespace vg {
 
@@ -17,9 +18,9 @@ struct CheckReport {
     bool Passed() const { return playable && solutionEscapes; }
 };
 
-// `game` has just read `fileText` as Open reads it; the check replays the recorded solution on it.
-// The text shows what the reader passes over: letters beyond the stated count.
-CheckReport CheckLabyrinth(Game& game, std::string_view fileText);
+// The game has just read `fileText` as Open reads it; the check replays the recorded solution from
+// the starting position. The text shows what the reader passes over: letters beyond the stated count.
+CheckReport CheckLabyrinth(const PlayState& play, const FileRecord& record, std::string_view fileText);
 
 // The last line for a file the reader refused; its reason has been shown by then.
 inline constexpr std::string_view UnreadableVerdict = "verdict: cannot be read";

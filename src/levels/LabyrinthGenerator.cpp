@@ -14,7 +14,6 @@ namespace vg {
 
 namespace {
 
-constexpr int MaxInteriorSize = MaxRowCount - 2;
 constexpr int UnescapableScore = std::numeric_limits<int>::min() / 2;
 // A pass is the easy way out of a tight spot, so an escape that needs one counts a move less.
 constexpr int PassPenalty = 1;
@@ -96,7 +95,7 @@ std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
 
 std::optional<GeneratedLabyrinth> GenerateLabyrinth(const GeneratorSettings& settings,
                                                     const GeneratorProgressReport& report) {
-    const Dimensions dims{settings.interiorRows + 2, settings.interiorCols + 2};
+    const Dimensions dims = FromInterior(settings.interiorRows, settings.interiorCols);
     const int wallCount = (LevelLayout::InnerSlotCount(dims) * settings.wallPercent + 50) / 100;
     SeededRandom random(settings.seed);
     SolverWorkspace solver;

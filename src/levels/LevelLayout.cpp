@@ -7,9 +7,6 @@ namespace vg {
 
 namespace {
 
-int InteriorRows(Dimensions dims) { return dims.rowCount - 2; }
-int InteriorCols(Dimensions dims) { return dims.colCount - 2; }
-
 std::vector<LatticePos> InnerSlots(Dimensions dims) {
     std::vector<LatticePos> slots;
     for (int i = 1; i <= InteriorRows(dims); ++i) {
@@ -31,14 +28,6 @@ void Shuffle(std::vector<T>& items, SeededRandom& random) {
 template <typename T>
 T& PickFrom(std::vector<T>& items, SeededRandom& random) {
     return items[static_cast<std::size_t>(random.Below(static_cast<int>(items.size())))];
-}
-
-// The boundary wall slot between a ring cell and its interior neighbour.
-LatticePos GapOf(Dimensions dims, Cell exit) {
-    if (exit.row == 0) return SlotBelow(exit);
-    if (exit.row == dims.rowCount - 1) return SlotAbove(exit);
-    if (exit.col == 0) return SlotRight(exit);
-    return SlotLeft(exit);
 }
 
 }  // namespace
@@ -101,8 +90,8 @@ Cell LevelLayout::RandomRingCell(SeededRandom& random) const {
 // Half the time a step to a neighbouring cell, which keeps the search local; otherwise a jump.
 Cell LevelLayout::MovedPiece(Cell piece, Cell other, SeededRandom& random) const {
     std::vector<Cell> steps;
-    for (const Cell next : {Cell{piece.row - 1, piece.col}, Cell{piece.row + 1, piece.col},
-                            Cell{piece.row, piece.col - 1}, Cell{piece.row, piece.col + 1}}) {
+    for (const MoveCode code : WalkingMoves) {
+        const Cell next = Neighbour(piece, code);
         if (IsInterior(dims_, next) && next != other) steps.push_back(next);
     }
     if (!steps.empty() && random.Below(2) == 0) return PickFrom(steps, random);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "levels/SeededRandom.h"
-#include "model/Board.h"
+#include "model/Boards.h"
 
 namespace vg {
 

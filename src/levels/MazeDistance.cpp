@@ -7,13 +7,6 @@
 namespace vg {
 
 std::optional<int> MazeDistance(const Lattice& board, Dimensions dims, Cell from, Cell to) {
-    struct Step {
-        LatticePos (*slot)(Cell);
-        int rowDelta;
-        int colDelta;
-    };
-    static constexpr Step Steps[] = {{SlotAbove, -1, 0}, {SlotBelow, 1, 0}, {SlotLeft, 0, -1}, {SlotRight, 0, 1}};
-
     const auto indexOf = [dims](Cell cell) { return static_cast<std::size_t>(cell.row * dims.colCount + cell.col); };
     std::vector<int> distance(static_cast<std::size_t>(dims.rowCount * dims.colCount), -1);
     std::deque<Cell> queue{from};
@@ -22,11 +15,13 @@ std::optional<int> MazeDistance(const Lattice& board, Dimensions dims, Cell from
         const Cell cell = queue.front();
         queue.pop_front();
         if (cell == to) return distance[indexOf(cell)];
-        for (const Step& step : Steps) {
-            const Cell next{cell.row + step.rowDelta, cell.col + step.colDelta};
+        for (const MoveCode code : WalkingMoves) {
+            const Cell next = Neighbour(cell, code);
             // The slots beyond the ring are never set, so the grid's edge must stop the walk.
-            const bool insideGrid = next.row >= 0 && next.row < dims.rowCount && next.col >= 0 && next.col < dims.colCount;
-            if (!insideGrid || At(board, step.slot(cell)) != SlotOpen || distance[indexOf(next)] >= 0) continue;
+            if (!IsOnGrid(dims, next) || At(board, DirectionOf(code).slot(cell)) != SlotOpen ||
+                distance[indexOf(next)] >= 0) {
+                continue;
+            }
             distance[indexOf(next)] = distance[indexOf(cell)] + 1;
             queue.push_back(next);
         }

@@ -3,7 +3,8 @@
 
 #include <optional>
 
-#include "model/Board.h"
+#include "model/Geometry.h"
+#include "model/Lattice.h"
 
 namespace vg {
 

@@ -32,11 +32,11 @@ struct LatticePos {
     friend bool operator==(const LatticePos&, const LatticePos&) = default;
 };
 
-inline LatticePos PosOf(Cell cell) { return {2 * cell.row + 1, 2 * cell.col + 1}; }
-inline LatticePos SlotAbove(Cell cell) { return {2 * cell.row, 2 * cell.col + 1}; }
-inline LatticePos SlotBelow(Cell cell) { return {2 * cell.row + 2, 2 * cell.col + 1}; }
-inline LatticePos SlotLeft(Cell cell) { return {2 * cell.row + 1, 2 * cell.col}; }
-inline LatticePos SlotRight(Cell cell) { return {2 * cell.row + 1, 2 * cell.col + 2}; }
+constexpr LatticePos PosOf(Cell cell) { return {2 * cell.row + 1, 2 * cell.col + 1}; }
+constexpr LatticePos SlotAbove(Cell cell) { return {2 * cell.row, 2 * cell.col + 1}; }
+constexpr LatticePos SlotBelow(Cell cell) { return {2 * cell.row + 2, 2 * cell.col + 1}; }
+constexpr LatticePos SlotLeft(Cell cell) { return {2 * cell.row + 1, 2 * cell.col}; }
+constexpr LatticePos SlotRight(Cell cell) { return {2 * cell.row + 1, 2 * cell.col + 2}; }
 
 inline std::int32_t& At(Lattice& lattice, LatticePos pos) { return lattice[pos.row][pos.col]; }
 inline std::int32_t At(const Lattice& lattice, LatticePos pos) { return lattice[pos.row][pos.col]; }

@@ -1,17 +1,16 @@
 #include "model/MoveList.h"
 
+#include "model/Geometry.h"
+
 namespace vg {
 
-namespace {
-constexpr std::string_view Letters = "UDLRP";
-}
-
-char MoveLetter(MoveCode code) { return Letters[static_cast<std::size_t>(code)]; }
+char MoveLetter(MoveCode code) { return DirectionOf(code).letter; }
 
 std::optional<MoveCode> MoveFromLetter(char letter) {
-    const auto index = Letters.find(letter);
-    if (index == std::string_view::npos) return std::nullopt;
-    return static_cast<MoveCode>(index);
+    for (const Direction& direction : Directions) {
+        if (direction.letter == letter) return direction.code;
+    }
+    return std::nullopt;
 }
 
 std::string MoveList::Letters() const {

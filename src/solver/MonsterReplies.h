@@ -7,8 +7,8 @@
 #include <climits>
 
 #include "model/Lattice.h"
-#include "solver/SimulateMonster.h"
-#include "solver/SolverState.h"
+#include "rules/Pursuit.h"
+#include "solver/PackedState.h"
 
 namespace vg {
 
@@ -51,7 +51,7 @@ private:
         const int span = 2 * Reach + 1;
         const Cell hero{monster.row + static_cast<int>(offset) / span - Reach,
                         monster.col + static_cast<int>(offset) % span - Reach};
-        const Cell to = SimulateMonster(board_, hero, monster).value_or(hero);
+        const Cell to = SimulateMonster(board_, hero, monster).Last(monster);
         return static_cast<std::int8_t>(PackStep(to.row - monster.row, to.col - monster.col));
     }
 

@@ -5,14 +5,17 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Board.h"
-#include "solver/SolverState.h"
+#include "model/Geometry.h"
+#include "solver/PackedState.h"
 
 namespace vg {
 
 // Bits of a cell's mask, in the solver's slot order; the pass is always allowed, so a search can
 // treat all five moves alike.
 enum SolverSlot : unsigned { SlotMoveLeft, SlotMoveRight, SlotMoveUp, SlotMoveDown, SlotMovePass, SolverSlotCount };
+
+// The moves in slot order, which decides which of several shortest escapes the search finds.
+inline constexpr std::array<MoveCode, SolverSlotCount> SlotCodes = {MoveLeft, MoveRight, MoveUp, MoveDown, MovePass};
 
 class OpenSlots {
 public:
@@ -22,22 +25,7 @@ public:
     // instead of once per move.
     OpenSlots(const Lattice& board, Dimensions dims, Cell exit) {
         for (int row = 0; row < dims.rowCount; ++row) {
-            for (int col = 0; col < dims.colCount; ++col) {
-                const Cell cell{row, col};
-                const auto open = [&board](bool onGrid, LatticePos slot) { return onGrid && At(board, slot) == SlotOpen; };
-                const std::array<bool, SlotMovePass> sides = {
-                    open(col > 0, SlotLeft(cell)), open(col < dims.colCount - 1, SlotRight(cell)),
-                    open(row > 0, SlotAbove(cell)), open(row < dims.rowCount - 1, SlotBelow(cell))};
-                const std::array<Cell, SlotMovePass> neighbours = {
-                    {{row, col - 1}, {row, col + 1}, {row - 1, col}, {row + 1, col}}};
-                unsigned mask = 1u << SlotMovePass;
-                for (unsigned side = 0; side < SlotMovePass; ++side) {
-                    if (!sides[side]) continue;
-                    mask |= 1u << side;
-                    if (neighbours[side] == exit) mask |= (side + 1) << ExitShift;
-                }
-                masks_[PackCell(cell)] = static_cast<std::uint8_t>(mask);
-            }
+            for (int col = 0; col < dims.colCount; ++col) masks_[PackCell({row, col})] = MaskOf(board, dims, {row, col}, exit);
         }
     }
 
@@ -50,6 +38,18 @@ public:
 
 private:
     static constexpr unsigned ExitShift = SolverSlotCount;
+
+    static std::uint8_t MaskOf(const Lattice& board, Dimensions dims, Cell cell, Cell exit) {
+        unsigned mask = 1u << SlotMovePass;
+        for (unsigned side = 0; side < SlotMovePass; ++side) {
+            const Direction& direction = DirectionOf(SlotCodes[side]);
+            const Cell next = Neighbour(cell, direction.code);
+            if (!IsOnGrid(dims, next) || At(board, direction.slot(cell)) != SlotOpen) continue;
+            mask |= 1u << side;
+            if (next == exit) mask |= (side + 1) << ExitShift;
+        }
+        return static_cast<std::uint8_t>(mask);
+    }
 
     std::array<std::uint8_t, CellMask + 1> masks_{};
 };

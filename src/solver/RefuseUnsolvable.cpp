@@ -18,14 +18,6 @@ constexpr std::array<PieceCount, 3> RequiredPieces = {{
     {CellExit, "exit"},
 }};
 
-int CountPieces(const Lattice& board, Dimensions dims, CellCode code) {
-    int count = 0;
-    for (int row = 0; row < dims.rowCount; ++row) {
-        for (int col = 0; col < dims.colCount; ++col) count += At(board, Cell{row, col}) == code ? 1 : 0;
-    }
-    return count;
-}
-
 }  // namespace
 
 std::optional<std::string> RefuseUnsolvable(const Lattice& board, Dimensions dims) {

@@ -8,34 +8,28 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "solver/OpenSlots.h"
 #include "solver/MonsterReplies.h"
-#include "solver/SolverState.h"
+#include "solver/PackedState.h"
+#include "model/PieceScans.h"
 
 namespace vg {
 
 namespace {
 
-struct SlotMove {
-    MoveCode code;
-    int rowDelta;
-    int colDelta;
-};
-
-constexpr std::array<SlotMove, SolverSlotCount> SlotMoves = {{
-    {MoveLeft, 0, -1}, {MoveRight, 0, 1}, {MoveUp, -1, 0}, {MoveDown, 1, 0}, {MovePass, 0, 0},
-}};
+constexpr const Direction& SlotDirection(unsigned slot) { return DirectionOf(SlotCodes[slot]); }
 
 // Each slot's move as an addition to a packed state, in a table of its own so that the move loop
 // reads one word per child.
 constexpr auto HeroSteps = [] {
     std::array<std::uint32_t, SolverSlotCount> steps{};
     for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-        steps[slot] = AsHeroStep(PackStep(SlotMoves[slot].rowDelta, SlotMoves[slot].colDelta));
+        steps[slot] = AsHeroStep(PackStep(SlotDirection(slot).rowStep, SlotDirection(slot).colStep));
     }
     return steps;
 }();
@@ -70,7 +64,7 @@ constexpr auto ChildOffsets = [] {
         for (int colOffset = -ParentReach; colOffset <= ParentReach; ++colOffset) {
             for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
                 offsets[ParentRow(rowOffset, colOffset) + slot] = static_cast<std::uint8_t>(
-                    MonsterReplies::OffsetIndex(rowOffset + SlotMoves[slot].rowDelta, colOffset + SlotMoves[slot].colDelta));
+                    MonsterReplies::OffsetIndex(rowOffset + SlotDirection(slot).rowStep, colOffset + SlotDirection(slot).colStep));
             }
         }
     }
@@ -172,7 +166,7 @@ private:
     MoveList PathTo(std::uint32_t link) const {
         std::vector<MoveCode> reversed;
         for (;;) {
-            reversed.push_back(SlotMoves[link & ((1u << SlotBits) - 1)].code);
+            reversed.push_back(SlotCodes[link & ((1u << SlotBits) - 1)]);
             const std::uint32_t parent = link >> SlotBits;
             if (parent == 0) break;
             link = queue_[parent].parent;
@@ -194,6 +188,7 @@ private:
 }  // namespace
 
 SolverOutcome SolverWorkspace::Solve(const Lattice& board, Dimensions dims) {
+    assert(!RefuseUnsolvable(board, dims));
     // Every queued node but the start holds a state of its own, and one more entry takes the write
     // of a last child that is then dropped.
     const auto cellCount = static_cast<std::size_t>(dims.rowCount * dims.colCount);

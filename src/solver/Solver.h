@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "model/Board.h"
+#include "model/Geometry.h"
+#include "model/Lattice.h"
 #include "model/MoveList.h"
 
 namespace vg {

@@ -9,8 +9,6 @@ namespace vg::ui {
 
 namespace {
 
-constexpr int Pitch = 20;
-
 bool IsHorizontalSlot(LatticePos slot) { return slot.col % 2 == 1; }
 
 bool InsideLattice(LatticePos pos) {
@@ -33,11 +31,11 @@ std::array<LatticePos, 6> NeighbourSlots(LatticePos slot) {
 
 }  // namespace
 
-QPoint CellCorner(Cell cell) { return {Pitch * cell.col + 1, Pitch * cell.row + 1}; }
+QPoint CellCorner(Cell cell) { return {CellPitch * cell.col + 1, CellPitch * cell.row + 1}; }
 
 QPoint SlotCorner(LatticePos slot) {
-    if (IsHorizontalSlot(slot)) return {(slot.col - 1) / 2 * Pitch, slot.row / 2 * Pitch};
-    return {slot.col / 2 * Pitch, (slot.row - 1) / 2 * Pitch};
+    if (IsHorizontalSlot(slot)) return {(slot.col - 1) / 2 * CellPitch, slot.row / 2 * CellPitch};
+    return {slot.col / 2 * CellPitch, (slot.row - 1) / 2 * CellPitch};
 }
 
 void BoardPainter::PaintBoard(const Lattice& lattice, Dimensions dims) {

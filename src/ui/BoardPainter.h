@@ -5,7 +5,7 @@
 #include <QRect>
 
 #include "Pictures.h"
-#include "model/Board.h"
+#include "model/Boards.h"
 
 namespace vg::ui {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "rules/GameWindow.h"
+#include "session/GameWindow.h"
 
 namespace vg::ui {
 

@@ -19,7 +19,6 @@ namespace vg::ui {
 
 namespace {
 
-constexpr int Pitch = 20;
 constexpr int PaletteRowHeight = 20;
 const QPoint InitialPosition(289, 114);
 
@@ -36,12 +35,12 @@ constexpr std::array<PaletteEntry, 3> Palette{{
     {ToolHero, 41, &Pictures::ImT},
 }};
 
-int PaletteTop(Dimensions dims) { return Pitch * dims.rowCount + 1; }
+int PaletteTop(Dimensions dims) { return CellPitch * dims.rowCount + 1; }
 
 // The board with the walls of its outermost lines, and the palette row below it in Edit mode.
 QSize ClientSize(Dimensions dims, GameMode mode) {
-    const int boardHeight = Pitch * dims.rowCount + 2;
-    return {Pitch * dims.colCount + 2, boardHeight + (mode == ModeEdit ? PaletteRowHeight : 0)};
+    const int boardHeight = CellPitch * dims.rowCount + 2;
+    return {CellPitch * dims.colCount + 2, boardHeight + (mode == ModeEdit ? PaletteRowHeight : 0)};
 }
 
 std::optional<Key> GameKey(int qtKey) {
@@ -121,33 +120,33 @@ void TMainForm::BuildMenus() {
 
 void TMainForm::RedrawBoard() {
     SetWindowSize();
-    painter_.PaintBoard(game_.PlayBoard(), game_.Dims());
+    painter_.PaintBoard(game_.Play().Board(), game_.Play().Dims());
     PaintPaletteRow();
     FrameSelectedTool();
     ShowPainted();
 }
 
 void TMainForm::SetWindowSize() {
-    const QSize client = ClientSize(game_.Dims(), game_.Mode());
+    const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
     canvas_->SetClientSize(client);
     const int menuHeight = menuBar()->heightForWidth(client.width());
     setFixedSize(client.width(), menuHeight + client.height() + StatusPanels::BarHeight);
 }
 
 void TMainForm::PaintPaletteRow() {
-    if (game_.Mode() != ModeEdit) return okButton_->hide();
-    const Dimensions dims = game_.Dims();
-    okButton_->setGeometry(Pitch * dims.colCount - 39, PaletteTop(dims), 40, 20);
+    if (game_.Play().Mode() != ModeEdit) return okButton_->hide();
+    const Dimensions dims = game_.Play().Dims();
+    okButton_->setGeometry(CellPitch * dims.colCount - 39, PaletteTop(dims), 40, 20);
     okButton_->show();
 }
 
 void TMainForm::FrameSelectedTool() {
-    if (game_.Mode() != ModeEdit) return;
-    const int top = PaletteTop(game_.Dims());
+    if (game_.Play().Mode() != ModeEdit) return;
+    const int top = PaletteTop(game_.Play().Dims());
     for (const PaletteEntry& entry : Palette) painter_.DrawPicture(BoardPictures().*entry.picture, {entry.left, top});
     for (const PaletteEntry& entry : Palette) {
         // One pixel short of the picture's bottom row.
-        if (entry.tool == game_.Tool()) painter_.FrameRect(QRect(entry.left, top, Pitch, Pitch - 1));
+        if (entry.tool == game_.Editing().Tool()) painter_.FrameRect(QRect(entry.left, top, CellPitch, CellPitch - 1));
     }
     ShowPainted();
 }
@@ -158,20 +157,20 @@ void TMainForm::ChooseTool(EditTool tool) {
 }
 
 void TMainForm::RedrawCell(Cell cell) {
-    painter_.RedrawCell(game_.PlayBoard(), cell);
+    painter_.RedrawCell(game_.Play().Board(), cell);
     ShowPainted();
 }
 
 void TMainForm::RedrawWallSlot(LatticePos slot) {
-    painter_.RedrawWallSlot(game_.PlayBoard(), slot);
+    painter_.RedrawWallSlot(game_.Play().Board(), slot);
     ShowPainted();
 }
 
 void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
     const QImage& picture = sprite == Sprite::Hero ? BoardPictures().ImTS : BoardPictures().ImMHS;
     for (const QPoint corner : SlideCorners(from, to)) {
-        painter_.RedrawCell(game_.PlayBoard(), from);
-        painter_.RedrawCell(game_.PlayBoard(), to);
+        painter_.RedrawCell(game_.Play().Board(), from);
+        painter_.RedrawCell(game_.Play().Board(), to);
         painter_.DrawPicture(picture, corner);
         // The pause blocks the event loop, so the frame must reach the screen first.
         canvas_->ShowNow(painter_.TakeDirty());
@@ -191,10 +190,10 @@ void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
 }
 
 std::optional<EditTool> TMainForm::PaletteToolAt(QPoint pixel) const {
-    if (game_.Mode() != ModeEdit) return std::nullopt;
-    const int top = PaletteTop(game_.Dims());
+    if (game_.Play().Mode() != ModeEdit) return std::nullopt;
+    const int top = PaletteTop(game_.Play().Dims());
     for (const PaletteEntry& entry : Palette) {
-        if (QRect(entry.left, top, Pitch, Pitch).contains(pixel)) return entry.tool;
+        if (QRect(entry.left, top, CellPitch, CellPitch).contains(pixel)) return entry.tool;
     }
     return std::nullopt;
 }

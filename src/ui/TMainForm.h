@@ -15,7 +15,7 @@
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
-#include "rules/Game.h"
+#include "session/Game.h"
 
 namespace vg::ui {
 

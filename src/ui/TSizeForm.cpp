@@ -51,11 +51,11 @@ TSizeForm::TSizeForm(QWidget* mainWindow, Game& game)
 }
 
 void TSizeForm::FormActivate() {
-    const Dimensions dims = game_.Dims();
-    rows_->setMaximum(MaxRowCount - 2);
-    rows_->setValue(dims.rowCount - 2);
-    cols_->setMaximum(MaxColCount - 2);
-    cols_->setValue(dims.colCount - 2);
+    const Dimensions dims = game_.Play().Dims();
+    rows_->setMaximum(MaxInteriorSize);
+    rows_->setValue(InteriorRows(dims));
+    cols_->setMaximum(MaxInteriorSize);
+    cols_->setValue(InteriorCols(dims));
     move(MainWindow().pos() + QPoint(50, 50));
 }
 

@@ -5,7 +5,7 @@
 #include <QSpinBox>
 
 #include "SecondaryWindow.h"
-#include "rules/Game.h"
+#include "session/Game.h"
 
 namespace vg::ui {
 

@@ -3,7 +3,8 @@
 
 #include <filesystem>
 
-#include "CliFiles.h"
+#include "Lines.h"
+#include "WorkedExample.h"
 #include "CliRunner.h"
 
 namespace vg {

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "GameSnapshot.h"
-#include "HardeningFiles.h"
+#include "Lines.h"
+#include "WorkedExample.h"
 #include "RefusedFiles.h"
 #include "RecordingWindow.h"
 #include "ScratchDir.h"
-#include "rules/Game.h"
+#include "session/Game.h"
 
 namespace vg {
 namespace {
@@ -72,11 +73,11 @@ TEST_F(BadInput, CutOffAfterEveryLineOfTheWorkedExample) {
     ASSERT_EQ(lines.size(), 17u);
     for (std::size_t kept = 0; kept < lines.size(); ++kept) {
         SCOPED_TRACE("lines kept: " + std::to_string(kept));
-        const std::string text = test::Lines({lines.begin(), lines.begin() + static_cast<long>(kept)});
+        const std::string text = test::JoinLines({lines.begin(), lines.begin() + static_cast<long>(kept)});
         const std::string path = scratch.Write("cut.lbr", text);
         if (kept == 14) {
             EXPECT_TRUE(game.LoadLabyrinth(path));
-            EXPECT_FALSE(game.HasSolution());
+            EXPECT_FALSE(game.Record().HasSolution());
             EXPECT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()));
             window.Take();
             continue;
@@ -93,8 +94,8 @@ TEST_F(BadInput, CutOffAtEveryByteIsReadWholeOrRefusedWhole) {
         const std::string path = scratch.Write("cut.lbr", text.substr(0, kept));
         const test::GameSnapshot before = test::TakeSnapshot(game, window);
         if (game.LoadLabyrinth(path)) {
-            EXPECT_EQ(game.Dims(), (Dimensions{7, 7}));
-            EXPECT_EQ(game.CurrentFileName(), path);
+            EXPECT_EQ(game.Play().Dims(), (Dimensions{7, 7}));
+            EXPECT_EQ(game.Record().FileName(), path);
         } else {
             EXPECT_EQ(test::Differences(before, test::TakeSnapshot(game, window)), "");
         }
@@ -131,7 +132,7 @@ std::vector<OddButSoundFile> OddButSoundFiles() {
         {"OtherVersionLine", with(0, std::string("\0\xff binary", 9))},
         {"LatticeLineOfHundredThousandCharacters", with(4, lines[4] + std::string(100000 - lines[4].size(), '|'))},
         {"NulInLatticeCell", with(6, std::string("|  \0      |", 11))},
-        {"ManyLinesAfterTheLast", test::Lines(trailing)},
+        {"ManyLinesAfterTheLast", test::JoinLines(trailing)},
         {"ExtraLettersAfterTheMoves", with(16, "UUURUU" + std::string(100000, 'D'))},
         {"LfOnly", lfOnly},
         {"CrOnly", crOnly},
@@ -156,8 +157,8 @@ TEST_F(BadInput, OddButSoundFilesReadAsTheWorkedExample) {
 TEST_F(BadInput, AMillionMoveLettersAreReadInFull) {
     const std::string letters = std::string(999994, 'P') + "UUURUU";
     ASSERT_TRUE(game.LoadLabyrinth(scratch.Write("long.lbr", test::WithSolution("1000000", letters))));
-    EXPECT_EQ(game.SolutionLength(), 1000000);
-    EXPECT_EQ(game.Solution().Letters(), letters);
+    EXPECT_EQ(game.Record().SolutionLength(), 1000000);
+    EXPECT_EQ(game.Record().Solution().Letters(), letters);
 }
 
 }  // namespace

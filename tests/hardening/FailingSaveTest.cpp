@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "GameSnapshot.h"
-#include "HardeningFiles.h"
+#include "Lines.h"
+#include "WorkedExample.h"
 #include "RecordingWindow.h"
 #include "ScratchDir.h"
-#include "rules/Game.h"
+#include "session/Game.h"
 
 namespace vg {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(FailingSaves, EachShowsTheMessageAndKeepsOldFilesAndGameAsTheyWere) {
 TEST_F(FailingSaves, AfterEditingTheLabyrinthStaysUnstored) {
     game.Edit1Click();
     game.OKButtonClick();
-    ASSERT_FALSE(game.LabyrinthStored());
+    ASSERT_FALSE(game.Record().LabyrinthStored());
     window.Take();
     for (const FailingSave& save : FailingSaveCases()) {
         if (save.way != SaveWay::Dialog) continue;
@@ -169,7 +170,7 @@ TEST_F(FailingSaves, TheSameSaveSucceedsWhenThereIsRoom) {
     window.saveNames.push_back(target);
     ASSERT_TRUE(game.SaveLabyrinth(true));
     EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
-    EXPECT_EQ(game.CurrentFileSource(), FileSourceSave);
+    EXPECT_EQ(game.Record().Source(), FileSourceSave);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "RecordingWindow.h"
 #include "ScratchDir.h"
 #include "editor/HitTest.h"
-#include "rules/Game.h"
+#include "session/Game.h"
 
 namespace vg {
 namespace {
@@ -35,7 +35,7 @@ protected:
     void ClickCell(Cell cell) { game.EditAtPoint(PixelOf(cell.col) + 10, PixelOf(cell.row) + 10); }
     void ClickRightEdge(Cell cell) { game.EditAtPoint(PixelOf(cell.col) + 19, PixelOf(cell.row) + 10); }
     void ClickBottomEdge(Cell cell) { game.EditAtPoint(PixelOf(cell.col) + 10, PixelOf(cell.row) + 19); }
-    static int PixelOf(int index) { return CellPixels * index + 1; }
+    static int PixelOf(int index) { return CellPitch * index + 1; }
 
     // Toggles the inner wall to the right of or below an interior cell that has a neighbour there.
     void ToggleInnerWall() {
@@ -47,7 +47,7 @@ protected:
     // Places the hero or the monster on an empty interior cell, so that neither replaces the other.
     void MovePieceTo(EditTool tool) {
         Cell cell{PickInterior(), PickInterior()};
-        while (At(game.PlayBoard(), cell) != CellEmpty) cell = {PickInterior(), PickInterior()};
+        while (At(game.Play().Board(), cell) != CellEmpty) cell = {PickInterior(), PickInterior()};
         game.SelectTool(tool);
         ClickCell(cell);
     }
@@ -75,8 +75,8 @@ protected:
             }
         }
         game.OKButtonClick();
-        ASSERT_EQ(game.Mode(), ModePlay) << "OK refused the edit";
-        stored = game.StoredBoard();
+        ASSERT_EQ(game.Play().Mode(), ModePlay) << "OK refused the edit";
+        stored = game.Play().StoredBoard();
         model.Clear();
     }
 
@@ -95,21 +95,21 @@ protected:
         ClickCell({1, Interior});
         MoveExit();
         game.OKButtonClick();
-        ASSERT_EQ(game.Mode(), ModePlay);
-        stored = game.StoredBoard();
+        ASSERT_EQ(game.Play().Mode(), ModePlay);
+        stored = game.Play().StoredBoard();
     }
 
     void Save() {
         window.saveNames = {fileName};
-        ASSERT_TRUE(game.SaveLabyrinth(!game.LabyrinthStored()));
+        ASSERT_TRUE(game.SaveLabyrinth(!game.Record().LabyrinthStored()));
         saved = stored;
     }
 
     void Read() {
         ASSERT_TRUE(game.LoadLabyrinth(fileName));
-        ASSERT_EQ(game.Dims(), (Dimensions{Interior + 2, Interior + 2}));
-        EXPECT_EQ(game.StoredBoard(), saved) << "the file read is not the labyrinth saved";
-        stored = game.StoredBoard();
+        ASSERT_EQ(game.Play().Dims(), (Dimensions{Interior + 2, Interior + 2}));
+        EXPECT_EQ(game.Play().StoredBoard(), saved) << "the file read is not the labyrinth saved";
+        stored = game.Play().StoredBoard();
         model.Clear();
     }
 
@@ -123,7 +123,7 @@ protected:
         const bool prompted = window.okCancelAnswers.empty();
         window.okCancelAnswers.clear();
         if (!prompted || !accept) return;
-        EXPECT_TRUE(game.History().CountMoves() == 0 && game.HasSolution()) << "an accepted escape is not recorded";
+        EXPECT_TRUE(game.Play().History().CountMoves() == 0 && game.Record().HasSolution()) << "an accepted escape is not recorded";
         saved = stored;
         model.Clear();
     }
@@ -134,18 +134,18 @@ protected:
         if (choice < 30) return EditTheLabyrinth(1 + Pick(3));
         if (choice < 40) return Save();
         if (choice < 50) return Read();
-        if (choice < 60 && game.HasSolution()) return game.ShowSolution1Click();
+        if (choice < 60 && game.Record().HasSolution()) return game.ShowSolution1Click();
         if (choice < 80) return Press(Key::Enter);
         if (choice < 180) return Press(Key::Backspace);
         Press(Steps[Pick(5)]);
     }
 
     void CheckInvariants(int input) {
-        const Dimensions dims = game.Dims();
-        ASSERT_LE(CountInInterior(game.PlayBoard(), dims, CellHero), 1) << "input " << input;
-        ASSERT_LE(CountInInterior(game.PlayBoard(), dims, CellMonster), 1) << "input " << input;
-        ASSERT_EQ(game.StoredBoard(), stored) << "input " << input << " changed the stored board";
-        ASSERT_EQ(game.History(), model.Moves()) << "input " << input;
+        const Dimensions dims = game.Play().Dims();
+        ASSERT_LE(CountInInterior(game.Play().Board(), dims, CellHero), 1) << "input " << input;
+        ASSERT_LE(CountInInterior(game.Play().Board(), dims, CellMonster), 1) << "input " << input;
+        ASSERT_EQ(game.Play().StoredBoard(), stored) << "input " << input << " changed the stored board";
+        ASSERT_EQ(game.Play().History(), model.Moves()) << "input " << input;
     }
 
     std::mt19937 random{20261219};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/LabyrinthGenerator.h"
+#include "model/PieceScans.h"
 #include "levels/MazeDistance.h"
 #include "solver/Solver.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RecordingWindow.h"
-#include "rules/Game.h"
+#include "session/Game.h"
 #include "solver/Solver.h"
 
 namespace vg::test {
@@ -27,8 +27,8 @@ public:
 
     // nullopt when the solver refuses the board or finds no escape.
     std::optional<MoveList> ShortestEscape() const {
-        if (RefuseUnsolvable(game_.StoredBoard(), game_.Dims())) return std::nullopt;
-        SolverOutcome outcome = SolveBoard(game_.StoredBoard(), game_.Dims());
+        if (RefuseUnsolvable(game_.Play().StoredBoard(), game_.Play().Dims())) return std::nullopt;
+        SolverOutcome outcome = SolveBoard(game_.Play().StoredBoard(), game_.Play().Dims());
         if (!outcome.escaped) return std::nullopt;
         return std::move(outcome.path);
     }
@@ -37,12 +37,12 @@ public:
     bool RecordedSolutionEscapes() {
         game_.Restart();
         int played = 0;
-        for (const MoveCode code : game_.Solution()) {
-            if (game_.Mode() != ModePlay) return false;
+        for (const MoveCode code : game_.Record().Solution()) {
+            if (game_.Play().Mode() != ModePlay) return false;
             game_.HeroStep(code, ReplaySilent);
             ++played;
         }
-        return game_.Mode() == ModeExit && played == game_.Solution().CountMoves();
+        return game_.Play().Mode() == ModeExit && played == game_.Record().Solution().CountMoves();
     }
 
 private:

@@ -30,7 +30,7 @@ std::vector<std::string> PackFiles() {
 PackLevel CheckPackLevel(const std::string& file) {
     SCOPED_TRACE(file);
     test::OpenedLabyrinth level(file);
-    PackLevel figures{std::filesystem::path(file).filename().string(), level.Held().Dims()};
+    PackLevel figures{std::filesystem::path(file).filename().string(), level.Held().Play().Dims()};
     EXPECT_TRUE(level.Read());
     const auto shortest = level.ShortestEscape();
     if (!shortest) {
@@ -38,9 +38,9 @@ PackLevel CheckPackLevel(const std::string& file) {
         return figures;
     }
     figures.shortestEscape = shortest->CountMoves();
-    EXPECT_TRUE(level.Held().HasSolution());
-    EXPECT_EQ(level.Held().SolutionLength(), level.Held().Solution().CountMoves());
-    EXPECT_EQ(level.Held().Solution().CountMoves(), figures.shortestEscape);
+    EXPECT_TRUE(level.Held().Record().HasSolution());
+    EXPECT_EQ(level.Held().Record().SolutionLength(), level.Held().Record().Solution().CountMoves());
+    EXPECT_EQ(level.Held().Record().Solution().CountMoves(), figures.shortestEscape);
     EXPECT_TRUE(level.RecordedSolutionEscapes());
     return figures;
 }

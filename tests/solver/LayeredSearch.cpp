@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "rules/MonsterPursuit.h"
+#include "rules/Pursuit.h"
 
 namespace vg::reference {
 

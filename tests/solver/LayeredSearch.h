@@ -1,7 +1,7 @@
 // The reference solver: the search tree grown layer by layer and walked recursively, node by node as described.
 #pragma once
 
-#include "model/Board.h"
+#include "model/Boards.h"
 #include "model/MoveList.h"
 
 namespace vg::reference {

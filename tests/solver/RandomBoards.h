@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "model/Board.h"
+#include "model/Boards.h"
 
 namespace vg::test {
 

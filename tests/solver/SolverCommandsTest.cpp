@@ -5,7 +5,7 @@
 
 #include "RecordingWindow.h"
 #include "SolverFixtures.h"
-#include "rules/Game.h"
+#include "session/Game.h"
 
 namespace vg {
 namespace {
@@ -37,27 +37,27 @@ protected:
 TEST_F(SolverCommands, SolveShowsTheTreeAndTheSolutionAndTouchesNoGameState) {
     game.FormKeyDown(Key::Up);
     window.Take();
-    const Lattice play = game.PlayBoard();
-    const Lattice stored = game.StoredBoard();
-    const MoveList history = game.History();
-    const MoveList solution = game.Solution();
+    const Lattice play = game.Play().Board();
+    const Lattice stored = game.Play().StoredBoard();
+    const MoveList history = game.Play().History();
+    const MoveList solution = game.Record().Solution();
 
     game.Solve1Click();
 
     EXPECT_EQ(window.Take(), (Calls{"Message Всего 10 вершин.\nГлубина дерева=7", "Message Решение в 6 ходов."}));
-    EXPECT_EQ(game.SolverPath().Letters(), "UUURUU");
-    EXPECT_EQ(game.PlayBoard(), play);
-    EXPECT_EQ(game.StoredBoard(), stored);
-    EXPECT_EQ(game.History(), history);
-    EXPECT_EQ(game.Solution(), solution);
-    EXPECT_EQ(game.Mode(), ModePlay);
+    EXPECT_EQ(game.Solver().Path().Letters(), "UUURUU");
+    EXPECT_EQ(game.Play().Board(), play);
+    EXPECT_EQ(game.Play().StoredBoard(), stored);
+    EXPECT_EQ(game.Play().History(), history);
+    EXPECT_EQ(game.Record().Solution(), solution);
+    EXPECT_EQ(game.Play().Mode(), ModePlay);
 }
 
 TEST_F(SolverCommands, SilentSolveReturnsTheLengthAndShowsNothing) {
     game.Modify1Click();
     EXPECT_EQ(game.SolveLabyrinth(false), 6);
     EXPECT_TRUE(window.Take().empty());
-    EXPECT_EQ(game.SolverPath().Letters(), "UUURUU");
+    EXPECT_EQ(game.Solver().Path().Letters(), "UUURUU");
 }
 
 TEST_F(SolverCommands, NoEscapeSaysSoAndLeavesThePathEmpty) {
@@ -65,7 +65,7 @@ TEST_F(SolverCommands, NoEscapeSaysSoAndLeavesThePathEmpty) {
     Load("solver/boxed-in-hero.lbr");
     game.Solve1Click();
     EXPECT_EQ(window.Take(), (Calls{"Message Всего 5 вершин.\nГлубина дерева=5", "Message Решения нет."}));
-    EXPECT_EQ(game.SolverPath().CountMoves(), 0);
+    EXPECT_EQ(game.Solver().Path().CountMoves(), 0);
     EXPECT_EQ(game.SolveLabyrinth(false), -1);
 }
 
@@ -74,7 +74,7 @@ TEST_F(SolverCommands, RefusedBoardShowsWhyAndSearchesNothing) {
     Load("solver/no-monster.lbr");
     game.Solve1Click();
     EXPECT_EQ(window.Take(), (Calls{"Message Cannot solve: the labyrinth must hold exactly one monster, it holds 0."}));
-    EXPECT_EQ(game.SolverPath().CountMoves(), 0);
+    EXPECT_EQ(game.Solver().Path().CountMoves(), 0);
     EXPECT_EQ(game.SolveLabyrinth(false), -1);
     EXPECT_TRUE(window.Take().empty());
 }
@@ -96,9 +96,9 @@ TEST_F(SolverCommands, ShowSolveCountsThePathThenReplaysItToTheExit) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "Message 6");
     EXPECT_EQ(HeroSlides(calls), 6);
-    EXPECT_EQ(game.Mode(), ModeExit);
-    EXPECT_EQ(At(game.PlayBoard(), Cell{0, 2}), CellHero);
-    EXPECT_EQ(game.History().CountMoves(), 0);
+    EXPECT_EQ(game.Play().Mode(), ModeExit);
+    EXPECT_EQ(At(game.Play().Board(), Cell{0, 2}), CellHero);
+    EXPECT_EQ(game.Play().History().CountMoves(), 0);
 }
 
 TEST_F(SolverCommands, ShowSolveBeforeAnySolveShowsZeroAndRestoresTheStart) {
@@ -109,8 +109,8 @@ TEST_F(SolverCommands, ShowSolveBeforeAnySolveShowsZeroAndRestoresTheStart) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "Message 0");
     EXPECT_EQ(HeroSlides(calls), 0);
-    EXPECT_EQ(game.PlayBoard(), game.StoredBoard());
-    EXPECT_EQ(game.Mode(), ModePlay);
+    EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
+    EXPECT_EQ(game.Play().Mode(), ModePlay);
 }
 
 }  // namespace

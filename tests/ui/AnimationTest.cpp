@@ -50,7 +50,7 @@ TEST_F(Animation, MonsterAnswerSlidesTooAndUndoDrawsNoFrames) {
     frames.clear();
     form.FormKeyDown(Key::Backspace);
     EXPECT_TRUE(frames.empty());
-    EXPECT_EQ(At(game().PlayBoard(), Cell{1, 5}), CellMonster);
+    EXPECT_EQ(At(game().Play().Board(), Cell{1, 5}), CellMonster);
 }
 
 TEST_F(Animation, InputMadeDuringAMoveIsHandledAfterIt) {
@@ -60,10 +60,10 @@ TEST_F(Animation, InputMadeDuringAMoveIsHandledAfterIt) {
         QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
     });
     form.FormKeyDown(Key::Left);
-    EXPECT_EQ(game().History().CountMoves(), 1);  // the frames did not run the event loop
+    EXPECT_EQ(game().Play().History().CountMoves(), 1);  // the frames did not run the event loop
     QCoreApplication::processEvents();
-    EXPECT_EQ(game().History().CountMoves(), 2);
-    EXPECT_EQ(At(game().PlayBoard(), Cell{4, 1}), CellHero);
+    EXPECT_EQ(game().Play().History().CountMoves(), 2);
+    EXPECT_EQ(At(game().Play().Board(), Cell{4, 1}), CellHero);
 }
 
 TEST(SlideCorners, RunAlongTheAxisOfTheMove) {

@@ -54,7 +54,7 @@ TEST_F(BoardDrawing, OpenedWallBetweenTwoWallsLeavesTheirLineUnbroken) {
     open("corridor.lbr");  // walls above cells (2, 1), (2, 2) and (2, 3)
     form.Edit1Click();
     form.FormMouseDown(MouseButton::Left, 50, 42);  // the top strip of cell (2, 2)
-    ASSERT_EQ(game().PlayBoard()[4][5], SlotOpen);
+    ASSERT_EQ(game().Play().Board()[4][5], SlotOpen);
     EXPECT_TRUE(allOf(QRect(42, 40, 18, 2), Silver));
     EXPECT_TRUE(allOf(QRect(20, 40, 22, 2), Black));   // left neighbour with the shared post
     EXPECT_TRUE(allOf(QRect(60, 40, 22, 2), Black));   // right neighbour with the shared post

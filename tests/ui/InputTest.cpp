@@ -11,8 +11,8 @@ namespace {
 class Input : public MainFormTest {
 protected:
     Input() { form.show(); }
-    std::optional<Cell> hero() { return FindLast(game().PlayBoard(), game().Dims(), CellHero, ScanArea::WholeGrid); }
-    int moves() { return game().History().CountMoves(); }
+    std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
+    int moves() { return game().Play().History().CountMoves(); }
     void press(Qt::MouseButton button, QPoint pixel) { QTest::mousePress(&form.Canvas(), button, {}, pixel); }
 };
 
@@ -47,34 +47,34 @@ TEST_F(Input, PlayKeysStepTheHeroFromWhicheverWidgetHasTheFocus) {
 TEST_F(Input, EditModeIgnoresEveryKey) {
     open("corridor.lbr");
     form.Edit1Click();
-    const Lattice before = game().PlayBoard();
+    const Lattice before = game().Play().Board();
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space,
                               Qt::Key_Backspace, Qt::Key_Return}) {
         QTest::keyClick(&form, key);
     }
-    EXPECT_EQ(game().Mode(), ModeEdit);
-    EXPECT_EQ(game().PlayBoard(), before);
+    EXPECT_EQ(game().Play().Mode(), ModeEdit);
+    EXPECT_EQ(game().Play().Board(), before);
 }
 
 TEST_F(Input, AfterACatchOnlyUndoAndRestartAct) {
     open("catch.lbr");
     QTest::keyClick(&form, Qt::Key_Space);  // the monster comes down two cells onto the hero
-    ASSERT_EQ(game().Mode(), ModeDeadEnd);
+    ASSERT_EQ(game().Play().Mode(), ModeDeadEnd);
     EXPECT_EQ(form.StatusBar1().Text(PanelMode), "Dead-End");
-    const Lattice caught = game().PlayBoard();
+    const Lattice caught = game().Play().Board();
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space}) {
         QTest::keyClick(&form, key);
     }
     press(Qt::LeftButton, {70, 90});
     press(Qt::MiddleButton, {70, 70});
-    EXPECT_EQ(game().PlayBoard(), caught);
+    EXPECT_EQ(game().Play().Board(), caught);
 
     press(Qt::RightButton, {70, 70});
-    EXPECT_EQ(game().Mode(), ModePlay);
+    EXPECT_EQ(game().Play().Mode(), ModePlay);
     EXPECT_EQ(moves(), 0);
     QTest::keyClick(&form, Qt::Key_Space);
     QTest::keyClick(&form, Qt::Key_Return);
-    EXPECT_EQ(game().Mode(), ModePlay);
+    EXPECT_EQ(game().Play().Mode(), ModePlay);
     EXPECT_EQ(form.StatusBar1().Text(PanelMode), "Play");
 }
 

@@ -57,15 +57,15 @@ TEST_F(Layout, ChosenToolIsFramedAndTheFrameMovesWithoutTrace) {
     EXPECT_FALSE(framed(1) || framed(21) || framed(41));  // no tool chosen yet in this run
 
     clickCanvas({30, 150});
-    EXPECT_EQ(game().Tool(), ToolMonster);
+    EXPECT_EQ(game().Editing().Tool(), ToolMonster);
     EXPECT_TRUE(framed(21));
     clickCanvas({50, 150});
-    EXPECT_EQ(game().Tool(), ToolHero);
+    EXPECT_EQ(game().Editing().Tool(), ToolHero);
     EXPECT_TRUE(framed(41));
     EXPECT_EQ(image().copy(21, 141, 20, 20), BoardPictures().ImMH);
 
     // A press on the palette is not an edit of the board.
-    EXPECT_EQ(game().PlayBoard(), game().StoredBoard());
+    EXPECT_EQ(game().Play().Board(), game().Play().StoredBoard());
 
     // The frame goes with the palette row and comes back with it.
     form.Reset1Click();

@@ -58,7 +58,7 @@ protected:
     }
     TSizeForm& sizeForm() { return form.SizeForm(); }
     TAboutForm& aboutForm() { return form.AboutForm(); }
-    std::optional<Cell> hero() { return FindLast(game().PlayBoard(), game().Dims(), CellHero, ScanArea::WholeGrid); }
+    std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
 };
 
 TEST_F(SecondaryWindows, SizeDialogShowsItsCaptionTextsAndLimits) {
@@ -95,8 +95,8 @@ TEST_F(SecondaryWindows, SizeDialogStartsFromTheCurrentSizeAtLeastFive) {
     }
     form.New1Click();
     QTest::mouseClick(&sizeForm().Button1(), Qt::LeftButton);
-    EXPECT_EQ(game().Dims(), (Dimensions{7, 10}));
-    EXPECT_EQ(game().Mode(), ModeEdit);
+    EXPECT_EQ(game().Play().Dims(), (Dimensions{7, 10}));
+    EXPECT_EQ(game().Play().Mode(), ModeEdit);
 }
 
 TEST_F(SecondaryWindows, SpinBoxTextCannotBeTypedButTheArrowsAndKeysStepIt) {
@@ -122,7 +122,7 @@ TEST_F(SecondaryWindows, SpinBoxTextCannotBeTypedButTheArrowsAndKeysStepIt) {
     EXPECT_EQ(cols.value(), 30);
 
     QTest::mouseClick(&sizeForm().Button1(), Qt::LeftButton);
-    EXPECT_EQ(game().Dims(), (Dimensions{7, 32}));
+    EXPECT_EQ(game().Play().Dims(), (Dimensions{7, 32}));
 }
 
 TEST_F(SecondaryWindows, SizeDialogOpensBesideTheMainWindowWhereverItWasMoved) {
@@ -138,7 +138,7 @@ TEST_F(SecondaryWindows, SizeDialogOpensBesideTheMainWindowWhereverItWasMoved) {
 TEST_F(SecondaryWindows, SizeDialogDisablesTheMainWindowUntilEveryWayOfClosingIt) {
     open("corridor.lbr");
     for (const CloseWay& way : SizeFormCloseWays()) {
-        const Dimensions dims = game().Dims();
+        const Dimensions dims = game().Play().Dims();
         form.New1Click();
         EXPECT_FALSE(form.isEnabled()) << way.name;
         EXPECT_TRUE(sizeForm().isEnabled()) << way.name;
@@ -152,8 +152,8 @@ TEST_F(SecondaryWindows, SizeDialogDisablesTheMainWindowUntilEveryWayOfClosingIt
         EXPECT_FALSE(sizeForm().isVisible()) << way.name;
         EXPECT_TRUE(form.isEnabled()) << way.name;
         const bool ok = std::string(way.name) == "Ok";
-        EXPECT_EQ(game().Mode(), ok ? ModeEdit : ModePlay) << way.name;
-        EXPECT_EQ(game().Dims(), dims) << way.name;
+        EXPECT_EQ(game().Play().Mode(), ok ? ModeEdit : ModePlay) << way.name;
+        EXPECT_EQ(game().Play().Dims(), dims) << way.name;
         if (ok) open("corridor.lbr");
     }
 }

@@ -1,0 +1,40 @@
+// The game's editor part: the palette tool and the edits a press makes on the play board.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "model/Geometry.h"
+#include "model/Lattice.h"
+
+namespace vg {
+
+enum EditTool : std::int32_t { ToolNone = 0, ToolHero = 1, ToolMonster = 2, ToolExit = 3 };
+
+// A cell or a wall slot that an edit has just written, to be drawn again before the next write.
+using EditRedraw = std::variant<Cell, LatticePos>;
+using RedrawEdit = std::function<void(const EditRedraw&)>;
+
+class Editor {
+public:
+    EditTool Tool() const { return tool_; }
+    // Only the palette chooses a tool; nothing sets it back for the rest of the run.
+    void SelectTool(EditTool tool) { tool_ = tool; }
+
+    // A press at a client pixel: toggles the inner wall slot whose edge strip it hit, or else applies
+    // the tool to the cell under it. Each write is drawn at once, so every redraw sees the board as
+    // it stands after that write.
+    void EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) const;
+
+private:
+    EditTool tool_ = ToolNone;
+};
+
+// What OK finds missing, first the hero, then the exit, then the monster (whole-grid scan); nullopt
+// when all three are there.
+std::optional<std::string> MissingPiece(const Lattice& board, Dimensions dims);
+
+}  // namespace vg

@@ -1,0 +1,37 @@
+// The game's position part: the play board and the stored board, the mode and the move history.
+#pragma once
+
+#include "model/Boards.h"
+#include "model/MoveList.h"
+#include "rules/GameMode.h"
+
+namespace vg {
+
+class PlayState {
+public:
+    const Lattice& Board() const { return boards_.play; }
+    const Lattice& StoredBoard() const { return boards_.stored; }
+    Dimensions Dims() const { return boards_.dims; }
+    GameMode Mode() const { return mode_; }
+    // The player's own moves since the last restart.
+    const MoveList& History() const { return history_; }
+
+    // Moves and edits write the play board; the stored board changes only by a commit.
+    Lattice& PlayBoard() { return boards_.play; }
+    void SetMode(GameMode mode) { mode_ = mode; }
+    void CommitBoard() { boards_.CommitBoard(); }
+    void RestoreBoard() { boards_.RestoreBoard(); }
+    MoveList& EditHistory() { return history_; }
+
+    // An empty labyrinth of the given size, committed, with no moves made; the mode is left alone.
+    void NewEmptyBoard(Dimensions dims);
+    // A board read from a file becomes the starting position, in play with no moves made.
+    void StartFrom(const Lattice& board, Dimensions dims);
+
+private:
+    Boards boards_;
+    GameMode mode_ = ModePlay;
+    MoveList history_;
+};
+
+}  // namespace vg

@@ -1,0 +1,60 @@
+// The Open and Save commands: a read applies only when the whole file is sound.
+#include "files/FileIO.h"
+#include "files/LabyrinthText.h"
+#include "session/Game.h"
+
+namespace vg {
+
+void Game::Open1Click() {
+    if (const auto fileName = window_.AskOpenFileName()) LoadLabyrinth(*fileName);
+}
+
+bool Game::LoadLabyrinth(const std::string& fileName) {
+    const auto text = ReadWholeFile(fileName);
+    if (!text) {
+        window_.ShowError("Cannot open file " + fileName);
+        return false;
+    }
+    auto parsed = ParseLabyrinth(*text);
+    if (const auto* error = std::get_if<ReadError>(&parsed)) {
+        window_.ShowError(error->message);
+        return false;
+    }
+    LabyrinthFile& file = std::get<LabyrinthFile>(parsed);
+
+    if (file.solution) {
+        record_.ReadSolution(file.solution->length, std::move(file.solution->moves));
+    } else {
+        record_.ReadNoSolution();
+    }
+    window_.EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
+    if (file.exitCount != 1) window_.ShowMessage("Error File!!!");
+
+    play_.StartFrom(file.board, file.dims);
+    window_.EnableMenuItem(MenuItem::Save1, true);
+    record_.Read(fileName);
+    RedrawBoard();
+    return true;
+}
+
+bool Game::SaveLabyrinth(bool askName) {
+    std::string target = record_.FileName();
+    if (askName) {
+        const auto chosen = window_.AskSaveFileName();
+        if (!chosen) return false;
+        target = *chosen;
+    } else if (record_.Source() == FileSourceNone) {
+        window_.ShowMessage("oi oi oi");
+        return false;
+    }
+
+    const std::string text = FormatLabyrinth(play_.StoredBoard(), play_.Dims(), record_.SolutionToSave());
+    if (!ReplaceFile(target, text)) {
+        window_.ShowError("Cannot create file " + target);
+        return false;
+    }
+    record_.Written(target, askName ? FileSourceSave : record_.Source());
+    return true;
+}
+
+}  // namespace vg

@@ -1,0 +1,49 @@
+// Keys and mouse presses in the main window, turned into game operations by mode.
+#include "editor/HitTest.h"
+#include "model/PieceScans.h"
+#include "session/Game.h"
+
+namespace vg {
+
+namespace {
+
+std::optional<MoveCode> StepKey(Key key) {
+    for (const Direction& direction : Directions) {
+        if (direction.key == key) return direction.code;
+    }
+    return std::nullopt;
+}
+
+// The move that a press on `clicked` asks of the hero at `hero`: the cell below is tried first, then
+// above, right, left, and the hero's own cell is a pass.
+std::optional<MoveCode> MoveTowards(Cell hero, Cell clicked) {
+    for (const MoveCode code : {MoveDown, MoveUp, MoveRight, MoveLeft, MovePass}) {
+        if (clicked == Neighbour(hero, code)) return code;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Game::FormKeyDown(Key key) {
+    if (play_.Mode() == ModePlay) {
+        if (const auto move = StepKey(key)) HeroStep(*move, ReplayLive);
+    }
+    if (!UndoAndRestartAllowed(play_.Mode())) return;
+    if (key == Key::Backspace) UndoLastMove();
+    if (key == Key::Enter) Restart();
+}
+
+void Game::FormMouseDown(MouseButton button, int x, int y) {
+    const GameMode mode = play_.Mode();
+    if (mode == ModeEdit) return EditAtPoint(x, y);
+    if (button == MouseButton::Right && UndoAndRestartAllowed(mode)) return UndoLastMove();
+    if (button != MouseButton::Left || mode != ModePlay) return;
+
+    const auto hero = FindLast(play_.Board(), play_.Dims(), CellHero, ScanArea::Interior);
+    const Cell clicked = CellAtPixel(x, y);
+    if (!hero || !IsOnGrid(play_.Dims(), clicked)) return;
+    if (const auto move = MoveTowards(*hero, clicked)) HeroStep(*move, ReplayLive);
+}
+
+}  // namespace vg

@@ -1,0 +1,161 @@
+// Positions rebuilt from the stored board: undo, restart and the replay of a move list.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace vg {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct UndoCase {
+    const char* name;
+    test::Drawing drawing;
+    std::string moves;
+    Calls redraws;  // the four cells: hero and monster before, then after
+    Cell hero;
+    Cell monster;
+    std::string historyAfter;
+    friend void PrintTo(const UndoCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const UndoCase UndoCases[] = {
+    // The monster closes in with the pass and catches the hero on the next step.
+    {"AfterACatch", test::Drawing().Hero({3, 5}).Monster({3, 1}).Exit({0, 3}), "PL",
+     {"RedrawCell 3 4", "RedrawCell 3 5", "RedrawCell 3 3"}, {3, 5}, {3, 3}, "P"},
+    {"AfterAnEscape", test::Drawing().Hero({2, 3}).Monster({5, 5}).Exit({0, 3}), "UU",
+     {"RedrawCell 0 3", "RedrawCell 5 3", "RedrawCell 1 3", "RedrawCell 5 3"}, {1, 3}, {5, 3}, "U"},
+    {"AfterAPass", test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}), "P",
+     {"RedrawCell 1 1", "RedrawCell 5 3", "RedrawCell 1 1", "RedrawCell 5 5"}, {1, 1}, {5, 5}, ""},
+    {"WithAnEmptyHistory", test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}), "",
+     {"RedrawCell 1 1", "RedrawCell 5 5", "RedrawCell 1 1", "RedrawCell 5 5"}, {1, 1}, {5, 5}, ""},
+};
+
+class Undo : public test::GameTest, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(Undo, RebuildsTheGameMinusItsLastMoveAndRedrawsOnlyTheFourCells) {
+    const UndoCase& c = GetParam();
+    Load(c.drawing.Text());
+    Steps(c.moves);
+    window.Take();
+
+    game.UndoLastMove();
+
+    // Each silently rebuilt step still writes the (unchanged) move count.
+    const std::string count = "Status 1 " + std::to_string(c.historyAfter.size());
+    Calls expected(c.historyAfter.size(), count);
+    expected.insert(expected.end(), c.redraws.begin(), c.redraws.end());
+    expected.push_back(count);
+    expected.push_back("Status 3 Play");
+    EXPECT_EQ(window.calls, expected);
+    EXPECT_EQ(game.Play().Mode(), ModePlay);
+    EXPECT_EQ(game.Play().History().Letters(), c.historyAfter);
+    EXPECT_EQ(CellAt(c.hero), CellHero);
+    EXPECT_EQ(CellAt(c.monster), CellMonster);
+    EXPECT_EQ(CellAt({0, 3}), CellExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Undo, ::testing::ValuesIn(UndoCases), test::CaseName);
+
+using Rebuild = test::GameTest;
+
+TEST_F(Rebuild, RestartBringsBackTheStartWithNoMovesFromEitherEndMode) {
+    const std::string text = test::Drawing().Hero({3, 5}).Monster({3, 1}).Exit({0, 5}).Text();
+    for (const std::string moves : {"PL", "UUU"}) {
+        Load(text);
+        Steps(moves);
+        ASSERT_NE(game.Play().Mode(), ModePlay) << moves;
+        window.Take();
+        game.Restart();
+        EXPECT_EQ(window.calls, (Calls{"RedrawBoard", "Status 0 5x5", "Status 1 0", "Status 3 Play", "Status 2 no"}));
+        EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
+        EXPECT_EQ(game.Play().History().CountMoves(), 0);
+        EXPECT_EQ(game.Play().Mode(), ModePlay);
+    }
+}
+
+TEST_F(Rebuild, ResetDuringEditingDropsTheEditsAndTouchesNoMenu) {
+    Load(test::DrawnFile(
+        {"+-+-+-+-+ +", "|T        |", "+         +", "|         |", "+         +", "|         |", "+         +",
+         "|         |", "+         +", "|        M|", "+-+-+-+-+-+"},
+        {"sol", "1", "R"}));
+    game.Edit1Click();
+    game.EditAtPoint(30, 41);  // the slot below cell (1, 1)
+    ASSERT_NE(game.Play().Board(), game.Play().StoredBoard());
+    window.Take();
+    game.Restart();
+    EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
+    EXPECT_EQ(game.Play().Mode(), ModePlay);
+    EXPECT_EQ(window.calls, (Calls{"RedrawBoard", "Status 0 5x5", "Status 1 0", "Status 3 Play", "Status 2 no"}));
+    EXPECT_FALSE(window.saveEnabled);
+    EXPECT_FALSE(window.showSolutionEnabled);
+}
+
+TEST_F(Rebuild, ShowSolutionReplaysToTheExitKeepingThePlayersOwnGame) {
+    Load(test::ReadBytes(test::WorkedExamplePath()));
+    Steps("PU");
+    window.Take();
+
+    game.ShowSolution1Click();
+
+    ASSERT_GE(window.calls.size(), 5u);
+    EXPECT_EQ(Calls(window.calls.begin(), window.calls.begin() + 5),
+              (Calls{"RedrawBoard", "Status 0 5x5", "Status 1 2", "Status 3 Play", "Status 2 6"}));
+    for (const std::string& call : window.calls) {
+        EXPECT_NE(call.rfind("Ask", 0), 0u) << call;
+        if (call.rfind("Status 1 ", 0) == 0) {
+            EXPECT_EQ(call, "Status 1 2");
+        }
+    }
+    EXPECT_EQ(window.calls.back(), "Status 3 Exit");
+    EXPECT_EQ(game.Play().Mode(), ModeExit);
+    EXPECT_EQ(game.Play().History().Letters(), "PU");
+
+    game.FormKeyDown(Key::Backspace);
+    // The position after the pass: the monster came two cells closer along the bottom row.
+    EXPECT_EQ(CellAt({5, 1}), CellHero);
+    EXPECT_EQ(CellAt({5, 3}), CellMonster);
+    EXPECT_EQ(game.Play().History().Letters(), "P");
+}
+
+TEST_F(Rebuild, ReplayingAnEmptyListOnlyShowsTheStart) {
+    Load(test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}).Text());
+    Steps("PP");
+    window.Take();
+    game.ReplayMoves(MoveList{});
+    EXPECT_EQ(window.calls, (Calls{"RedrawBoard", "Status 0 5x5", "Status 1 2", "Status 3 Play", "Status 2 no"}));
+    EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
+    EXPECT_EQ(game.Play().Mode(), ModePlay);
+}
+
+// Two heroes: once the last one in reading order has escaped, a further step would move the other.
+test::Drawing TwoHeroes() { return test::Drawing().Hero({1, 1}).Hero({1, 3}).Monster({5, 5}).Exit({0, 3}); }
+
+TEST_F(Rebuild, ReplayStopsOnceTheGameHasEnded) {
+    const MoveList solution = test::MovesOf("UR");
+    Load(TwoHeroes().Text(&solution));
+    game.ShowSolution1Click();
+    EXPECT_EQ(game.Play().Mode(), ModeExit);
+    EXPECT_EQ(CellAt({1, 1}), CellHero);
+    EXPECT_EQ(CellAt({1, 2}), CellEmpty);
+}
+
+TEST_F(Rebuild, UndoRebuildStopsOnceTheGameHasEnded) {
+    const MoveList solution = test::MovesOf("P");
+    Load(TwoHeroes().Text(&solution));
+    Steps("U");  // escapes; the prompt is cancelled
+    game.ShowSolution1Click();
+    ASSERT_EQ(game.Play().Mode(), ModePlay);
+    Steps("RR");  // made from the replayed position, recorded after the escape
+    ASSERT_EQ(game.Play().History().Letters(), "URR");
+
+    game.UndoLastMove();
+
+    // The rebuild plays U and stops: the other hero stays where it started.
+    EXPECT_EQ(CellAt({1, 1}), CellHero);
+    EXPECT_EQ(CellAt({0, 3}), CellHero);
+    EXPECT_EQ(game.Play().History().Letters(), "UR");
+}
+
+}  // namespace
+}  // namespace vg
