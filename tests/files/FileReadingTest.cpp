@@ -80,7 +80,7 @@ const MalformedCase MalformedCases[] = {
 
 class MalformedFile : public FileReading, public ::testing::WithParamInterface<MalformedCase> {};
 
-// Mended: the file is parsed whole before anything is applied, so no half-read labyrinth remains.
+// The file is parsed whole before anything is applied, so no half-read labyrinth remains.
 TEST_P(MalformedFile, ShowsTheErrorAndChangesNothing) {
     const MalformedCase& c = GetParam();
     auto lines = SixByFourLines();
@@ -101,7 +101,7 @@ TEST_P(MalformedFile, ShowsTheErrorAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedFile, ::testing::ValuesIn(MalformedCases), test::CaseName);
 
-// Mended: a size the lattice cannot hold is refused like any bad line, naming the allowed range.
+// A size the lattice cannot hold is refused like any bad line, naming the allowed range.
 TEST_F(FileReading, SizeOutsideOneToThirtyIsRefusedNamingTheRange) {
     PlayTheWorkedExample();
     const test::GameSnapshot before = test::TakeSnapshot(game);
@@ -223,7 +223,7 @@ TEST_F(FileReading, AnythingButExactlySolMeansNoSolution) {
     }
 }
 
-// Mended: move lines are read whole, however long.
+// Move lines are read whole, however long.
 TEST_F(FileReading, LongMoveLinesAreReadWhole) {
     auto lines = SixByFourLines();
     lines[17] = "5001";

@@ -151,7 +151,7 @@ TEST_F(FileWriting, ASaveWithoutTheDialogWritesToTheFileLastReadOrWritten) {
     EXPECT_EQ(test::ReadBytes(opened), SmallLabyrinth().Text(&recorded));
 }
 
-// Mended: a cancelled save dialog changes no flag, so a later save cannot go to an unrelated file.
+// A cancelled save dialog changes no flag, so a later save cannot go to an unrelated file.
 TEST_F(FileWriting, CancelledSaveDialogKeepsWritingToTheFileThatWasRead) {
     const std::string unrelated = Load(test::ReadBytes(test::WorkedExamplePath()), "unrelated.lbr");
     window.saveNames.push_back(unrelated);
@@ -170,7 +170,7 @@ TEST_F(FileWriting, CancelledSaveDialogKeepsWritingToTheFileThatWasRead) {
     EXPECT_EQ(test::ReadBytes(opened), SmallLabyrinth().Text(&recorded));
 }
 
-// Mended: the new file is written beside the old one and renamed over it.
+// The new file is written beside the old one and renamed over it.
 TEST_F(FileWriting, ReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
     const std::string path = Load(SmallLabyrinth().Text(), "board.lbr");
     fs::create_hard_link(path, dir.File("old-link.lbr"));
@@ -185,7 +185,7 @@ TEST_F(FileWriting, ReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-// Mended: a write that fails half way leaves the old file as it was and changes no flag.
+// A write that fails half way leaves the old file as it was and changes no flag.
 TEST_F(FileWriting, FailedWriteLeavesTheOldFileAndTheFlags) {
     const std::string path = Load(SmallLabyrinth().Text(), "board.lbr");
     game.Edit1Click();

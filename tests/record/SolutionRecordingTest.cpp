@@ -149,7 +149,7 @@ TEST_F(Recording, TheComparisonUsesTheLengthStatedInTheFile) {
     EXPECT_EQ(game.Record().SolutionLength(), 3);
 }
 
-// Mended: the flags follow the file, so a cancelled save dialog leaves the labyrinth unstored.
+// The flags follow the file, so a cancelled save dialog leaves the labyrinth unstored.
 TEST_F(Recording, CancelledSaveDialogOfANewLabyrinthLeavesItUnstoredAndTheNextEscapeAsksAgain) {
     Load(TwoStepsFromTheExit().Text());
     game.Edit1Click();

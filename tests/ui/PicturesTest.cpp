@@ -34,7 +34,7 @@ struct PixelCase {
     QRgb colour;
 };
 
-TEST(Pictures, DiscsMarksAndLetteringSitWhereDescribed) {
+TEST(Pictures, DiscsMarksAndLetteringCoverTheirExactPixels) {
     const QRgb blue = qRgb(0, 0, 0xFF);
     const PixelCase cases[] = {
         {"disc top row starts at column 7", &Pictures::ImT, 7, 2, Green},
