@@ -4,31 +4,12 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleWindow.h"
+#include "cli/MoveKeys.h"
 #include "rules/Game.h"
 
 namespace vg::cli {
 
 namespace {
-
-std::optional<Key> KeyForLetter(char letter) {
-    switch (letter) {
-    case 'U': return Key::Up;
-    case 'D': return Key::Down;
-    case 'L': return Key::Left;
-    case 'R': return Key::Right;
-    case 'P': return Key::Space;
-    default: return std::nullopt;
-    }
-}
-
-std::string ModeName(GameMode mode) {
-    switch (mode) {
-    case ModeDeadEnd: return "Dead-end";
-    case ModeExit: return "Exit";
-    case ModeEdit: return "Edit";
-    default: return "Play";
-    }
-}
 
 std::string Where(const Game& game, CellCode piece) {
     const auto cell = FindLast(game.PlayBoard(), game.Dims(), piece, ScanArea::WholeGrid);
@@ -36,17 +17,15 @@ std::string Where(const Game& game, CellCode piece) {
 }
 
 int Play(const std::string& fileName, const std::string& moves) {
-    for (const char letter : moves) {
-        if (!KeyForLetter(letter)) {
-            std::cerr << "Unknown move '" << letter << "': moves are U, D, L, R and P\n";
-            return ExitError;
-        }
+    if (const auto refusal = RefuseMoveLetters(moves)) {
+        std::cerr << *refusal << '\n';
+        return ExitError;
     }
     ConsoleWindow window;
     Game game(window);
     game.Start();
     if (!game.LoadLabyrinth(fileName)) return ExitError;
-    for (const char letter : moves) game.FormKeyDown(*KeyForLetter(letter));
+    PressMoveKeys(game, moves);
 
     std::cout << "mode: " << ModeName(game.Mode()) << '\n'
               << "moves: " << game.History().CountMoves() << '\n'
