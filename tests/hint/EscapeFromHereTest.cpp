@@ -4,27 +4,12 @@
 #include <string>
 
 #include "HintCases.h"
-#include "RecordingWindow.h"
-#include "rules/Game.h"
+#include "PlayedGame.h"
 
 namespace vg {
 namespace {
 
-// A game read from a fixture and played to a position as live steps.
-class PlayedGame {
-public:
-    PlayedGame(const std::string& file, const std::string& moves) {
-        game_.Start();
-        EXPECT_TRUE(game_.LoadLabyrinth(test::FixturePath(file)));
-        for (const char letter : moves) game_.HeroStep(*MoveFromLetter(letter), ReplayLive);
-    }
-    Game& Played() { return game_; }
-    EscapeFromHere Escape() const { return FindEscapeFromHere(game_.StoredBoard(), game_.PlayBoard(), game_.Dims()); }
-
-private:
-    test::RecordingWindow window_;
-    Game game_{window_};
-};
+using test::PlayedGame;
 
 std::string OrNone(const std::optional<int>& length) { return length ? std::to_string(*length) : "none"; }
 std::string OrNone(const std::optional<MoveCode>& move) { return move ? std::string(1, MoveLetter(*move)) : "none"; }

@@ -8,9 +8,8 @@
 
 #include "CliRunner.h"
 #include "HintCases.h"
-#include "RecordingWindow.h"
+#include "PlayedGame.h"
 #include "files/LabyrinthText.h"
-#include "rules/Game.h"
 
 namespace vg {
 namespace {
@@ -50,11 +49,8 @@ TEST(HintCommandPath, IsTheSameAsSolveGivesOnTheLabyrinthStartingHere) {
         // After the game's end no labyrinth starts here.
         if (std::string(c.mode) != "Play") continue;
         SCOPED_TRACE(c.name);
-        test::RecordingWindow window;
-        Game game(window);
-        game.Start();
-        ASSERT_TRUE(game.LoadLabyrinth(test::FixturePath(c.file)));
-        for (const char letter : std::string(c.moves)) game.HeroStep(*MoveFromLetter(letter), ReplayLive);
+        test::PlayedGame played(c.file, c.moves);
+        const Game& game = played.Played();
         const std::string here = scratch.Write("here.lbr", FormatLabyrinth(game.PlayBoard(), game.Dims(), nullptr));
 
         const test::CliRun solve = test::RunCli(scratch, {"solve", here});
