@@ -3,22 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLabyrinths.h"
-#include "NullWindow.h"
-#include "session/Game.h"
+#include "HeadlessGame.h"
 
 namespace vg::bench {
 namespace {
-
-// A started game on a labyrinth read from the bench folder, drawn nowhere.
-class HeadlessGame {
-public:
-    explicit HeadlessGame(const std::string& name) {
-        game.Start();
-        if (!game.LoadLabyrinth(BenchFile(name))) std::exit(EXIT_FAILURE);
-    }
-    test::NullWindow window;
-    Game game{window};
-};
 
 MoveCode Sideways(int moveIndex) { return moveIndex % 2 == 0 ? MoveRight : MoveLeft; }
 

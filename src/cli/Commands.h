@@ -15,5 +15,6 @@ void AddResaveCommand(CLI::App& app, int& exitCode);
 void AddSolveCommand(CLI::App& app, int& exitCode);
 void AddCheckCommand(CLI::App& app, int& exitCode);
 void AddGenerateCommand(CLI::App& app, int& exitCode);
+void AddHintCommand(CLI::App& app, int& exitCode);
 
 }  // namespace vg::cli

@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "ConsoleWindow.h"
+#include "MoveKeys.h"
 #include "model/PieceScans.h"
 #include "session/Game.h"
 
@@ -11,29 +12,21 @@ namespace vg::cli {
 
 namespace {
 
-// A letter is played as the key that makes that move.
-std::optional<Key> KeyForLetter(char letter) {
-    if (const auto code = MoveFromLetter(letter)) return DirectionOf(*code).key;
-    return std::nullopt;
-}
-
 std::string Where(const Game& game, CellCode piece) {
     const auto cell = FindLast(game.Play().Board(), game.Play().Dims(), piece, ScanArea::WholeGrid);
     return cell ? std::to_string(cell->row) + " " + std::to_string(cell->col) : "none";
 }
 
 int Play(const std::string& fileName, const std::string& moves) {
-    for (const char letter : moves) {
-        if (!KeyForLetter(letter)) {
-            std::cerr << "Unknown move '" << letter << "': moves are U, D, L, R and P\n";
-            return ExitError;
-        }
+    if (const auto refusal = RefuseMoveLetters(moves)) {
+        std::cerr << *refusal << '\n';
+        return ExitError;
     }
     ConsoleWindow window;
     Game game(window);
     game.Start();
     if (!game.LoadLabyrinth(fileName)) return ExitError;
-    for (const char letter : moves) game.FormKeyDown(*KeyForLetter(letter));
+    PressMoveKeys(game, moves);
 
     std::cout << "mode: " << ModeText(game.Play().Mode()) << '\n'
               << "moves: " << game.Play().History().CountMoves() << '\n'

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     vg::cli::AddSolveCommand(app, exitCode);
     vg::cli::AddCheckCommand(app, exitCode);
     vg::cli::AddGenerateCommand(app, exitCode);
+    vg::cli::AddHintCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,23 @@
+// A started game on a labyrinth read from the bench folder, drawn nowhere.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "BenchLabyrinths.h"
+#include "NullWindow.h"
+#include "session/Game.h"
+
+namespace vg::bench {
+
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const std::string& name) {
+        game.Start();
+        if (!game.LoadLabyrinth(BenchFile(name))) std::exit(EXIT_FAILURE);
+    }
+    test::NullWindow window;
+    Game game{window};
+};
+
+}  // namespace vg::bench

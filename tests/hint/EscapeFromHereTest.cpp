@@ -1,0 +1,74 @@
+// The escape from the current position, asked of the core function on a game played to that position.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HintCases.h"
+#include "PlayedGame.h"
+
+namespace vg {
+namespace {
+
+using test::PlayedGame;
+
+std::string OrNone(const std::optional<int>& length) { return length ? std::to_string(*length) : "none"; }
+std::string OrNone(const std::optional<MoveCode>& move) { return move ? std::string(1, MoveLetter(*move)) : "none"; }
+
+class EscapeFromHereCases : public ::testing::TestWithParam<test::HintCase> {};
+
+TEST_P(EscapeFromHereCases, GivesTheStateLengthFirstMoveAndPath) {
+    const test::HintCase& c = GetParam();
+    const EscapeFromHere escape = PlayedGame(c.file, c.moves).Escape();
+    EXPECT_EQ(escape.state, c.state);
+    EXPECT_EQ(OrNone(escape.Length()), c.escape);
+    EXPECT_EQ(OrNone(escape.FirstMove()), c.hint);
+    EXPECT_EQ(escape.path.Letters(), c.path);
+    EXPECT_EQ(escape.refusal, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, EscapeFromHereCases, ::testing::ValuesIn(test::HintCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The path is played on from each position as a player would go on: it must end at the exit on its last move.
+TEST(EscapeFromHere, ThePathPlayedOnReachesTheExitOnItsLastMove) {
+    for (const test::HintCase& c : test::HintCases) {
+        if (c.state != EscapeState::Escapable) continue;
+        SCOPED_TRACE(c.name);
+        PlayedGame played(c.file, c.moves);
+        Game& game = played.Played();
+        const MoveList path = played.Escape().path;
+        const int movesBefore = game.Play().History().CountMoves();
+        for (int index = 0; index < path.CountMoves(); ++index) {
+            ASSERT_EQ(game.Play().Mode(), ModePlay) << "before move " << index;
+            game.HeroStep(path[index], ReplayLive);
+        }
+        EXPECT_EQ(game.Play().Mode(), ModeExit);
+        EXPECT_EQ(game.Play().History().CountMoves(), movesBefore + path.CountMoves());
+    }
+}
+
+TEST(EscapeFromHere, ARefusedLabyrinthIsRefusedInTheSolversWordsWhateverThePosition) {
+    for (const test::RefusedCase& c : test::RefusedCases) {
+        SCOPED_TRACE(std::string(c.file) + " after '" + c.moves + "'");
+        const EscapeFromHere escape = PlayedGame(c.file, c.moves).Escape();
+        EXPECT_EQ(escape.state, EscapeState::Refused);
+        EXPECT_EQ(escape.refusal, c.refusal);
+        EXPECT_EQ(escape.Length(), std::nullopt);
+        EXPECT_EQ(escape.FirstMove(), std::nullopt);
+        EXPECT_EQ(escape.path.CountMoves(), 0);
+    }
+}
+
+// A play board that no play reaches from its labyrinth, as an editor in progress might leave it.
+TEST(EscapeFromHere, APositionWithoutAMonsterIsRefusedInsteadOfSearched) {
+    PlayedGame played("worked-example.lbr", "U");
+    const Game& game = played.Played();
+    Lattice position = game.Play().Board();
+    At(position, *FindLast(position, game.Play().Dims(), CellMonster, ScanArea::WholeGrid)) = CellEmpty;
+    const EscapeFromHere escape = FindEscapeFromHere(game.Play().StoredBoard(), position, game.Play().Dims());
+    EXPECT_EQ(escape.state, EscapeState::Refused);
+    EXPECT_EQ(escape.refusal, "Cannot solve: the labyrinth must hold exactly one monster, it holds 0.");
+}
+
+}  // namespace
+}  // namespace vg

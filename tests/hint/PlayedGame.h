@@ -1,0 +1,30 @@
+// A game read from a test fixture and played to a position with live steps, as a player's keys make them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RecordingWindow.h"
+#include "SolverFixtures.h"
+#include "session/Game.h"
+#include "solver/EscapeFromHere.h"
+
+namespace vg::test {
+
+class PlayedGame {
+public:
+    PlayedGame(const std::string& file, const std::string& moves) {
+        game_.Start();
+        EXPECT_TRUE(game_.LoadLabyrinth(FixturePath(file)));
+        for (const char letter : moves) game_.HeroStep(*MoveFromLetter(letter), ReplayLive);
+    }
+    Game& Played() { return game_; }
+    EscapeFromHere Escape() const { return FindEscapeFromHere(game_.Play().StoredBoard(), game_.Play().Board(), game_.Play().Dims()); }
+
+private:
+    RecordingWindow window_;
+    Game game_{window_};
+};
+
+}  // namespace vg::test
