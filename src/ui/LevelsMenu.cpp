@@ -42,7 +42,9 @@ void LevelsMenu::Refresh() {
     const QStringList files = journey_.Recent().Files();
     for (int index = 0; index < files.size(); ++index) {
         const QString path = files[index];
-        QAction* action = recent_->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(path));
+        // A "&" of the path would make a mnemonic.
+        QAction* action =
+            recent_->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(QString(path).replace('&', "&&")));
         connect(action, &QAction::triggered, this, [this, path] { journey_.OpenRecent(path); });
     }
     recent_->menuAction()->setEnabled(!files.isEmpty());

@@ -48,6 +48,14 @@ TEST_F(EndOfGame, TheRecordingPromptComesFirstAndTheNoteAfterItWithTheNewSolutio
     EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "2");
 }
 
+TEST_F(EndOfGame, AnEscapeByTheMouseCountsAsByTheKeys) {
+    open(level("01.lbr", NearExitSolved));
+    QTest::mousePress(&form->Canvas(), Qt::LeftButton, {}, {30, 30});  // the cell left of the hero
+    QTest::mousePress(&form->Canvas(), Qt::LeftButton, {}, {30, 10});  // the exit above it
+    ASSERT_EQ(game().Mode(), ModeExit);
+    EXPECT_TRUE(notice().startsWith("Escaped in 2 moves!")) << notice().toStdString();
+}
+
 TEST_F(EndOfGame, ACatchTellsTheKeysThatGoOnAndGoesAtTheNextInput) {
     open(level("catch.lbr", Catch));
     keys({Qt::Key_Space});

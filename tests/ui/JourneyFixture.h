@@ -10,15 +10,12 @@
 #include <QTest>
 #include <initializer_list>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ScratchDir.h"
 #include "ScriptedDialogs.h"
 #include "TMainForm.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace vg::ui::test {
 

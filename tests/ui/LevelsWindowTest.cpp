@@ -67,6 +67,16 @@ TEST_F(LevelsWindowTest, EnterOpensTheCurrentRowAsFileOpenDoes) {
     EXPECT_TRUE(form->Save1().isEnabled());
     EXPECT_FALSE(form->ShowSolution1().isEnabled());
     EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "no");
+
+    journey().OpenLevelsWindow();
+    EXPECT_EQ(table().currentRow(), 1) << "the current labyrinth is selected";
+    const QPoint firstRow = table().visualItemRect(table().item(0, 0)).center();
+    // A double click as the platform delivers it: a click, then the second press as a double click.
+    QTest::mouseClick(table().viewport(), Qt::LeftButton, {}, firstRow);
+    QTest::mouseDClick(table().viewport(), Qt::LeftButton, {}, firstRow);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(current(), solved);
+    EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "2");
 }
 
 TEST_F(LevelsWindowTest, AnUnreadableRowShowsTheErrorThatFileOpenShows) {
