@@ -21,8 +21,7 @@ QString Moves(int count) { return count == 1 ? QStringLiteral("1 move") : QStrin
 }  // namespace
 
 Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages)
-    : window_(window),
-      game_(game),
+    : game_(game),
       messages_(messages),
       store_(OpenAppSettings(), [this](const std::string& text) { messages_.ShowMessage(text); }),
       progress_(store_),

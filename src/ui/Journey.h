@@ -64,7 +64,6 @@ private:
     QString CurrentFile() const;
     QString EscapeFeedback(int moves, const LabyrinthProgress& progress) const;
 
-    QWidget& window_;
     Game& game_;
     GameWindow& messages_;
     SettingsStore store_;

@@ -43,6 +43,8 @@ TEST_F(LevelsWindowTest, ListsEveryLabyrinthOfTheFolderWithItsProgress) {
 
 TEST_F(LevelsWindowTest, ProgressFollowsTheContentAcrossARestartRenamesAndCopies) {
     Start();
+    const std::string stored = vg::test::ReadBytes((config.Path() / "vantor" / "vantor.conf").string());
+    EXPECT_NE(stored.find("best=3"), std::string::npos) << stored;
     level("04-copy.lbr", NearExit());  // the solved walls and pieces, without a solution, under another name
     showFolder();
     ASSERT_EQ(table().rowCount(), 4);
