@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <algorithm>
 
 namespace vg::ui {
 

@@ -1,6 +1,8 @@
 // Replays and shown solutions never come here: only the window's live play reports escapes.
 #include "Progress.h"
 
+#include <algorithm>
+
 namespace vg::ui {
 
 namespace {

@@ -1,6 +1,8 @@
 // A broken settings file costs the player the memory of earlier runs at most, never a move of this one.
 #include "SettingsStore.h"
 
+#include <utility>
+
 namespace vg::ui {
 
 SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, Complaint complain)
