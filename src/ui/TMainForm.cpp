@@ -90,12 +90,15 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     okButton_->setFocusPolicy(Qt::NoFocus);
     okButton_->hide();
     connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
+    journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
+    levelsMenu_ = new LevelsMenu(*this, *journey_, [this](Key key) { FormKeyDown(key); });
     BuildMenus();
     qApp->installEventFilter(this);
 
     game_.Start();
     sizeForm_ = new TSizeForm(this, game_);
     aboutForm_ = new TAboutForm(this);
+    journey_->Welcome();
 }
 
 TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
@@ -104,6 +107,7 @@ void TMainForm::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     connect(file->addAction(QStringLiteral("New")), &QAction::triggered, this, &TMainForm::New1Click);
     connect(file->addAction(QStringLiteral("Open")), &QAction::triggered, this, &TMainForm::Open1Click);
+    file->addMenu(&levelsMenu_->RecentMenu());
     save1_ = file->addAction(QStringLiteral("Save"));
     connect(save1_, &QAction::triggered, this, &TMainForm::Save1Click);
     connect(file->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &TMainForm::Exit1Click);
@@ -115,7 +119,9 @@ void TMainForm::BuildMenus() {
     showSolution1_ = options->addAction(QStringLiteral("Show Solution"));
     connect(showSolution1_, &QAction::triggered, this, &TMainForm::ShowSolution1Click);
 
-    connect(menuBar()->addAction(QStringLiteral("About")), &QAction::triggered, this, &TMainForm::About1Click);
+    about1_ = menuBar()->addAction(QStringLiteral("About"));
+    connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
+    levelsMenu_->InsertInto(*menuBar(), about1_);
 }
 
 void TMainForm::RedrawBoard() {

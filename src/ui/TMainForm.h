@@ -12,6 +12,8 @@
 #include "BoardCanvas.h"
 #include "BoardPainter.h"
 #include "Dialogs.h"
+#include "Journey.h"
+#include "LevelsMenu.h"
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
@@ -35,6 +37,7 @@ public:
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
     QMenuBar& MainMenu1() { return *menuBar(); }
+    Journey& JourneyState() { return *journey_; }
 
     // Called with the backing image after each animation frame has reached the screen.
     void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
@@ -56,8 +59,12 @@ public:
 
     // Menu commands.
     void New1Click() { sizeForm_->Open(); }
-    void Open1Click() { game_.Open1Click(); }
-    void Save1Click() { game_.Save1Click(); }
+    void Open1Click() {
+        journey_->Command([this] { game_.Open1Click(); });
+    }
+    void Save1Click() {
+        journey_->Command([this] { game_.Save1Click(); });
+    }
     void Exit1Click() { close(); }
     void Size1Click() { sizeForm_->Open(); }
     void Edit1Click() { game_.Edit1Click(); }
@@ -77,11 +84,17 @@ public:
     void FrameSelectedTool();
 
     // Input, in the game's terms.
-    void FormKeyDown(Key key) { game_.FormKeyDown(key); }
-    void FormMouseDown(MouseButton button, int x, int y) { game_.FormMouseDown(button, x, y); }
+    void FormKeyDown(Key key) {
+        journey_->Live([this, key] { game_.FormKeyDown(key); });
+    }
+    void FormMouseDown(MouseButton button, int x, int y) {
+        journey_->Live([this, button, x, y] { game_.FormMouseDown(button, x, y); });
+    }
 
     // A labyrinth named on the command line, read as if chosen in the open dialog.
-    void OpenLabyrinthFile(const std::string& fileName) { game_.LoadLabyrinth(fileName); }
+    void OpenLabyrinthFile(const std::string& fileName) {
+        journey_->Command([this, &fileName] { game_.LoadLabyrinth(fileName); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,10 +121,13 @@ private:
     BoardPainter painter_;
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;
+    QAction* about1_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
     std::function<void(const QImage&)> frameHook_;
+    std::unique_ptr<Journey> journey_;
+    LevelsMenu* levelsMenu_ = nullptr;
 };
 
 }  // namespace vg::ui

@@ -9,8 +9,10 @@ if [ "${3:-}" != --on-display ]; then
 fi
 
 expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
-"$game" 2>/dev/null &
-trap 'kill $! 2>/dev/null || true' EXIT
+# What the game remembers goes to a folder of this run, never to the user's own settings.
+config=$(mktemp -d)
+XDG_CONFIG_HOME=$config "$game" 2>/dev/null &
+trap 'kill $! 2>/dev/null || true; rm -rf "$config"' EXIT
 # xwininfo shows a window's WM_CLASS as ("instance" "class").
 for _ in $(seq 100); do
   class=$(xwininfo -root -tree | sed -n 's/.*("[^"]*" "\([^"]*\)").*/\1/p' | head -n 1)

@@ -4,10 +4,14 @@
 #include <QApplication>
 
 #include "Fonts.h"
+#include "ScratchDir.h"
 
 int main(int argc, char** argv) {
     // CTest sets the platform; listing the tests at build time has no display either.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the game remembers goes to a folder of this run, never to the user's own settings.
+    const vg::test::ScratchDir settings;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.Path().string()));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor and Grusvald"));
     QApplication::setFont(vg::ui::WindowFont());

@@ -1,0 +1,77 @@
+// What leads from one game to the next: the player's progress, the recent files, the notes over the board and
+// the commands that open the next labyrinth.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "BoardNotice.h"
+#include "HowToPlay.h"
+#include "LevelsWindow.h"
+#include "Progress.h"
+#include "RecentFiles.h"
+#include "SettingsStore.h"
+#include "session/Game.h"
+
+namespace vg::ui {
+
+class Journey : public QObject {
+    Q_OBJECT
+public:
+    // `window` parents the dialogs, `canvas` carries the notes; store problems are told through `messages`.
+    Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages);
+
+    // Live keys and clicks: an escape or a catch among them ends a game.
+    void Live(const std::function<void()>& input) { Watch(input, Input::Live); }
+    // Any other command, which may read or write a labyrinth file.
+    void Command(const std::function<void()>& command) { Watch(command, Input::Command); }
+
+    // The first screen's note on how to start.
+    void Welcome();
+    void OpenLevelsWindow();
+    void Continue();
+    void NextLabyrinth() { Step(1); }
+    void PreviousLabyrinth() { Step(-1); }
+    void OpenRecent(const QString& path);
+    void ShowHowToPlay();
+
+    bool HasCurrentFile() const { return !game_.Record().FileName().empty(); }
+    Progress& PlayerProgress() { return progress_; }
+    const RecentFiles& Recent() const { return recent_; }
+    const BoardNotice& Notice() const { return *notice_; }
+    LevelsWindow& Levels() { return *levels_; }
+    HowToPlay& HowToPlayBox() { return *howToPlay_; }
+
+signals:
+    // The current file or the recent files changed.
+    void FilesChanged();
+
+private:
+    enum class Input { Live, Command };
+    struct Before {
+        GameMode mode;
+        int moves;
+        std::string fileName;
+    };
+
+    void Watch(const std::function<void()>& action, Input input);
+    void NoteFileChange(const Before& before);
+    void NoteGameEnd(const Before& before);
+    void Open(const QString& path);
+    void Step(int step);
+    QString CurrentFile() const;
+    QString EscapeFeedback(int moves, const LabyrinthProgress& progress) const;
+
+    Game& game_;
+    GameWindow& messages_;
+    SettingsStore store_;
+    Progress progress_;
+    RecentFiles recent_;
+    BoardNotice* notice_;
+    LevelsWindow* levels_;
+    HowToPlay* howToPlay_;
+};
+
+}  // namespace vg::ui

@@ -1,0 +1,97 @@
+// The note over the board at the end of a game: after the escape's prompts, never a box of its own, gone at
+// the next input, and the status panels as they always read.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include "JourneyFixture.h"
+
+namespace vg::ui::test {
+namespace {
+
+class EndOfGame : public JourneyTest {
+protected:
+    EndOfGame() { script.shown.clear(); }
+};
+
+TEST_F(EndOfGame, AnEscapeTellsTheMovesTheShortestKnownAndTheBestWithTheNextLabyrinthsKey) {
+    open(level("01.lbr", NearExitSolved));
+    level("02.lbr", NearExitEdited);
+    const QSize size = form->size();
+    keys({Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});
+    ASSERT_EQ(game().Play().Mode(), ModeExit);
+    EXPECT_EQ(notice(), "Escaped in 3 moves! Shortest known escape: 2. Your best: 3.\nNext labyrinth: PgDown");
+    EXPECT_EQ(form->StatusBar1().Text(PanelMode), "Exit");
+    EXPECT_EQ(form->size(), size) << "the note lies over the board";
+    EXPECT_TRUE(journey().Notice().testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    keys({Qt::Key_Return});
+    EXPECT_EQ(notice(), "");
+    keys({Qt::Key_Left, Qt::Key_Up});
+    EXPECT_EQ(notice(), "Escaped in 2 moves! Shortest known escape: 2. Your best: 2.\nNext labyrinth: PgDown");
+    for (const std::string& shown : script.shown) EXPECT_EQ(shown.rfind("Message", 0), std::string::npos) << shown;
+}
+
+TEST_F(EndOfGame, TheRecordingPromptComesFirstAndTheNoteAfterItWithTheNewSolution) {
+    const QString file = level("01.lbr", NearExit());
+    open(file);
+    script.shown.clear();
+    script.okCancelAnswers = {true};
+    // The prompt's answer is asked while the note is not yet shown.
+    keys({Qt::Key_Left, Qt::Key_Up});
+    EXPECT_EQ(script.shown, std::vector<std::string>{"Ask Find solution!|\t   Save solution?"});
+    EXPECT_EQ(notice(),
+              "Escaped in 2 moves! Shortest known escape: 2. Your best: 2.\n"
+              "The last labyrinth of the folder. Levels: Ctrl+L");
+    EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "2");
+}
+
+TEST_F(EndOfGame, AnEscapeByTheMouseCountsAsByTheKeys) {
+    open(level("01.lbr", NearExitSolved));
+    QTest::mousePress(&form->Canvas(), Qt::LeftButton, {}, {30, 30});  // the cell left of the hero
+    QTest::mousePress(&form->Canvas(), Qt::LeftButton, {}, {30, 10});  // the exit above it
+    ASSERT_EQ(game().Play().Mode(), ModeExit);
+    EXPECT_TRUE(notice().startsWith("Escaped in 2 moves!")) << notice().toStdString();
+}
+
+TEST_F(EndOfGame, ACatchTellsTheKeysThatGoOnAndGoesAtTheNextInput) {
+    open(level("catch.lbr", Catch));
+    keys({Qt::Key_Space});
+    ASSERT_EQ(game().Play().Mode(), ModeDeadEnd);
+    EXPECT_EQ(notice(), "Caught! Backspace takes the move back, Enter starts again.");
+    EXPECT_EQ(form->StatusBar1().Text(PanelMode), "Dead-End");
+    QTest::mousePress(&form->Canvas(), Qt::RightButton, {}, {70, 70});
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(game().Play().Mode(), ModePlay);
+}
+
+TEST_F(EndOfGame, MenuInputAndClicksTakeTheNoteAway) {
+    open(level("catch.lbr", Catch));
+    keys({Qt::Key_Space});
+    ASSERT_NE(notice(), "");
+    QMenuBar& bar = *form->menuBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(bar.actions()[0]).center());
+    EXPECT_EQ(notice(), "");
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+TEST_F(EndOfGame, ReplaysAndShownSolutionsNeitherCountNorTell) {
+    open(level("01.lbr", NearExitSolved));
+    form->ShowSolution1Click();
+    ASSERT_EQ(game().Play().Mode(), ModeExit);
+    EXPECT_EQ(notice(), "");
+    journey().Levels().ShowFolder(QString::fromStdString(levels.Path().string()), QString());
+    EXPECT_EQ(journey().Levels().Table().item(0, LevelsWindow::ColumnBest)->text(), QStringLiteral(u"—"));
+}
+
+TEST_F(EndOfGame, TheFirstScreenTellsHowToStart) {
+    EXPECT_EQ(notice(), "File > Open or Levels > Continue (Ctrl+K) to play.");
+    EXPECT_EQ(game().Play().Dims(), (Dimensions{7, 7}));
+    keys({Qt::Key_Space});
+    EXPECT_EQ(notice(), "");
+}
+
+}  // namespace
+}  // namespace vg::ui::test

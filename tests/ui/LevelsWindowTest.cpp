@@ -1,0 +1,99 @@
+// The levels window lists a folder's labyrinths with the player's progress and opens them as File > Open does.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "JourneyFixture.h"
+
+namespace vg::ui::test {
+namespace {
+
+class LevelsWindowTest : public JourneyTest {
+protected:
+    LevelsWindowTest() {
+        solved = level("01-solved.lbr", NearExitSolved);
+        unsolved = level("02-unsolved.lbr", NearExitEdited);
+        unreadable = level("03-unreadable.lbr", Unreadable);
+        level("notes.txt", "not listed");
+        open(solved);
+        keys({Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});  // escaped in 3 moves
+    }
+    QTableWidget& table() { return journey().Levels().Table(); }
+    QStringList row(int index) {
+        QStringList texts;
+        for (int column = 0; column < table().columnCount(); ++column) texts << table().item(index, column)->text();
+        return texts;
+    }
+    void showFolder() { journey().Levels().ShowFolder(QString::fromStdString(levels.Path().string()), QString()); }
+
+    QString solved;
+    QString unsolved;
+    QString unreadable;
+};
+
+TEST_F(LevelsWindowTest, ListsEveryLabyrinthOfTheFolderWithItsProgress) {
+    showFolder();
+    ASSERT_EQ(table().rowCount(), 3);
+    EXPECT_EQ(row(0), QStringList({"01-solved", "5x5", "2", "3", "solved"}));
+    EXPECT_EQ(row(1), QStringList({"02-unsolved", "5x5", QStringLiteral(u"—"), QStringLiteral(u"—"), ""}));
+    EXPECT_EQ(row(2), QStringList({"03-unreadable", "?", "", "", "unreadable"}));
+    EXPECT_FALSE(table().item(2, LevelsWindow::ColumnName)->toolTip().isEmpty());
+    EXPECT_TRUE(table().item(0, LevelsWindow::ColumnName)->toolTip().isEmpty());
+}
+
+TEST_F(LevelsWindowTest, ProgressFollowsTheContentAcrossARestartRenamesAndCopies) {
+    Start();
+    const std::string stored = vg::test::ReadBytes((config.Path() / "vantor" / "vantor.conf").string());
+    EXPECT_NE(stored.find("best=3"), std::string::npos) << stored;
+    level("04-copy.lbr", NearExit());  // the solved walls and pieces, without a solution, under another name
+    showFolder();
+    ASSERT_EQ(table().rowCount(), 4);
+    EXPECT_EQ(row(0).mid(3), QStringList({"3", "solved"}));
+    EXPECT_EQ(row(3), QStringList({"04-copy", "5x5", QStringLiteral(u"—"), "3", "solved"}));
+    EXPECT_EQ(row(1).mid(3), QStringList({QStringLiteral(u"—"), ""}));
+}
+
+TEST_F(LevelsWindowTest, EnterOpensTheCurrentRowAsFileOpenDoes) {
+    showFolder();
+    journey().OpenLevelsWindow();
+    LevelsWindow& window = journey().Levels();
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(window.Folder().toStdString(), levels.Path().string()) << "the folder last shown";
+    EXPECT_EQ(table().currentRow(), 0) << "the current labyrinth is selected";
+    table().setCurrentCell(1, 0);
+    QTest::keyClick(&table(), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(current(), unsolved);
+    EXPECT_EQ(game().Play().Mode(), ModePlay);
+    EXPECT_EQ(game().Play().History().CountMoves(), 0);
+    EXPECT_TRUE(form->Save1().isEnabled());
+    EXPECT_FALSE(form->ShowSolution1().isEnabled());
+    EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "no");
+
+    journey().OpenLevelsWindow();
+    EXPECT_EQ(table().currentRow(), 1) << "the current labyrinth is selected";
+    const QPoint firstRow = table().visualItemRect(table().item(0, 0)).center();
+    // A double click as the platform delivers it: a click, then the second press as a double click.
+    QTest::mouseClick(table().viewport(), Qt::LeftButton, {}, firstRow);
+    QTest::mouseDClick(table().viewport(), Qt::LeftButton, {}, firstRow);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(current(), solved);
+    EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "2");
+}
+
+TEST_F(LevelsWindowTest, AnUnreadableRowShowsTheErrorThatFileOpenShows) {
+    open(unreadable);
+    const std::string openError = script.shown.back();
+    ASSERT_EQ(openError.rfind("Error ", 0), 0u) << openError;
+    script.shown.clear();
+    showFolder();
+    journey().OpenLevelsWindow();
+    table().setCurrentCell(2, 0);
+    QTest::keyClick(&table(), Qt::Key_Return);
+    EXPECT_EQ(script.shown, std::vector<std::string>{openError});
+    EXPECT_EQ(current(), solved) << "a failed read changes nothing";
+    EXPECT_EQ(table().item(2, 0)->toolTip().toStdString(), openError.substr(6));
+}
+
+}  // namespace
+}  // namespace vg::ui::test
