@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "BoardScale.h"
+
 namespace vg::ui {
 
 class BoardCanvas : public QWidget {
@@ -14,13 +16,18 @@ public:
 
     explicit BoardCanvas(QWidget* parent);
 
+    // The image holds board pixels, whatever the zoom.
     QImage& Image() { return image_; }
-    // A new backing image of that size; the widget keeps exactly that size.
-    void SetClientSize(QSize size);
+    // A new backing image of that size in board pixels; the widget keeps exactly the size it takes at the zoom.
+    void SetClientSize(QSize size, int zoom = MinZoom);
+    // How board pixels map onto this widget's screen, at the current zoom or at another.
+    BoardScale Scale() const { return ScaleAt(zoom_); }
+    BoardScale ScaleAt(int zoom) const { return {zoom, devicePixelRatioF()}; }
     // Shows a painted area at the next paint, or at once (the animation cannot wait for the event loop).
-    void ShowLater(const QRect& area) { update(area); }
-    void ShowNow(const QRect& area) { repaint(area); }
+    void ShowLater(const QRect& area) { update(Scale().ToLogical(area)); }
+    void ShowNow(const QRect& area) { repaint(Scale().ToLogical(area)); }
 
+    // Presses and releases arrive in board pixels.
     void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void SetReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
 
@@ -31,6 +38,7 @@ protected:
 
 private:
     QImage image_;
+    int zoom_ = MinZoom;
     PressHandler onPress_;
     PressHandler onRelease_;
 };

@@ -14,6 +14,7 @@
 #include "Pictures.h"
 #include "QtDialogs.h"
 #include "SpriteSlide.h"
+#include "WindowPlacement.h"
 
 namespace vg::ui {
 
@@ -55,6 +56,11 @@ std::optional<Key> GameKey(int qtKey) {
     case Qt::Key_Return: case Qt::Key_Enter: return Key::Enter;
     default: return std::nullopt;
     }
+}
+
+QAction* WithKey(QAction* action, QKeySequence::StandardKey key) {
+    action->setShortcut(key);
+    return action;
 }
 
 std::optional<MouseButton> GameButton(Qt::MouseButton button) {
@@ -103,11 +109,14 @@ TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
 
 void TMainForm::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    connect(file->addAction(QStringLiteral("New")), &QAction::triggered, this, &TMainForm::New1Click);
-    connect(file->addAction(QStringLiteral("Open")), &QAction::triggered, this, &TMainForm::Open1Click);
-    save1_ = file->addAction(QStringLiteral("Save"));
+    connect(WithKey(file->addAction(QStringLiteral("New")), QKeySequence::New), &QAction::triggered, this,
+            &TMainForm::New1Click);
+    connect(WithKey(file->addAction(QStringLiteral("Open")), QKeySequence::Open), &QAction::triggered, this,
+            &TMainForm::Open1Click);
+    save1_ = WithKey(file->addAction(QStringLiteral("Save")), QKeySequence::Save);
     connect(save1_, &QAction::triggered, this, &TMainForm::Save1Click);
-    connect(file->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &TMainForm::Exit1Click);
+    connect(WithKey(file->addAction(QStringLiteral("Exit")), QKeySequence::Quit), &QAction::triggered, this,
+            &TMainForm::Exit1Click);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     connect(options->addAction(QStringLiteral("Size")), &QAction::triggered, this, &TMainForm::Size1Click);
@@ -116,7 +125,9 @@ void TMainForm::BuildMenus() {
     showSolution1_ = options->addAction(QStringLiteral("Show Solution"));
     connect(showSolution1_, &QAction::triggered, this, &TMainForm::ShowSolution1Click);
 
-    connect(menuBar()->addAction(QStringLiteral("About")), &QAction::triggered, this, &TMainForm::About1Click);
+    about1_ = menuBar()->addAction(QStringLiteral("About"));
+    connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
+    view1_ = new ViewMenu(*menuBar(), about1_, [this] { game_.RedrawBoard(); });
 }
 
 void TMainForm::RedrawBoard() {
@@ -129,15 +140,24 @@ void TMainForm::RedrawBoard() {
 
 void TMainForm::SetWindowSize() {
     const QSize client = ClientSize(game_.Dims(), game_.Mode());
-    canvas_->SetClientSize(client);
-    const int menuHeight = menuBar()->heightForWidth(client.width());
-    setFixedSize(client.width(), menuHeight + client.height() + StatusPanels::BarHeight);
+    const int zoom = view1_->Refit([&](int z) { return FitsScreen(*this, WindowSizeAt(client, z)); });
+    canvas_->SetClientSize(client, zoom);
+    setFixedSize(WindowSizeAt(client, zoom));
+    KeepOnScreen(*this);
+}
+
+QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
+    const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
+    const int menuHeight = menuBar()->heightForWidth(shown.width());
+    return {shown.width(), menuHeight + shown.height() + StatusPanels::BarHeight};
 }
 
 void TMainForm::PaintPaletteRow() {
     if (game_.Mode() != ModeEdit) return okButton_->hide();
     const Dimensions dims = game_.Dims();
-    okButton_->setGeometry(Pitch * dims.colCount - 39, PaletteTop(dims), 40, 20);
+    const BoardScale scale = canvas_->Scale();
+    okButton_->setGeometry(scale.ToLogical(QRect(Pitch * dims.colCount - 39, PaletteTop(dims), 40, 20)));
+    okButton_->setFont(WindowFont(scale.LogicalPixels()));
     okButton_->show();
 }
 
@@ -215,11 +235,16 @@ void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    // Keys reach the board whichever of the window's widgets has the focus, except the keyboard-driven menu bar.
+    // Keys reach the board whichever of the window's widgets has the focus; an open menu is a window of its own.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
+    if (!widget || widget->window() != this || !isEnabled()) return false;
     const auto key = GameKey(static_cast<QKeyEvent*>(event)->key());
     if (!key) return false;
+    // After Alt, or Escape from a menu, the menu bar holds the focus; outside Edit mode the board takes it back.
+    if (qobject_cast<QMenuBar*>(widget)) {
+        if (game_.Mode() == ModeEdit) return false;
+        canvas_->setFocus();
+    }
     FormKeyDown(*key);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
+#include "ViewMenu.h"
 #include "rules/Game.h"
 
 namespace vg::ui {
@@ -35,6 +36,7 @@ public:
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
     QMenuBar& MainMenu1() { return *menuBar(); }
+    ViewMenu& View1() { return *view1_; }
 
     // Called with the backing image after each animation frame has reached the screen.
     void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
@@ -92,6 +94,7 @@ protected:
 private:
     void BuildMenus();
     void SetWindowSize();
+    QSize WindowSizeAt(QSize client, int zoom) const;
     void PaintPaletteRow();
     void ChooseTool(EditTool tool);
     std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
@@ -108,6 +111,8 @@ private:
     BoardPainter painter_;
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;
+    QAction* about1_ = nullptr;
+    ViewMenu* view1_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
