@@ -57,6 +57,8 @@ void TSizeForm::FormActivate() {
     cols_->setMaximum(MaxColCount - 2);
     cols_->setValue(dims.colCount - 2);
     move(MainWindow().pos() + QPoint(50, 50));
+    // The first Up or Down steps the rows, whatever the tab order puts first.
+    rows_->setFocus();
 }
 
 void TSizeForm::Button1Click() {
