@@ -241,8 +241,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     const auto key = GameKey(static_cast<QKeyEvent*>(event)->key());
     if (!key) return false;
     // After Alt, or Escape from a menu, the menu bar holds the focus; outside Edit mode the board takes it back.
+    // An open menu hands Left and Right on to the bar, to step to the next menu.
     if (qobject_cast<QMenuBar*>(widget)) {
-        if (game_.Mode() == ModeEdit) return false;
+        if (game_.Mode() == ModeEdit || QApplication::activePopupWidget()) return false;
         canvas_->setFocus();
     }
     FormKeyDown(*key);
