@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace vg::ui {
 
@@ -18,10 +19,13 @@ void BoardCanvas::SetClientSize(QSize size, int zoom) {
         image_.fill(Qt::white);
     }
     zoom_ = zoom;
+    layoutRatio_ = devicePixelRatioF();
     setFixedSize(Scale().ToLogical(size));
 }
 
 void BoardCanvas::paintEvent(QPaintEvent* event) {
+    // A window moved to another screen learns its new ratio no sooner than here; sizes change outside painting.
+    if (devicePixelRatioF() != layoutRatio_ && onRatioChange_) QTimer::singleShot(0, this, onRatioChange_);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The ratio of the device painted on, which need not be the screen's (a test renders into images).

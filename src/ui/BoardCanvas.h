@@ -30,6 +30,8 @@ public:
     // Presses and releases arrive in board pixels.
     void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void SetReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
+    // Runs soon after the widget finds itself on a screen of another device pixel ratio, to lay out anew.
+    void SetRatioChangeHandler(std::function<void()> handler) { onRatioChange_ = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,8 +41,10 @@ protected:
 private:
     QImage image_;
     int zoom_ = MinZoom;
+    qreal layoutRatio_ = 1;
     PressHandler onPress_;
     PressHandler onRelease_;
+    std::function<void()> onRatioChange_;
 };
 
 }  // namespace vg::ui

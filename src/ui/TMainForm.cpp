@@ -94,6 +94,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     setCentralWidget(client);
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
+    canvas_->SetRatioChangeHandler([this] { game_.RedrawBoard(); });
     okButton_->setFocusPolicy(Qt::NoFocus);
     okButton_->hide();
     connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
