@@ -144,8 +144,7 @@ TEST_F(RealDialogs, WithoutALabyrinthFolderTheDialogsStartInTheInstalledPack) {
 
 TEST_F(RealDialogs, FileDialogsOpenLargeEnoughToReadEveryColumn) {
     const WorkingDirectory cwd(true);
-    const std::function<void()> asks[] = {[this] { dialogs.AskOpenFileName(); },
-                                          [this] { dialogs.AskSaveFileName(); }};
+    const std::function<void()> asks[] = {[this] { dialogs.AskOpenFileName(); }, [this] { dialogs.AskSaveFileName(); }};
     for (const auto& ask : asks) {
         Answer<QFileDialog>(ask, [](QFileDialog& dialog) {
             EXPECT_GE(dialog.width(), 720);
@@ -154,8 +153,8 @@ TEST_F(RealDialogs, FileDialogsOpenLargeEnoughToReadEveryColumn) {
             ASSERT_NE(details, nullptr);
             const QHeaderView& header = *details->header();
             const QFontMetrics metrics(details->font());
-            const QString date = QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(22, 58)),
-                                                            QLocale::ShortFormat);
+            const QString date =
+                QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat);
             const QString widest[] = {"grusvalds-lair-the-second-visit.lbr", "999.99 KiB", "lbr File", date};
             for (int column = 0; column < 4; ++column) {
                 EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << column;
