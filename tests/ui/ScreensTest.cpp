@@ -1,4 +1,4 @@
-// The window on particular screens, each suite run once more on the offscreen screen it needs (see
+// The window on particular screens, each suite run by CTest on the offscreen screen it needs (see
 // CMakeLists.txt) and skipped on others: a 1366 by 768 screen and a screen of device pixel ratio 1.5.
 #include <gtest/gtest.h>
 
