@@ -1,6 +1,7 @@
 // The chosen zoom is what is remembered, not the one a large labyrinth forces, so a small one shows at it again.
 #include "ViewMenu.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <utility>
 
@@ -38,7 +39,7 @@ ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, std::function<void()> changed
     for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
         QAction* step = menu->addAction(QStringLiteral("Zoom %1x").arg(zoom));
         step->setCheckable(true);
-        step->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + zoom)));
+        step->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)));
         group->addAction(step);
         connect(step, &QAction::triggered, this, [this, zoom] { Choose(zoom); });
         steps_[static_cast<std::size_t>(zoom - MinZoom)] = step;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenuBar>
 #include <array>
 #include <functional>
@@ -22,6 +21,7 @@ public:
 
     // The zoom the board is shown at: the chosen one, or the largest smaller one that fits (1 at least).
     int Zoom() const { return zoom_; }
+    // The zoom last chosen, the one remembered.
     int ChosenZoom() const { return chosen_; }
     // Learns which zooms fit the window as it now is; the menu follows. Returns the zoom to show.
     int Refit(const Fits& fits);
