@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "BoardScale.h"
+
 namespace vg::ui {
 
 class BoardCanvas : public QWidget {
@@ -14,15 +16,22 @@ public:
 
     explicit BoardCanvas(QWidget* parent);
 
+    // The image holds board pixels, whatever the zoom.
     QImage& Image() { return image_; }
-    // A new backing image of that size; the widget keeps exactly that size.
-    void SetClientSize(QSize size);
+    // A new backing image of that size in board pixels; the widget keeps exactly the size it takes at the zoom.
+    void SetClientSize(QSize size, int zoom = MinZoom);
+    // How board pixels map onto this widget's screen, at the current zoom or at another.
+    BoardScale Scale() const { return ScaleAt(zoom_); }
+    BoardScale ScaleAt(int zoom) const { return {zoom, devicePixelRatioF()}; }
     // Shows a painted area at the next paint, or at once (the animation cannot wait for the event loop).
-    void ShowLater(const QRect& area) { update(area); }
-    void ShowNow(const QRect& area) { repaint(area); }
+    void ShowLater(const QRect& area) { update(Scale().ToLogical(area)); }
+    void ShowNow(const QRect& area) { repaint(Scale().ToLogical(area)); }
 
+    // Presses and releases arrive in board pixels.
     void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void SetReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
+    // Runs soon after the widget finds itself on a screen of another device pixel ratio, to lay out anew.
+    void SetRatioChangeHandler(std::function<void()> handler) { onRatioChange_ = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,8 +40,11 @@ protected:
 
 private:
     QImage image_;
+    int zoom_ = MinZoom;
+    qreal layoutRatio_ = 1;
     PressHandler onPress_;
     PressHandler onRelease_;
+    std::function<void()> onRatioChange_;
 };
 
 }  // namespace vg::ui

@@ -1,11 +1,15 @@
 // Liberation fonts keep the metrics of the classic desktop faces the fixed layouts were measured with.
 #include "Fonts.h"
 
+#include <cmath>
+
 namespace vg::ui {
 
 namespace {
 
-QFont PixelFont(const QString& family, QFont::StyleHint hint, int pixels = 11) {
+constexpr int WindowPixels = 11;
+
+QFont PixelFont(const QString& family, QFont::StyleHint hint, int pixels = WindowPixels) {
     QFont font(family);
     font.setStyleHint(hint);
     font.setPixelSize(pixels);
@@ -14,7 +18,9 @@ QFont PixelFont(const QString& family, QFont::StyleHint hint, int pixels = 11) {
 
 }  // namespace
 
-QFont WindowFont() { return PixelFont("Liberation Sans", QFont::SansSerif); }
+QFont WindowFont(qreal scale) {
+    return PixelFont("Liberation Sans", QFont::SansSerif, static_cast<int>(std::lround(WindowPixels * scale)));
+}
 
 QFont PanelFont() { return PixelFont("Liberation Sans", QFont::SansSerif, 10); }
 

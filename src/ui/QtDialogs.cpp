@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
+#include <algorithm>
 
 namespace vg::ui {
 
@@ -15,11 +18,36 @@ namespace {
 
 const QString LabyrinthFilter = QStringLiteral(u"Вантор и Грусвальд (*.lbr)");
 const QString LabyrinthFolder = QStringLiteral("Labirints");
+const QSize LeastFileDialogSize(720, 480);
+
+// The widest texts of the detail view's columns: a long labyrinth name, a size, a type and a date.
+QStringList ColumnSamples() {
+    const QDateTime widestDate(QDate(2026, 12, 31), QTime(23, 59, 59));
+    return {QString(36, QLatin1Char('n')), QStringLiteral("999.99 KiB"), QStringLiteral("lbr File"),
+            QLocale::system().toString(widestDate, QLocale::ShortFormat)};
+}
 
 QString InitialFolder(const QString& installedPack) {
     const QDir current = QDir::current();
     if (QFileInfo(current, LabyrinthFolder).isDir()) return current.absoluteFilePath(LabyrinthFolder);
     return QFileInfo(installedPack).isDir() ? installedPack : current.absolutePath();
+}
+
+// Qt's own dialog opens at a size and with columns that clip the dates; a platform's dialog has no detail view
+// here and keeps its own size. Columns the user has widened stay wider.
+void MakeReadable(QFileDialog& dialog) {
+    dialog.resize(dialog.size().expandedTo(LeastFileDialogSize));
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details) return;
+    QHeaderView& header = *details->header();
+    const QFontMetrics metrics(details->font());
+    const int padding = 3 * metrics.averageCharWidth();
+    const QStringList samples = ColumnSamples();
+    for (int column = 0; column < std::min<int>(header.count(), samples.size()); ++column) {
+        const int needed =
+            std::max(header.sectionSizeHint(column), metrics.horizontalAdvance(samples[column]) + padding);
+        if (header.sectionSize(column) < needed) header.resizeSection(column, needed);
+    }
 }
 
 std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode,
@@ -30,6 +58,7 @@ std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QF
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("lbr"));
     if (!lastName.isEmpty()) dialog.selectFile(lastName);
+    MakeReadable(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     lastName = dialog.selectedFiles().constFirst();
     return QFile::encodeName(lastName).toStdString();

@@ -2,6 +2,7 @@
 #include "SecondaryWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace vg::ui {
 
@@ -19,6 +20,15 @@ void SecondaryWindow::Open() {
     show();
     raise();
     activateWindow();
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return EnterPressed();
+        case Qt::Key_Escape: close(); return;
+        default: QWidget::keyPressEvent(event);
+    }
 }
 
 void SecondaryWindow::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,9 @@ public:
 protected:
     // Runs at every showing, before the window appears.
     virtual void FormActivate() = 0;
+    // Enter, wherever the focus is in the window; Escape closes it.
+    virtual void EnterPressed() = 0;
+    void keyPressEvent(QKeyEvent* event) override;
     // Every way of closing (a button, the title bar, the window manager) enables the main window again.
     void closeEvent(QCloseEvent* event) override;
 

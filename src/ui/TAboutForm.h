@@ -17,6 +17,7 @@ public:
 
 protected:
     void FormActivate() override;
+    void EnterPressed() override { Button1Click(); }
 
 private:
     QPushButton* ok_;

@@ -14,6 +14,7 @@
 #include "Pictures.h"
 #include "QtDialogs.h"
 #include "SpriteSlide.h"
+#include "WindowPlacement.h"
 
 namespace vg::ui {
 
@@ -56,6 +57,11 @@ std::optional<Key> GameKey(int qtKey) {
     }
 }
 
+QAction* WithKey(QAction* action, QKeySequence::StandardKey key) {
+    action->setShortcut(key);
+    return action;
+}
+
 std::optional<MouseButton> GameButton(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton: return MouseButton::Left;
@@ -87,6 +93,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     setCentralWidget(client);
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
+    canvas_->SetRatioChangeHandler([this] { game_.RedrawBoard(); });
     okButton_->setFocusPolicy(Qt::NoFocus);
     okButton_->hide();
     connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
@@ -105,12 +112,15 @@ TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
 
 void TMainForm::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    connect(file->addAction(QStringLiteral("New")), &QAction::triggered, this, &TMainForm::New1Click);
-    connect(file->addAction(QStringLiteral("Open")), &QAction::triggered, this, &TMainForm::Open1Click);
+    connect(WithKey(file->addAction(QStringLiteral("New")), QKeySequence::New), &QAction::triggered, this,
+            &TMainForm::New1Click);
+    connect(WithKey(file->addAction(QStringLiteral("Open")), QKeySequence::Open), &QAction::triggered, this,
+            &TMainForm::Open1Click);
     file->addMenu(&levelsMenu_->RecentMenu());
-    save1_ = file->addAction(QStringLiteral("Save"));
+    save1_ = WithKey(file->addAction(QStringLiteral("Save")), QKeySequence::Save);
     connect(save1_, &QAction::triggered, this, &TMainForm::Save1Click);
-    connect(file->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &TMainForm::Exit1Click);
+    connect(WithKey(file->addAction(QStringLiteral("Exit")), QKeySequence::Quit), &QAction::triggered, this,
+            &TMainForm::Exit1Click);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     connect(options->addAction(QStringLiteral("Size")), &QAction::triggered, this, &TMainForm::Size1Click);
@@ -122,6 +132,7 @@ void TMainForm::BuildMenus() {
     about1_ = menuBar()->addAction(QStringLiteral("About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
+    view1_ = new ViewMenu(*menuBar(), about1_, [this] { game_.RedrawBoard(); });
 }
 
 void TMainForm::RedrawBoard() {
@@ -134,15 +145,24 @@ void TMainForm::RedrawBoard() {
 
 void TMainForm::SetWindowSize() {
     const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
-    canvas_->SetClientSize(client);
-    const int menuHeight = menuBar()->heightForWidth(client.width());
-    setFixedSize(client.width(), menuHeight + client.height() + StatusPanels::BarHeight);
+    const int zoom = view1_->Refit([&](int z) { return FitsScreen(*this, WindowSizeAt(client, z)); });
+    canvas_->SetClientSize(client, zoom);
+    setFixedSize(WindowSizeAt(client, zoom));
+    KeepOnScreen(*this);
+}
+
+QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
+    const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
+    const int menuHeight = menuBar()->heightForWidth(shown.width());
+    return {shown.width(), menuHeight + shown.height() + StatusPanels::BarHeight};
 }
 
 void TMainForm::PaintPaletteRow() {
     if (game_.Play().Mode() != ModeEdit) return okButton_->hide();
     const Dimensions dims = game_.Play().Dims();
-    okButton_->setGeometry(CellPitch * dims.colCount - 39, PaletteTop(dims), 40, 20);
+    const BoardScale scale = canvas_->Scale();
+    okButton_->setGeometry(scale.ToLogical(QRect(CellPitch * dims.colCount - 39, PaletteTop(dims), 40, 20)));
+    okButton_->setFont(WindowFont(scale.LogicalPixels()));
     okButton_->show();
 }
 
@@ -220,11 +240,17 @@ void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    // Keys reach the board whichever of the window's widgets has the focus, except the keyboard-driven menu bar.
+    // Keys reach the board whichever of the window's widgets has the focus; an open menu is a window of its own.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
+    if (!widget || widget->window() != this || !isEnabled()) return false;
     const auto key = GameKey(static_cast<QKeyEvent*>(event)->key());
     if (!key) return false;
+    // After Alt, or Escape from a menu, the menu bar holds the focus; outside Edit mode the board takes it back.
+    // An open menu hands Left and Right on to the bar, to step to the next menu.
+    if (qobject_cast<QMenuBar*>(widget)) {
+        if (game_.Play().Mode() == ModeEdit || QApplication::activePopupWidget()) return false;
+        canvas_->setFocus();
+    }
     FormKeyDown(*key);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
+#include "ViewMenu.h"
 #include "session/Game.h"
 
 namespace vg::ui {
@@ -38,6 +39,7 @@ public:
     QAction& ShowSolution1() { return *showSolution1_; }
     QMenuBar& MainMenu1() { return *menuBar(); }
     Journey& JourneyState() { return *journey_; }
+    ViewMenu& View1() { return *view1_; }
 
     // Called with the backing image after each animation frame has reached the screen.
     void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
@@ -105,6 +107,7 @@ protected:
 private:
     void BuildMenus();
     void SetWindowSize();
+    QSize WindowSizeAt(QSize client, int zoom) const;
     void PaintPaletteRow();
     void ChooseTool(EditTool tool);
     std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
@@ -122,6 +125,7 @@ private:
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;
     QAction* about1_ = nullptr;
+    ViewMenu* view1_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     std::optional<EditTool> pressedTool_;

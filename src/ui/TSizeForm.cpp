@@ -57,6 +57,8 @@ void TSizeForm::FormActivate() {
     cols_->setMaximum(MaxInteriorSize);
     cols_->setValue(InteriorCols(dims));
     move(MainWindow().pos() + QPoint(50, 50));
+    // The first Up or Down steps the rows, whatever the tab order puts first.
+    rows_->setFocus();
 }
 
 void TSizeForm::Button1Click() {

@@ -26,6 +26,7 @@ public:
 
 protected:
     void FormActivate() override;
+    void EnterPressed() override { Button1Click(); }
 
 private:
     Game& game_;

@@ -1,8 +1,10 @@
-// Start-up: the application's identity, the main window on an empty 5 by 5 labyrinth, an optional file to open.
+// Start-up: the application's identity, the main window on an empty 5 by 5 labyrinth, an optional file to open
+// and an optional zoom.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QMessageBox>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -14,25 +16,57 @@ namespace {
 
 const QString ApplicationTitle = QStringLiteral("Vantor and Grusvald");
 
-// The one optional argument: a labyrinth file to open at start.
-std::optional<std::string> FileArgument(const QApplication& app) {
+struct StartArguments {
+    std::optional<std::string> file;
+    std::optional<int> zoom;
+};
+
+void Complain(const QString& text) { std::fprintf(stderr, "vantor: %s\n", qPrintable(text)); }
+
+// A labyrinth file to open at start and the zoom to show it at; a zoom other than 1 to 4 ends the program.
+StartArguments ParseArguments(const QApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Puzzle - Maze - Game"));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption zoomOption(QStringLiteral("zoom"),
+                                        QStringLiteral("Show the board at zoom N, 1 to 4 (as far as the screen "
+                                                       "allows); remembered for the next start."),
+                                        QStringLiteral("N"));
+    parser.addOption(zoomOption);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A labyrinth file (.lbr) to open."),
                                  QStringLiteral("[file]"));
     parser.process(app);
+    StartArguments arguments;
+    if (parser.isSet(zoomOption)) {
+        bool ok = false;
+        const int zoom = parser.value(zoomOption).toInt(&ok);
+        if (!ok || zoom < vg::ui::MinZoom || zoom > vg::ui::MaxZoom) {
+            Complain(QStringLiteral("--zoom takes 1, 2, 3 or 4, not \"%1\"").arg(parser.value(zoomOption)));
+            std::exit(EXIT_FAILURE);
+        }
+        arguments.zoom = zoom;
+    }
     const QStringList files = parser.positionalArguments();
-    if (files.isEmpty()) return std::nullopt;
-    return QFile::encodeName(files.constFirst()).toStdString();
+    if (!files.isEmpty()) arguments.file = QFile::encodeName(files.constFirst()).toStdString();
+    return arguments;
 }
 
 int RunGame(QApplication& app) {
-    const auto file = FileArgument(app);
+    const StartArguments arguments = ParseArguments(app);
     vg::ui::TMainForm mainForm;
     mainForm.show();
-    if (file) mainForm.OpenLabyrinthFile(*file);
+    if (arguments.file) mainForm.OpenLabyrinthFile(*arguments.file);
+    // After the file, so that the zoom is clamped to what fits its labyrinth.
+    if (const auto zoom = arguments.zoom) {
+        vg::ui::ViewMenu& view = mainForm.View1();
+        view.Choose(*zoom);
+        if (view.Zoom() != *zoom) {
+            Complain(QStringLiteral("zoom %1 does not fit this screen for this labyrinth; using %2")
+                         .arg(*zoom)
+                         .arg(view.Zoom()));
+        }
+    }
     return app.exec();
 }
 

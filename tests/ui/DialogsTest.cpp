@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 
 #include "MainFormFixture.h"
@@ -137,6 +139,29 @@ TEST_F(RealDialogs, WithoutALabyrinthFolderTheDialogsStartInTheInstalledPack) {
                                 EXPECT_EQ(dialog.directory().canonicalPath(), c.expected);
                                 static_cast<QDialog&>(dialog).reject();
                             });
+    }
+}
+
+TEST_F(RealDialogs, FileDialogsOpenLargeEnoughToReadEveryColumn) {
+    const WorkingDirectory cwd(true);
+    const std::function<void()> asks[] = {[this] { dialogs.AskOpenFileName(); }, [this] { dialogs.AskSaveFileName(); }};
+    for (const auto& ask : asks) {
+        Answer<QFileDialog>(ask, [](QFileDialog& dialog) {
+            EXPECT_GE(dialog.width(), 720);
+            EXPECT_GE(dialog.height(), 480);
+            auto* details = dialog.findChild<QTreeView*>();
+            ASSERT_NE(details, nullptr);
+            const QHeaderView& header = *details->header();
+            const QFontMetrics metrics(details->font());
+            const QString date =
+                QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat);
+            const QString widest[] = {"grusvalds-lair-the-second-visit.lbr", "999.99 KiB", "lbr File", date};
+            for (int column = 0; column < 4; ++column) {
+                EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << column;
+                EXPECT_GT(header.sectionSize(column), metrics.horizontalAdvance(widest[column])) << column;
+            }
+            static_cast<QDialog&>(dialog).reject();
+        });
     }
 }
 

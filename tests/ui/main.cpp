@@ -1,7 +1,12 @@
-// Runs the widget tests inside one QApplication, headless unless a platform is chosen.
+// Runs the widget tests inside one QApplication, headless unless a platform is chosen, with a settings folder
+// of their own that the run removes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "Fonts.h"
 #include "ScratchDir.h"

@@ -1,0 +1,74 @@
+// Board pixels on screens of every density: whole device pixels per board pixel, logical sizes that hold
+// them, and pointer positions mapped back to the board pixel under them.
+#include <gtest/gtest.h>
+
+#include "BoardScale.h"
+
+namespace vg::ui::test {
+namespace {
+
+TEST(BoardScale, EveryBoardPixelIsAWholeSquareOfDevicePixels) {
+    const struct {
+        int zoom;
+        qreal ratio;
+        int devicePixels;
+        QSize logical;  // of the 5 by 5 board, 142 pixels a side
+    } cases[] = {
+        {1, 1.0, 1, {142, 142}},  {3, 1.0, 3, {426, 426}}, {4, 1.0, 4, {568, 568}},
+        {1, 2.0, 2, {142, 142}},  {2, 2.0, 4, {284, 284}},  // whole ratios keep the logical size
+        {1, 1.25, 1, {114, 114}},                           // 1.25 rounds down: 142 device pixels
+        {2, 1.25, 3, {341, 341}},                           // 2.5 rounds up: 426 device pixels
+        {1, 1.5, 2, {190, 190}},  {2, 1.5, 3, {284, 284}}, {3, 1.5, 5, {474, 474}},
+        {1, 0.75, 1, {190, 190}},  // never less than one device pixel
+    };
+    for (const auto& c : cases) {
+        const BoardScale scale(c.zoom, c.ratio);
+        EXPECT_EQ(scale.DevicePixels(), c.devicePixels) << c.zoom << " at " << c.ratio;
+        const QSize logical = scale.ToLogical(QSize(142, 142));
+        EXPECT_EQ(logical, c.logical) << c.zoom << " at " << c.ratio;
+        // The logical size holds every device pixel, with less than one logical pixel to spare.
+        EXPECT_GE(logical.width() * c.ratio, 142 * c.devicePixels);
+        EXPECT_LT((logical.width() - 1) * c.ratio, 142 * c.devicePixels);
+    }
+}
+
+TEST(BoardScale, PointerPositionsFallInTheBoardPixelBeneathThem) {
+    const struct {
+        int zoom;
+        qreal ratio;
+        QPointF logical;
+        QPoint board;
+    } cases[] = {
+        {1, 1.0, {50.0, 42.9}, {50, 42}},
+        {3, 1.0, {152.0, 131.0}, {50, 43}},  // the last logical pixel of board pixel 50 and of 43
+        {3, 1.0, {153.0, 132.0}, {51, 44}},
+        {1, 1.5, {2.0 / 1.5, 4.0 / 1.5}, {1, 2}},  // device pixels 2 and 4 start board pixels 1 and 2
+        {1, 1.5, {1.99 / 1.5, 5.99 / 1.5}, {0, 2}},
+        {2, 1.5, {20.0, 30.0}, {10, 15}},  // device 30 and 45, three device pixels per board pixel
+        {2, 1.25, {2.0 / 1.25, 3.0 / 1.25}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BoardScale(c.zoom, c.ratio).ToBoard(c.logical), c.board)
+            << c.zoom << " at " << c.ratio << ": " << c.logical.x() << "," << c.logical.y();
+    }
+}
+
+TEST(BoardScale, RepaintedAreaCoversEveryDevicePixelOfTheBoardArea) {
+    const struct {
+        int zoom;
+        qreal ratio;
+        QRect board;
+        QRect logical;
+    } cases[] = {
+        {1, 1.0, {41, 41, 20, 20}, {41, 41, 20, 20}},
+        {3, 1.0, {41, 41, 20, 20}, {123, 123, 60, 60}},
+        {1, 1.5, {41, 41, 20, 20}, {54, 54, 28, 28}},  // device 82 to 121: logical 54.67 to 81.33
+        {1, 1.5, {3, 0, 3, 1}, {4, 0, 4, 2}},          // device 6 to 11: logical 4 to 8 exactly
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BoardScale(c.zoom, c.ratio).ToLogical(c.board), c.logical) << c.zoom << " at " << c.ratio;
+    }
+}
+
+}  // namespace
+}  // namespace vg::ui::test

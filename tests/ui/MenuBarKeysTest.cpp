@@ -1,0 +1,91 @@
+// After Alt, or Escape from an open menu, the menu bar holds the focus; the board's keys still reach the
+// board in Play mode, while an open menu keeps its own keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "MainFormFixture.h"
+
+namespace vg::ui::test {
+namespace {
+
+class MenuBarKeys : public MainFormTest {
+protected:
+    MenuBarKeys() {
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.Canvas().setFocus();
+    }
+    QMenuBar& bar() { return form.MainMenu1(); }
+    // Keys go where the application sends them: the focus widget, or an open menu.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : QApplication::focusWidget(), key, modifiers);
+    }
+    void altAlone() { type(Qt::Key_Alt, Qt::AltModifier); }
+    // Menus open with the mouse: in Play mode Down after Alt is the hero's step.
+    void openFileMenu() {
+        QAction* file = bar().actions().constFirst();
+        QTest::mouseClick(&bar(), Qt::LeftButton, {}, bar().actionGeometry(file).center());
+    }
+    std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
+};
+
+TEST_F(MenuBarKeys, ArrowAfterAltMovesTheHero) {
+    open("corridor.lbr");  // hero at (4, 3)
+    altAlone();
+    ASSERT_EQ(QApplication::focusWidget(), &bar());
+    type(Qt::Key_Right);
+    EXPECT_EQ(hero(), (Cell{4, 4}));
+    // The menu bar lets the keyboard go: no item stays highlighted, the next keys need no second look.
+    EXPECT_EQ(bar().activeAction(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), &bar());
+    type(Qt::Key_Left);
+    EXPECT_EQ(hero(), (Cell{4, 3}));
+}
+
+TEST_F(MenuBarKeys, EveryBoardKeyAfterEscapeFromAMenuActs) {
+    open("corridor.lbr");
+    const struct {
+        Qt::Key key;
+        int moves;  // in the history afterwards
+    } keys[] = {{Qt::Key_Up, 1}, {Qt::Key_Space, 2}, {Qt::Key_Backspace, 1}, {Qt::Key_Return, 0}};
+    for (const auto& k : keys) {
+        openFileMenu();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        type(Qt::Key_Escape);  // closes it; the bar keeps the keyboard with File highlighted
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), &bar());
+        type(k.key);
+        EXPECT_EQ(game().Play().History().CountMoves(), k.moves) << QTest::toString(k.key);
+    }
+}
+
+TEST_F(MenuBarKeys, OpenMenuKeepsItsKeysAndEditModeLeavesTheBarItsArrows) {
+    open("corridor.lbr");
+    openFileMenu();
+    QWidget* fileMenu = QApplication::activePopupWidget();
+    ASSERT_NE(fileMenu, nullptr);
+    type(Qt::Key_Right);  // to the next menu, not to the hero
+    EXPECT_EQ(hero(), (Cell{4, 3}));
+    EXPECT_NE(QApplication::activePopupWidget(), fileMenu);
+    type(Qt::Key_Escape);
+    type(Qt::Key_Escape);
+
+    form.Edit1Click();
+    form.Canvas().setFocus();
+    altAlone();
+    QAction* first = bar().activeAction();
+    type(Qt::Key_Right);
+    EXPECT_NE(bar().activeAction(), first);  // the bar moved on to the next menu
+    type(Qt::Key_Down);
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    type(Qt::Key_Escape);
+}
+
+}  // namespace
+}  // namespace vg::ui::test
