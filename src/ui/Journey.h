@@ -39,6 +39,8 @@ public:
 
     bool HasCurrentFile() const { return !game_.Record().FileName().empty(); }
     Progress& PlayerProgress() { return progress_; }
+    // What the game remembers between runs, for the window's other parts too.
+    SettingsStore& Settings() { return store_; }
     const RecentFiles& Recent() const { return recent_; }
     const BoardNotice& Notice() const { return *notice_; }
     LevelsWindow& Levels() { return *levels_; }

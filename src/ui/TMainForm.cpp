@@ -132,7 +132,7 @@ void TMainForm::BuildMenus() {
     about1_ = menuBar()->addAction(QStringLiteral("About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
-    view1_ = new ViewMenu(*menuBar(), about1_, [this] { game_.RedrawBoard(); });
+    view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(), [this] { game_.RedrawBoard(); });
 }
 
 void TMainForm::RedrawBoard() {

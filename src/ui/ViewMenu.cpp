@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <utility>
 
-#include "AppSettings.h"
 
 namespace vg::ui {
 
@@ -16,16 +15,16 @@ const QString ZoomKey = QStringLiteral("view/zoom");
 bool IsZoom(int zoom) { return zoom >= MinZoom && zoom <= MaxZoom; }
 
 // A store that cannot be read, or holds something else, leaves the zoom at 1.
-int RememberedZoom() {
+int RememberedZoom(const SettingsStore& store) {
     bool ok = false;
-    const int zoom = OpenAppSettings()->value(ZoomKey).toInt(&ok);
+    const int zoom = store.Value(ZoomKey).toInt(&ok);
     return ok && IsZoom(zoom) ? zoom : MinZoom;
 }
 
 }  // namespace
 
-ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, std::function<void()> changed)
-    : QObject(&bar), changed_(std::move(changed)), chosen_(RememberedZoom()) {
+ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::function<void()> changed)
+    : QObject(&bar), store_(store), changed_(std::move(changed)), chosen_(RememberedZoom(store)) {
     auto* menu = new QMenu(QStringLiteral("View"), &bar);
     bar.insertMenu(before, menu);
     zoomIn_ = menu->addAction(QStringLiteral("Zoom In"));
@@ -61,7 +60,7 @@ void ViewMenu::Choose(int zoom) {
     if (!IsZoom(zoom)) return;
     chosen_ = zoom;
     // A store that cannot be written keeps the choice for this run only.
-    OpenAppSettings()->setValue(ZoomKey, zoom);
+    store_.SetValue(ZoomKey, zoom);
     changed_();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "BoardScale.h"
+#include "SettingsStore.h"
 
 namespace vg::ui {
 
@@ -16,8 +17,9 @@ class ViewMenu : public QObject {
 public:
     using Fits = std::function<bool(int zoom)>;
 
-    // The menu goes into the bar before `before`; `changed` redraws the window after a new choice.
-    ViewMenu(QMenuBar& bar, QAction* before, std::function<void()> changed);
+    // The menu goes into the bar before `before`; the choice is kept in `store`; `changed` redraws the window
+    // after a new choice.
+    ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::function<void()> changed);
 
     // The zoom the board is shown at: the chosen one, or the largest smaller one that fits (1 at least).
     int Zoom() const { return zoom_; }
@@ -36,6 +38,7 @@ public:
 private:
     void UpdateActions();
 
+    SettingsStore& store_;
     std::function<void()> changed_;
     QAction* zoomIn_;
     QAction* zoomOut_;
