@@ -38,11 +38,14 @@ struct Candidate {
 // the walls demand counts as well: it makes labyrinths whose obvious way out is a trap.
 Evaluation Evaluate(const LevelLayout& layout, const GeneratorSettings& settings, SolverWorkspace& solver) {
     const Lattice board = layout.Board();
-    SolverOutcome outcome = solver.Solve(board, layout.Dims());
     Evaluation evaluation;
+    // Walls that part the hero from the exit leave no escape, which the walk finds far quicker.
+    const std::optional<int> walk = MazeDistance(board, layout.Dims(), layout.Hero(), layout.Exit());
+    if (!walk) return evaluation;
+    SolverOutcome outcome = solver.Solve(board, layout.Dims(), SearchExtent::FirstEscape);
     if (!outcome.escaped) return evaluation;
     const int moves = outcome.path.CountMoves();
-    const int detour = moves - *MazeDistance(board, layout.Dims(), layout.Hero(), layout.Exit());
+    const int detour = moves - *walk;
     const bool tooLong = settings.maxMoves && moves > *settings.maxMoves;
     // Beyond the upper bound every further move counts against the layout.
     const int aimedMoves = tooLong ? 2 * *settings.maxMoves - moves : moves;
