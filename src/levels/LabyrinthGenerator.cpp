@@ -2,9 +2,11 @@
 #include "levels/LabyrinthGenerator.h"
 
 #include <limits>
+#include <mutex>
 #include <utility>
 
 #include "levels/LevelLayout.h"
+#include "levels/LowestSuccessfulRun.h"
 #include "levels/MazeDistance.h"
 #include "levels/Passes.h"
 #include "levels/SeededRandom.h"
@@ -81,6 +83,58 @@ bool Improves(const Evaluation& evaluation, const std::optional<Candidate>& best
     return evaluation.withinBounds && (!best || evaluation.score > best->evaluation.score);
 }
 
+// The first run draws from the settings' seed itself; the others from seeds mixed from it and their
+// number (SplitMix64's finaliser), so that neighbouring seeds and runs share no draws.
+std::uint64_t RunSeed(std::uint64_t seed, int run) {
+    if (run == 1) return seed;
+    std::uint64_t mixed = seed + static_cast<std::uint64_t>(run) * 0x9e3779b97f4a7c15u;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9u;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebu;
+    return mixed ^ (mixed >> 31);
+}
+
+// Passes reports on one at a time, whichever thread makes them.
+class SerialReport {
+public:
+    explicit SerialReport(const GeneratorProgressReport& report) : report_(report) {}
+
+    void operator()(const GeneratorProgress& progress) {
+        if (!report_) return;
+        const std::lock_guard lock(mutex_);
+        report_(progress);
+    }
+
+private:
+    const GeneratorProgressReport& report_;
+    std::mutex mutex_;
+};
+
+// One annealing run: its best labyrinth within the bounds, or nullopt when it found none or was abandoned.
+std::optional<Candidate> AnnealingRun(const GeneratorSettings& settings, int run, SolverWorkspace& solver,
+                                      const RunAbandoned& abandoned, SerialReport& report) {
+    const Dimensions dims{settings.interiorRows + 2, settings.interiorCols + 2};
+    const int wallCount = (LevelLayout::InnerSlotCount(dims) * settings.wallPercent + 50) / 100;
+    SeededRandom random(RunSeed(settings.seed, run));
+    std::optional<Candidate> best;
+
+    Candidate current{LevelLayout(dims, wallCount, random), {}};
+    current.evaluation = Evaluate(current.layout, settings, solver);
+    if (Improves(current.evaluation, best)) best = current;
+    for (int step = 1; step <= GeneratorStepCount; ++step) {
+        if (abandoned()) return std::nullopt;
+        if (best && IsBestPossible(best->evaluation, settings)) break;
+        Candidate next{current.layout, {}};
+        next.layout.Mutate(random);
+        next.evaluation = Evaluate(next.layout, settings, solver);
+        if (Improves(next.evaluation, best)) best = next;
+        if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random)) {
+            current = std::move(next);
+        }
+        if (step % ReportEvery == 0) report({run, step, best ? best->evaluation.moves : 0});
+    }
+    return best;
+}
+
 }  // namespace
 
 std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
@@ -98,31 +152,15 @@ std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
 }
 
 std::optional<GeneratedLabyrinth> GenerateLabyrinth(const GeneratorSettings& settings,
-                                                    const GeneratorProgressReport& report) {
-    const Dimensions dims{settings.interiorRows + 2, settings.interiorCols + 2};
-    const int wallCount = (LevelLayout::InnerSlotCount(dims) * settings.wallPercent + 50) / 100;
-    SeededRandom random(settings.seed);
-    SolverWorkspace solver;
-    std::optional<Candidate> best;
-
-    for (int run = 1; run <= GeneratorRunCount && !best; ++run) {
-        Candidate current{LevelLayout(dims, wallCount, random), {}};
-        current.evaluation = Evaluate(current.layout, settings, solver);
-        if (Improves(current.evaluation, best)) best = current;
-        for (int step = 1; step <= GeneratorStepCount; ++step) {
-            if (best && IsBestPossible(best->evaluation, settings)) break;
-            Candidate next{current.layout, {}};
-            next.layout.Mutate(random);
-            next.evaluation = Evaluate(next.layout, settings, solver);
-            if (Improves(next.evaluation, best)) best = next;
-            if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random)) {
-                current = std::move(next);
-            }
-            if (report && step % ReportEvery == 0) report({run, step, best ? best->evaluation.moves : 0});
-        }
-    }
+                                                    const GeneratorControl& control) {
+    SerialReport report(control.report);
+    const auto run = [&settings, &report](SolverWorkspace& solver, int number, const RunAbandoned& abandoned) {
+        return AnnealingRun(settings, number, solver, abandoned, report);
+    };
+    auto best =
+        LowestSuccessfulRun<SolverWorkspace, Candidate>(GeneratorRunCount, control.threadCount, control.stop, run);
     if (!best) return std::nullopt;
-    return GeneratedLabyrinth{dims, best->layout.Board(), std::move(best->evaluation.path)};
+    return GeneratedLabyrinth{best->layout.Dims(), best->layout.Board(), std::move(best->evaluation.path)};
 }
 
 }  // namespace vg
