@@ -11,7 +11,8 @@ namespace vg::test {
 struct RefusedFile {
     const char* name;
     std::string text;
-    std::string message;
+    std::string message;  // as the game shows it
+    int line;             // the failing line, counted from 1, which vantor-cli names
 };
 
 inline std::string NotAnInteger(const std::string& quoted) { return "'" + quoted + "' is not a valid integer value"; }
@@ -25,32 +26,33 @@ inline const std::string RangeCheck = "Range check error";
 inline std::vector<RefusedFile> RefusedFiles() {
     const std::string hugeNumber(100000, '7');
     return {
-        {"Empty", "", NotAnInteger("")},
-        {"OnlyTheVersionLine", "Ver 1.0\r\n", NotAnInteger("")},
-        {"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20), NotAnInteger("?")},
-        {"NulInSizeLine", Lines({"Ver 1.0", std::string("5\0", 2), "5"}), NotAnInteger("5?")},
-        {"EscapeInSizeLine", Lines({"Ver 1.0", "\x1b[2J5", "5"}), NotAnInteger("?[2J5")},
-        {"RowsZero", Lines({"Ver 1.0", "0", "5"}), OutOfRange(0)},
-        {"RowsMinusOne", Lines({"Ver 1.0", "-1", "5"}), OutOfRange(-1)},
-        {"Rows31", Lines({"Ver 1.0", "31", "5"}), OutOfRange(31)},
-        {"RowsFarBeyond", Lines({"Ver 1.0", "2147483647", "5"}), OutOfRange(2147483647)},
-        {"ColsZero", Lines({"Ver 1.0", "5", "0"}), OutOfRange(0)},
-        {"ColsMinusOne", Lines({"Ver 1.0", "5", "-1"}), OutOfRange(-1)},
-        {"Cols31", Lines({"Ver 1.0", "5", "31"}), OutOfRange(31)},
-        {"ColsFarBeyond", Lines({"Ver 1.0", "5", "-2147483648"}), OutOfRange(-2147483648)},
-        {"RowsOverflow32Bits", Lines({"Ver 1.0", "4294967301", "5"}), NotAnInteger("4294967301")},
-        {"RowsJustAbove32Bits", Lines({"Ver 1.0", "2147483648", "5"}), NotAnInteger("2147483648")},
-        {"ColsJustBelow32Bits", Lines({"Ver 1.0", "5", "-2147483649"}), NotAnInteger("-2147483649")},
-        {"HundredThousandDigits", Lines({"Ver 1.0", hugeNumber, "5"}), NotAnInteger(hugeNumber.substr(0, 40) + "...")},
-        {"TrailingBlankAfterSize", Lines({"Ver 1.0", "5 ", "5"}), NotAnInteger("5 ")},
-        {"OnlyBlanksForSize", Lines({"Ver 1.0", "   ", "5"}), NotAnInteger("   ")},
-        {"SignWithoutDigits", Lines({"Ver 1.0", "5", "-"}), NotAnInteger("-")},
-        {"HexSize", Lines({"Ver 1.0", "0x5", "5"}), NotAnInteger("0x5")},
-        {"ShortLatticeLine", WorkedExampleWith(12, "|T  "), RangeCheck},
-        {"CountOverflow32Bits", WithSolution("99999999999", "UUURUU"), NotAnInteger("99999999999")},
-        {"CountWithTrailingBlank", WithSolution("6 ", "UUURUU"), NotAnInteger("6 ")},
-        {"CountBeyondMoveLine", WithSolution("7", "UUURUU"), RangeCheck},
-        {"MillionLettersAndOneMore", WithSolution("1000001", std::string(1000000, 'P')), RangeCheck},
+        {"Empty", "", NotAnInteger(""), 2},
+        {"OnlyTheVersionLine", "Ver 1.0\r\n", NotAnInteger(""), 2},
+        {"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20), NotAnInteger("?"), 2},
+        {"NulInSizeLine", Lines({"Ver 1.0", std::string("5\0", 2), "5"}), NotAnInteger("5?"), 2},
+        {"EscapeInSizeLine", Lines({"Ver 1.0", "\x1b[2J5", "5"}), NotAnInteger("?[2J5"), 2},
+        {"RowsZero", Lines({"Ver 1.0", "0", "5"}), OutOfRange(0), 2},
+        {"RowsMinusOne", Lines({"Ver 1.0", "-1", "5"}), OutOfRange(-1), 2},
+        {"Rows31", Lines({"Ver 1.0", "31", "5"}), OutOfRange(31), 2},
+        {"RowsFarBeyond", Lines({"Ver 1.0", "2147483647", "5"}), OutOfRange(2147483647), 2},
+        {"ColsZero", Lines({"Ver 1.0", "5", "0"}), OutOfRange(0), 3},
+        {"ColsMinusOne", Lines({"Ver 1.0", "5", "-1"}), OutOfRange(-1), 3},
+        {"Cols31", Lines({"Ver 1.0", "5", "31"}), OutOfRange(31), 3},
+        {"ColsFarBeyond", Lines({"Ver 1.0", "5", "-2147483648"}), OutOfRange(-2147483648), 3},
+        {"RowsOverflow32Bits", Lines({"Ver 1.0", "4294967301", "5"}), NotAnInteger("4294967301"), 2},
+        {"RowsJustAbove32Bits", Lines({"Ver 1.0", "2147483648", "5"}), NotAnInteger("2147483648"), 2},
+        {"ColsJustBelow32Bits", Lines({"Ver 1.0", "5", "-2147483649"}), NotAnInteger("-2147483649"), 3},
+        {"HundredThousandDigits", Lines({"Ver 1.0", hugeNumber, "5"}), NotAnInteger(hugeNumber.substr(0, 40) + "..."),
+         2},
+        {"TrailingBlankAfterSize", Lines({"Ver 1.0", "5 ", "5"}), NotAnInteger("5 "), 2},
+        {"OnlyBlanksForSize", Lines({"Ver 1.0", "   ", "5"}), NotAnInteger("   "), 2},
+        {"SignWithoutDigits", Lines({"Ver 1.0", "5", "-"}), NotAnInteger("-"), 3},
+        {"HexSize", Lines({"Ver 1.0", "0x5", "5"}), NotAnInteger("0x5"), 2},
+        {"ShortLatticeLine", WorkedExampleWith(12, "|T  "), RangeCheck, 13},
+        {"CountOverflow32Bits", WithSolution("99999999999", "UUURUU"), NotAnInteger("99999999999"), 16},
+        {"CountWithTrailingBlank", WithSolution("6 ", "UUURUU"), NotAnInteger("6 "), 16},
+        {"CountBeyondMoveLine", WithSolution("7", "UUURUU"), RangeCheck, 17},
+        {"MillionLettersAndOneMore", WithSolution("1000001", std::string(1000000, 'P')), RangeCheck, 17},
     };
 }
 
