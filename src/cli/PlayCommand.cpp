@@ -2,6 +2,8 @@
 #include <iostream>
 #include <string>
 
+#include "cli/CommandFile.h"
+#include "cli/CommandHelp.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleWindow.h"
 #include "rules/Game.h"
@@ -42,10 +44,10 @@ int Play(const std::string& fileName, const std::string& moves) {
             return ExitError;
         }
     }
-    ConsoleWindow window;
+    ConsoleWindow window(fileName);
     Game game(window);
     game.Start();
-    if (!game.LoadLabyrinth(fileName)) return ExitError;
+    if (!LoadCommandFile(game, fileName)) return ExitError;
     for (const char letter : moves) game.FormKeyDown(*KeyForLetter(letter));
 
     std::cout << "mode: " << ModeName(game.Mode()) << '\n'
@@ -64,6 +66,11 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     command->add_option("FILE", *fileName, "Labyrinth file (.lbr)")->required();
     command->add_option("MOVES", *moves, "Move letters, as key presses in play")->required();
     command->callback([&exitCode, fileName, moves] { exitCode = Play(*fileName, *moves); });
+    AttachOutputHelp(*command, {{"mode: Play, Exit or Dead-end, after the moves",
+                                 "moves: the number of moves made; a move into a wall or after the end is none",
+                                 "hero: its row and column, or none once caught", "monster: its row and column"},
+                                {{ExitOk, "the moves were played"},
+                                 {ExitError, "a letter that is no move, or a file that cannot be read"}}});
 }
 
 }  // namespace vg::cli

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/CommandFile.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleWindow.h"
 #include "rules/Game.h"
@@ -13,7 +14,8 @@ namespace {
 // Answers the save dialog with the output file name.
 class ResaveWindow : public ConsoleWindow {
 public:
-    explicit ResaveWindow(std::string target) : target_(std::move(target)) {}
+    ResaveWindow(std::string source, std::string target)
+        : ConsoleWindow(std::move(source)), target_(std::move(target)) {}
     std::optional<std::string> AskSaveFileName() override { return target_; }
 
 private:
@@ -21,10 +23,11 @@ private:
 };
 
 int Resave(const std::string& input, const std::string& output) {
-    ResaveWindow window(output);
+    ResaveWindow window(input, output);
     Game game(window);
     game.Start();
-    if (!game.LoadLabyrinth(input)) return ExitError;
+    if (!LoadCommandFile(game, input)) return ExitError;
+    window.SetSubject(output);
     return game.SaveLabyrinth(true) ? ExitOk : ExitError;
 }
 

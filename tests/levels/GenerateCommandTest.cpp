@@ -92,7 +92,8 @@ TEST(GenerateCommand, TheFilePassesCheckWithItsShortestEscapeOfAtLeastTheLeastMo
                                (shortest->CountMoves() == 1 ? " move (" : " moves (") + shortest->Letters() + ")\n");
 
         const test::CliRun check = test::RunCli(scratch, {"check", output});
-        EXPECT_TRUE(check.out.ends_with("\nverdict: playable, the recorded solution escapes\n")) << check.out;
+        EXPECT_TRUE(check.out.ends_with("\n" + output + ": verdict: playable, the recorded solution escapes\n"))
+            << check.out;
         EXPECT_EQ(check.exitCode, 0);
     }
 }
