@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "cli/CommandHelp.h"
 #include "cli/Commands.h"
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
@@ -98,6 +99,7 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     command->add_option("--rows", settings.interiorRows, "Interior rows, 1 to 30")->required();
     command->add_option("--cols", settings.interiorCols, "Interior columns, 1 to 30")->required();
     command->add_option("--seed", request->seed, "Seed of the random search, 0 to 18446744073709551615")
+        ->type_name("INT")
         ->capture_default_str();
     command->add_option("--min-moves", settings.minMoves, "Least length of the shortest escape")->capture_default_str();
     command->add_option("--max-moves", settings.maxMoves, "Greatest length of the shortest escape");
@@ -109,6 +111,10 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
                      "Worker threads; the file does not depend on their number (default: one per core)")
         ->check(CLI::Range(1, 1024));
     command->callback([&exitCode, request] { exitCode = Generate(*request); });
+    AttachOutputHelp(*command, {{"shortest escape: N moves (LETTERS), the solution recorded in the file"},
+                                {{ExitOk, "the file was written"},
+                                 {ExitNegative, "no run found a labyrinth within the bounds; nothing is written"},
+                                 {ExitError, "settings out of range, or an output that cannot be written"}}});
 }
 
 }  // namespace vg::cli

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/CommandFile.h"
+#include "cli/CommandHelp.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleWindow.h"
 #include "rules/Game.h"
@@ -40,6 +41,9 @@ void AddResaveCommand(CLI::App& app, int& exitCode) {
     command->add_option("IN", *input, "Labyrinth file to read")->required();
     command->add_option("OUT", *output, "File to write")->required();
     command->callback([&exitCode, input, output] { exitCode = Resave(*input, *output); });
+    AttachOutputHelp(*command,
+                     {{"none; the game's messages go to standard error"},
+                      {{ExitOk, "OUT was written"}, {ExitError, "IN cannot be read or OUT cannot be written"}}});
 }
 
 }  // namespace vg::cli
