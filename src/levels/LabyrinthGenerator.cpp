@@ -109,9 +109,16 @@ private:
     std::mutex mutex_;
 };
 
+// Keeps the candidate when it is the best so far; the first one kept makes the run sure to succeed.
+void KeepIfBetter(const Candidate& candidate, std::optional<Candidate>& best, const RunStanding& standing) {
+    if (!Improves(candidate.evaluation, best)) return;
+    if (!best) standing.SureToSucceed();
+    best = candidate;
+}
+
 // One annealing run: its best labyrinth within the bounds, or nullopt when it found none or was abandoned.
 std::optional<Candidate> AnnealingRun(const GeneratorSettings& settings, int run, SolverWorkspace& solver,
-                                      const RunAbandoned& abandoned, SerialReport& report) {
+                                      const RunStanding& standing, SerialReport& report) {
     const Dimensions dims{settings.interiorRows + 2, settings.interiorCols + 2};
     const int wallCount = (LevelLayout::InnerSlotCount(dims) * settings.wallPercent + 50) / 100;
     SeededRandom random(RunSeed(settings.seed, run));
@@ -119,14 +126,14 @@ std::optional<Candidate> AnnealingRun(const GeneratorSettings& settings, int run
 
     Candidate current{LevelLayout(dims, wallCount, random), {}};
     current.evaluation = Evaluate(current.layout, settings, solver);
-    if (Improves(current.evaluation, best)) best = current;
+    KeepIfBetter(current, best, standing);
     for (int step = 1; step <= GeneratorStepCount; ++step) {
-        if (abandoned()) return std::nullopt;
+        if (standing.Abandoned()) return std::nullopt;
         if (best && IsBestPossible(best->evaluation, settings)) break;
         Candidate next{current.layout, {}};
         next.layout.Mutate(random);
         next.evaluation = Evaluate(next.layout, settings, solver);
-        if (Improves(next.evaluation, best)) best = next;
+        KeepIfBetter(next, best, standing);
         if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random)) {
             current = std::move(next);
         }
@@ -154,8 +161,8 @@ std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
 std::optional<GeneratedLabyrinth> GenerateLabyrinth(const GeneratorSettings& settings,
                                                     const GeneratorControl& control) {
     SerialReport report(control.report);
-    const auto run = [&settings, &report](SolverWorkspace& solver, int number, const RunAbandoned& abandoned) {
-        return AnnealingRun(settings, number, solver, abandoned, report);
+    const auto run = [&settings, &report](SolverWorkspace& solver, int number, const RunStanding& standing) {
+        return AnnealingRun(settings, number, solver, standing, report);
     };
     auto best =
         LowestSuccessfulRun<SolverWorkspace, Candidate>(GeneratorRunCount, control.threadCount, control.stop, run);
