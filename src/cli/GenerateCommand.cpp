@@ -1,10 +1,17 @@
 // vantor-cli generate: writes a random playable labyrinth with its shortest escape recorded.
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include "CommandHelp.h"
 #include "Commands.h"
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
@@ -17,8 +24,19 @@ namespace {
 
 struct GenerateRequest {
     GeneratorSettings settings;
+    std::string seed = "1";  // read here, not by CLI11, which would take "-1" as the largest seed
+    int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::string output;
 };
+
+// Plain decimal digits within 64 bits; no sign, no blanks.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
 
 void ShowProgress(const GeneratorProgress& progress) {
     std::cerr << "\rrun " << progress.run << " of " << GeneratorRunCount << ", step " << progress.step << " of "
@@ -33,15 +51,28 @@ std::string GiveUpMessage(const GeneratorSettings& settings) {
            " steps; try other bounds, another share of walls or another seed";
 }
 
-int Generate(const GenerateRequest& request) {
-    const GeneratorSettings& settings = request.settings;
+int Generate(GenerateRequest& request) {
+    GeneratorSettings& settings = request.settings;
+    const auto seed = ParseSeed(request.seed);
+    if (!seed) {
+        std::cerr << "Seed '" << request.seed << "' is not a whole number from 0 to "
+                  << std::numeric_limits<std::uint64_t>::max() << '\n';
+        return ExitError;
+    }
+    settings.seed = *seed;
     if (const auto refusal = RefuseSettings(settings)) {
         std::cerr << *refusal << '\n';
         return ExitError;
     }
+    // A search can take seconds; its result must not then be lost to a file that cannot be written.
+    if (!CanReplaceFile(request.output)) {
+        std::cerr << "Cannot create file " << request.output << '\n';
+        return ExitError;
+    }
     // Progress is for a person watching; a pipe or a log gets only the result.
     const bool onTerminal = isatty(STDERR_FILENO) == 1;
-    const auto found = GenerateLabyrinth(settings, onTerminal ? ShowProgress : GeneratorProgressReport{});
+    const GeneratorControl control{request.jobs, onTerminal ? ShowProgress : GeneratorProgressReport{}, {}};
+    const auto found = GenerateLabyrinth(settings, control);
     if (onTerminal) std::cerr << '\n';
     if (!found) {
         std::cerr << GiveUpMessage(settings) << '\n';
@@ -67,13 +98,23 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     GeneratorSettings& settings = request->settings;
     command->add_option("--rows", settings.interiorRows, "Interior rows, 1 to 30")->required();
     command->add_option("--cols", settings.interiorCols, "Interior columns, 1 to 30")->required();
-    command->add_option("--seed", settings.seed, "Seed of the random search")->capture_default_str();
+    command->add_option("--seed", request->seed, "Seed of the random search, 0 to 18446744073709551615")
+        ->type_name("INT")
+        ->capture_default_str();
     command->add_option("--min-moves", settings.minMoves, "Least length of the shortest escape")->capture_default_str();
     command->add_option("--max-moves", settings.maxMoves, "Greatest length of the shortest escape");
     command->add_option("--walls", settings.wallPercent, "Percent of the slots between interior cells that hold a wall")
         ->capture_default_str();
     command->add_option("-o,--output", request->output, "File to write")->required();
+    command
+        ->add_option("--jobs", request->jobs,
+                     "Worker threads; the file does not depend on their number (default: one per core)")
+        ->check(CLI::Range(1, 1024));
     command->callback([&exitCode, request] { exitCode = Generate(*request); });
+    AttachOutputHelp(*command, {{"shortest escape: N moves (LETTERS), the solution recorded in the file"},
+                                {{ExitOk, "the file was written"},
+                                 {ExitNegative, "no run found a labyrinth within the bounds; nothing is written"},
+                                 {ExitError, "settings out of range, or an output that cannot be written"}}});
 }
 
 }  // namespace vg::cli

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "CommandFile.h"
+#include "CommandHelp.h"
 #include "Commands.h"
 #include "ConsoleWindow.h"
 #include "MoveKeys.h"
@@ -13,16 +15,6 @@ namespace vg::cli {
 
 namespace {
 
-constexpr const char* HintFooter =
-    "Prints four lines:\n"
-    "  mode: Play, Dead-end or Exit, the mode after MOVES\n"
-    "  escape: N, the moves of a shortest escape from there; 0 after the escape; none after a catch\n"
-    "          or when no escape is left\n"
-    "  hint: the first move of that escape, or none\n"
-    "  path: the whole escape from there, as solve prints it; empty when there is none\n"
-    "Exit codes: 0 an escape is left or the hero has escaped; 1 no escape is left (a catch included);\n"
-    "2 an unreadable file, a letter that is not a move, or a labyrinth that solve refuses (nothing on stdout).";
-
 std::string OrNone(const std::optional<int>& length) { return length ? std::to_string(*length) : "none"; }
 std::string OrNone(const std::optional<MoveCode>& move) { return move ? std::string(1, MoveLetter(*move)) : "none"; }
 
@@ -31,15 +23,15 @@ int Hint(const std::string& fileName, const std::string& moves) {
         std::cerr << *refusal << '\n';
         return ExitError;
     }
-    ConsoleWindow window;
+    ConsoleWindow window(fileName);
     Game game(window);
     game.Start();
-    if (!game.LoadLabyrinth(fileName)) return ExitError;
+    if (!LoadCommandFile(game, fileName)) return ExitError;
     PressMoveKeys(game, moves);
 
     const EscapeFromHere escape = FindEscapeFromHere(game.Play().StoredBoard(), game.Play().Board(), game.Play().Dims());
     if (escape.state == EscapeState::Refused) {
-        std::cerr << escape.refusal << '\n';
+        std::cerr << fileName << ": " << escape.refusal << '\n';
         return ExitError;
     }
     std::cout << "mode: " << ModeText(game.Play().Mode()) << '\n'
@@ -54,12 +46,21 @@ int Hint(const std::string& fileName, const std::string& moves) {
 void AddHintCommand(CLI::App& app, int& exitCode) {
     auto* command =
         app.add_subcommand("hint", "Play moves (U, D, L, R, P), then find the shortest escape from where they lead");
-    command->footer(HintFooter);
     auto fileName = std::make_shared<std::string>();
     auto moves = std::make_shared<std::string>();
     command->add_option("FILE", *fileName, "Labyrinth file (.lbr)")->required();
     command->add_option("MOVES", *moves, "Move letters, as key presses in play")->required();
     command->callback([&exitCode, fileName, moves] { exitCode = Hint(*fileName, *moves); });
+    AttachOutputHelp(*command,
+                     {{"mode: Play, Dead-end or Exit, the mode after the moves",
+                       "escape: the moves of a shortest escape from there; 0 after the escape; none after a catch or "
+                       "when no escape is left",
+                       "hint: the first move of that escape, or none", "path: the whole escape from there, as solve "
+                       "prints its path; empty when there is none"},
+                      {{ExitOk, "an escape is left, or the hero has escaped"},
+                       {ExitNegative, "no escape is left, a catch included"},
+                       {ExitError, "a file that cannot be read, a letter that is no move, or a labyrinth that solve "
+                                   "refuses (nothing on stdout)"}}});
 }
 
 }  // namespace vg::cli

@@ -2,6 +2,8 @@
 #include <iostream>
 #include <string>
 
+#include "CommandFile.h"
+#include "CommandHelp.h"
 #include "Commands.h"
 #include "ConsoleWindow.h"
 #include "MoveKeys.h"
@@ -22,10 +24,10 @@ int Play(const std::string& fileName, const std::string& moves) {
         std::cerr << *refusal << '\n';
         return ExitError;
     }
-    ConsoleWindow window;
+    ConsoleWindow window(fileName);
     Game game(window);
     game.Start();
-    if (!game.LoadLabyrinth(fileName)) return ExitError;
+    if (!LoadCommandFile(game, fileName)) return ExitError;
     PressMoveKeys(game, moves);
 
     std::cout << "mode: " << ModeText(game.Play().Mode()) << '\n'
@@ -44,6 +46,11 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     command->add_option("FILE", *fileName, "Labyrinth file (.lbr)")->required();
     command->add_option("MOVES", *moves, "Move letters, as key presses in play")->required();
     command->callback([&exitCode, fileName, moves] { exitCode = Play(*fileName, *moves); });
+    AttachOutputHelp(*command, {{"mode: Play, Exit or Dead-end, after the moves",
+                                 "moves: the number of moves made; a move into a wall or after the end is none",
+                                 "hero: its row and column, or none once caught", "monster: its row and column"},
+                                {{ExitOk, "the moves were played"},
+                                 {ExitError, "a letter that is no move, or a file that cannot be read"}}});
 }
 
 }  // namespace vg::cli

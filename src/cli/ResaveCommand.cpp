@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "CommandFile.h"
+#include "CommandHelp.h"
 #include "Commands.h"
 #include "ConsoleWindow.h"
 #include "session/Game.h"
@@ -13,7 +15,8 @@ namespace {
 // Answers the save dialog with the output file name.
 class ResaveWindow : public ConsoleWindow {
 public:
-    explicit ResaveWindow(std::string target) : target_(std::move(target)) {}
+    ResaveWindow(std::string source, std::string target)
+        : ConsoleWindow(std::move(source)), target_(std::move(target)) {}
     std::optional<std::string> AskSaveFileName() override { return target_; }
 
 private:
@@ -21,10 +24,11 @@ private:
 };
 
 int Resave(const std::string& input, const std::string& output) {
-    ResaveWindow window(output);
+    ResaveWindow window(input, output);
     Game game(window);
     game.Start();
-    if (!game.LoadLabyrinth(input)) return ExitError;
+    if (!LoadCommandFile(game, input)) return ExitError;
+    window.SetSubject(output);
     return game.SaveLabyrinth(true) ? ExitOk : ExitError;
 }
 
@@ -37,6 +41,9 @@ void AddResaveCommand(CLI::App& app, int& exitCode) {
     command->add_option("IN", *input, "Labyrinth file to read")->required();
     command->add_option("OUT", *output, "File to write")->required();
     command->callback([&exitCode, input, output] { exitCode = Resave(*input, *output); });
+    AttachOutputHelp(*command,
+                     {{"none; the game's messages go to standard error"},
+                      {{ExitOk, "OUT was written"}, {ExitError, "IN cannot be read or OUT cannot be written"}}});
 }
 
 }  // namespace vg::cli

@@ -81,4 +81,14 @@ bool ReplaceFile(const std::string& path, const std::string& contents) {
     return false;
 }
 
+bool CanReplaceFile(const std::string& path) {
+    const fs::path target = ResolveTarget(path);
+    std::error_code error;
+    if (fs::is_directory(target, error)) return false;
+    const fs::path probe = TemporaryNameBeside(target);
+    if (!FilePtr(std::fopen(probe.c_str(), "wbx"))) return false;
+    fs::remove(probe, error);
+    return true;
+}
+
 }  // namespace vg

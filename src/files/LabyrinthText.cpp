@@ -23,22 +23,27 @@ std::string QuotedLine(std::string_view line) {
     return quoted;
 }
 
-ReadError NotAnInteger(std::string_view line) {
+// The reader's lines are counted from 0, a file's from 1.
+int FileLine(int index) { return index + 1; }
+
+ReadError NotAnInteger(std::string_view line, int index) {
     std::string message = QuotedLine(line);
     message.insert(0, 1, '\'');
     message.append("' is not a valid integer value");
-    return {message};
+    return {message, FileLine(index)};
 }
 
-ReadError RangeCheckError() { return {"Range check error"}; }
+ReadError RangeCheckError(int index) { return {"Range check error", FileLine(index)}; }
 
 // Reads one interior size line; the lattice holds at most 30 interior cells each way.
-std::variant<int, ReadError> ReadSize(std::string_view line) {
+std::variant<int, ReadError> ReadSize(const TextLines& lines, int index) {
+    const std::string_view line = lines[index];
     const auto value = ParseDecimal(line);
-    if (!value) return NotAnInteger(line);
+    if (!value) return NotAnInteger(line, index);
     if (*value < MinInteriorSize || *value > MaxInteriorSize) {
         return ReadError{"Labyrinth size " + std::to_string(*value) + " is out of range: rows and columns must be " +
-                         std::to_string(MinInteriorSize) + " to " + std::to_string(MaxInteriorSize)};
+                             std::to_string(MinInteriorSize) + " to " + std::to_string(MaxInteriorSize),
+                         FileLine(index)};
     }
     return *value + 2;
 }
@@ -57,7 +62,7 @@ std::optional<ReadError> ReadLattice(const TextLines& lines, LabyrinthFile& file
         for (int col = 2; col <= 2 * dims.colCount - 2; ++col) {
             if (IsEven(row) && IsEven(col)) continue;
             const auto index = static_cast<std::size_t>(col - 2);
-            if (index >= line.size()) return RangeCheckError();
+            if (index >= line.size()) return RangeCheckError(row + 1);
             file.board[row][col] = ReadLatticeChar(row, col, line[index]);
         }
     }
@@ -69,11 +74,11 @@ std::optional<ReadError> ReadSolution(const TextLines& lines, LabyrinthFile& fil
     if (lines[solLine] != "sol") return std::nullopt;
     const std::string_view countLine = lines[solLine + 1];
     const auto count = ParseDecimal(countLine);
-    if (!count) return NotAnInteger(countLine);
+    if (!count) return NotAnInteger(countLine, solLine + 1);
     RecordedSolution solution{*count, {}};
     const std::string_view letters = lines[solLine + 2];
     for (int k = 0; k < *count; ++k) {
-        if (static_cast<std::size_t>(k) >= letters.size()) return RangeCheckError();
+        if (static_cast<std::size_t>(k) >= letters.size()) return RangeCheckError(solLine + 2);
         if (const auto code = MoveFromLetter(letters[static_cast<std::size_t>(k)])) solution.moves.AppendMove(*code);
     }
     file.solution = std::move(solution);
@@ -110,9 +115,9 @@ std::variant<LabyrinthFile, ReadError> ParseLabyrinth(std::string_view text) {
     const TextLines lines(text);
     LabyrinthFile file;
 
-    auto rows = ReadSize(lines[1]);
+    auto rows = ReadSize(lines, 1);
     if (auto* error = std::get_if<ReadError>(&rows)) return *error;
-    auto cols = ReadSize(lines[2]);
+    auto cols = ReadSize(lines, 2);
     if (auto* error = std::get_if<ReadError>(&cols)) return *error;
     file.dims = Dimensions{std::get<int>(rows), std::get<int>(cols)};
 

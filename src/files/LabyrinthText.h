@@ -26,7 +26,8 @@ struct LabyrinthFile {
 };
 
 struct ReadError {
-    std::string message;
+    std::string message;  // as the game shows it
+    int line = 0;         // the failing line, counted from 1; a line beyond the end of the text counts too
 };
 
 std::variant<LabyrinthFile, ReadError> ParseLabyrinth(std::string_view text);

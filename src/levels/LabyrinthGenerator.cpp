@@ -2,9 +2,11 @@
 #include "levels/LabyrinthGenerator.h"
 
 #include <limits>
+#include <mutex>
 #include <utility>
 
 #include "levels/LevelLayout.h"
+#include "levels/LowestSuccessfulRun.h"
 #include "levels/MazeDistance.h"
 #include "levels/Passes.h"
 #include "levels/SeededRandom.h"
@@ -37,11 +39,14 @@ struct Candidate {
 // the walls demand counts as well: it makes labyrinths whose obvious way out is a trap.
 Evaluation Evaluate(const LevelLayout& layout, const GeneratorSettings& settings, SolverWorkspace& solver) {
     const Lattice board = layout.Board();
-    SolverOutcome outcome = solver.Solve(board, layout.Dims());
     Evaluation evaluation;
+    // Walls that part the hero from the exit leave no escape, which the walk finds far quicker.
+    const std::optional<int> walk = MazeDistance(board, layout.Dims(), layout.Hero(), layout.Exit());
+    if (!walk) return evaluation;
+    SolverOutcome outcome = solver.Solve(board, layout.Dims(), SearchExtent::FirstEscape);
     if (!outcome.escaped) return evaluation;
     const int moves = outcome.path.CountMoves();
-    const int detour = moves - *MazeDistance(board, layout.Dims(), layout.Hero(), layout.Exit());
+    const int detour = moves - *walk;
     const bool tooLong = settings.maxMoves && moves > *settings.maxMoves;
     // Beyond the upper bound every further move counts against the layout.
     const int aimedMoves = tooLong ? 2 * *settings.maxMoves - moves : moves;
@@ -77,6 +82,65 @@ bool Improves(const Evaluation& evaluation, const std::optional<Candidate>& best
     return evaluation.withinBounds && (!best || evaluation.score > best->evaluation.score);
 }
 
+// The first run draws from the settings' seed itself; the others from seeds mixed from it and their
+// number (SplitMix64's finaliser), so that neighbouring seeds and runs share no draws.
+std::uint64_t RunSeed(std::uint64_t seed, int run) {
+    if (run == 1) return seed;
+    std::uint64_t mixed = seed + static_cast<std::uint64_t>(run) * 0x9e3779b97f4a7c15u;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9u;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebu;
+    return mixed ^ (mixed >> 31);
+}
+
+// Passes reports on one at a time, whichever thread makes them.
+class SerialReport {
+public:
+    explicit SerialReport(const GeneratorProgressReport& report) : report_(report) {}
+
+    void operator()(const GeneratorProgress& progress) {
+        if (!report_) return;
+        const std::lock_guard lock(mutex_);
+        report_(progress);
+    }
+
+private:
+    const GeneratorProgressReport& report_;
+    std::mutex mutex_;
+};
+
+// Keeps the candidate when it is the best so far; the first one kept makes the run sure to succeed.
+void KeepIfBetter(const Candidate& candidate, std::optional<Candidate>& best, const RunStanding& standing) {
+    if (!Improves(candidate.evaluation, best)) return;
+    if (!best) standing.SureToSucceed();
+    best = candidate;
+}
+
+// One annealing run: its best labyrinth within the bounds, or nullopt when it found none or was abandoned.
+std::optional<Candidate> AnnealingRun(const GeneratorSettings& settings, int run, SolverWorkspace& solver,
+                                      const RunStanding& standing, SerialReport& report) {
+    const Dimensions dims = FromInterior(settings.interiorRows, settings.interiorCols);
+    const int wallCount = (LevelLayout::InnerSlotCount(dims) * settings.wallPercent + 50) / 100;
+    SeededRandom random(RunSeed(settings.seed, run));
+    std::optional<Candidate> best;
+
+    Candidate current{LevelLayout(dims, wallCount, random), {}};
+    current.evaluation = Evaluate(current.layout, settings, solver);
+    KeepIfBetter(current, best, standing);
+    for (int step = 1; step <= GeneratorStepCount; ++step) {
+        if (standing.Abandoned()) return std::nullopt;
+        if (best && IsBestPossible(best->evaluation, settings)) break;
+        Candidate next{current.layout, {}};
+        next.layout.Mutate(random);
+        next.evaluation = Evaluate(next.layout, settings, solver);
+        KeepIfBetter(next, best, standing);
+        if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random)) {
+            current = std::move(next);
+        }
+        if (step % ReportEvery == 0) report({run, step, best ? best->evaluation.moves : 0});
+    }
+    return best;
+}
+
 }  // namespace
 
 std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
@@ -94,31 +158,15 @@ std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
 }
 
 std::optional<GeneratedLabyrinth> GenerateLabyrinth(const GeneratorSettings& settings,
-                                                    const GeneratorProgressReport& report) {
-    const Dimensions dims = FromInterior(settings.interiorRows, settings.interiorCols);
-    const int wallCount = (LevelLayout::InnerSlotCount(dims) * settings.wallPercent + 50) / 100;
-    SeededRandom random(settings.seed);
-    SolverWorkspace solver;
-    std::optional<Candidate> best;
-
-    for (int run = 1; run <= GeneratorRunCount && !best; ++run) {
-        Candidate current{LevelLayout(dims, wallCount, random), {}};
-        current.evaluation = Evaluate(current.layout, settings, solver);
-        if (Improves(current.evaluation, best)) best = current;
-        for (int step = 1; step <= GeneratorStepCount; ++step) {
-            if (best && IsBestPossible(best->evaluation, settings)) break;
-            Candidate next{current.layout, {}};
-            next.layout.Mutate(random);
-            next.evaluation = Evaluate(next.layout, settings, solver);
-            if (Improves(next.evaluation, best)) best = next;
-            if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random)) {
-                current = std::move(next);
-            }
-            if (report && step % ReportEvery == 0) report({run, step, best ? best->evaluation.moves : 0});
-        }
-    }
+                                                    const GeneratorControl& control) {
+    SerialReport report(control.report);
+    const auto run = [&settings, &report](SolverWorkspace& solver, int number, const RunStanding& standing) {
+        return AnnealingRun(settings, number, solver, standing, report);
+    };
+    auto best =
+        LowestSuccessfulRun<SolverWorkspace, Candidate>(GeneratorRunCount, control.threadCount, control.stop, run);
     if (!best) return std::nullopt;
-    return GeneratedLabyrinth{dims, best->layout.Board(), std::move(best->evaluation.path)};
+    return GeneratedLabyrinth{best->layout.Dims(), best->layout.Board(), std::move(best->evaluation.path)};
 }
 
 }  // namespace vg

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "model/Geometry.h"
@@ -21,17 +22,28 @@ struct GeneratorSettings {
     int wallPercent = 40;         // share of the slots between interior cells that hold a wall
 };
 
-// The search runs a fixed number of annealing runs of a fixed number of steps, so the same
-// settings always give the same labyrinth, however fast the machine.
+// The search runs a fixed number of annealing runs of a fixed number of steps, each from a seed of
+// its own, and takes the lowest-numbered run that found a labyrinth within the bounds: the same
+// settings always give the same labyrinth, however fast the machine and however many threads.
 inline constexpr int GeneratorRunCount = 6;
 inline constexpr int GeneratorStepCount = 4000;
 
 struct GeneratorProgress {
     int run = 0;        // counted from 1
     int step = 0;       // within the run
-    int bestMoves = 0;  // the longest acceptable shortest escape so far; 0 before the first
+    int bestMoves = 0;  // the run's longest acceptable shortest escape so far; 0 before the first
 };
+// Called on the search's worker threads, from whichever run is reporting, but never twice at once:
+// a report may touch the caller's state without a lock of its own, yet it holds up every run while
+// it lasts, so a window should only pass the figures on to its own thread.
 using GeneratorProgressReport = std::function<void(const GeneratorProgress&)>;
+
+// How a search runs; none of it changes the labyrinth found.
+struct GeneratorControl {
+    int threadCount = 1;  // worker threads, the caller's own among them
+    GeneratorProgressReport report{};
+    std::stop_token stop{};  // a stop request ends the search within a step of each run, without a labyrinth
+};
 
 struct GeneratedLabyrinth {
     Dimensions dims;
@@ -43,8 +55,9 @@ struct GeneratedLabyrinth {
 std::optional<std::string> RefuseSettings(const GeneratorSettings& settings);
 
 // Precondition: RefuseSettings returned nullopt. Returns the best labyrinth of the first run that
-// found one whose shortest escape lies within the settings' bounds; nullopt when no run did.
+// found one whose shortest escape lies within the settings' bounds; nullopt when no run did or the
+// search was stopped.
 std::optional<GeneratedLabyrinth> GenerateLabyrinth(const GeneratorSettings& settings,
-                                                    const GeneratorProgressReport& report);
+                                                    const GeneratorControl& control = {});
 
 }  // namespace vg

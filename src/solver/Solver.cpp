@@ -94,18 +94,20 @@ public:
         MarkCaughtVisited(dims);
     }
 
-    SolverOutcome Run() {
+    SolverOutcome Run(SearchExtent extent) {
         SolverOutcome outcome;
         // The start is queued without a visited mark, so it can be reached once more later.
         queue_[0] = {start_.state, 0};
         std::uint32_t head = 0;
         std::uint32_t tail = 1;
         int deepest = 0;
+        // The first exit node created ends the first shortest escape, so nothing after it can change the path.
+        const auto done = [this, extent] { return extent == SearchExtent::FirstEscape && exitNodeCount_ > 0; };
         // One pass per depth: the nodes queued before it began are that depth's.
-        for (int depth = 0; head < tail; ++depth) {
+        for (int depth = 0; head < tail && !done(); ++depth) {
             const std::uint32_t layerEnd = tail;
             const int exitsBefore = exitNodeCount_;
-            for (; head < layerEnd; ++head) Expand(head, tail);
+            for (; head < layerEnd && !done(); ++head) Expand(head, tail);
             if (tail != layerEnd || exitNodeCount_ != exitsBefore) deepest = depth + 1;
         }
         outcome.searchNodeCount = static_cast<int>(tail);
@@ -187,7 +189,7 @@ private:
 
 }  // namespace
 
-SolverOutcome SolverWorkspace::Solve(const Lattice& board, Dimensions dims) {
+SolverOutcome SolverWorkspace::Solve(const Lattice& board, Dimensions dims, SearchExtent extent) {
     assert(!RefuseUnsolvable(board, dims));
     // Every queued node but the start holds a state of its own, and one more entry takes the write
     // of a last child that is then dropped.
@@ -197,7 +199,7 @@ SolverOutcome SolverWorkspace::Solve(const Lattice& board, Dimensions dims) {
     Reserve(wordCount, cellCount * cellCount + 2);
     std::memset(visited_.get(), 0, visitedDirty_ * sizeof(std::uint64_t));
     visitedDirty_ = wordCount;
-    return Search(board, dims, visited_.get(), queue_.get()).Run();
+    return Search(board, dims, visited_.get(), queue_.get()).Run(extent);
 }
 
 void SolverWorkspace::Reserve(std::size_t wordCount, std::size_t nodeCount) {

@@ -25,6 +25,10 @@ struct SolverOutcome {
 // otherwise a message saying what is wrong.
 std::optional<std::string> RefuseUnsolvable(const Lattice& board, Dimensions dims);
 
+// How far a search goes: the whole reachable tree, whose figures the game shows, or only up to the
+// first exit node, which is all a caller needs that wants the escape alone.
+enum class SearchExtent { WholeTree, FirstEscape };
+
 // Precondition: RefuseUnsolvable returned nullopt.
 SolverOutcome SolveBoard(const Lattice& board, Dimensions dims);
 
@@ -32,8 +36,9 @@ SolverOutcome SolveBoard(const Lattice& board, Dimensions dims);
 // pays for fresh pages only once.
 class SolverWorkspace {
 public:
-    // Same contract as SolveBoard.
-    SolverOutcome Solve(const Lattice& board, Dimensions dims);
+    // Same contract as SolveBoard. With FirstEscape the escape found is the same, but the node count
+    // and the depth describe only the part searched.
+    SolverOutcome Solve(const Lattice& board, Dimensions dims, SearchExtent extent = SearchExtent::WholeTree);
 
     // One queued search node: the hero's and the monster's cells after the move that led to it, as
     // one packed state, and the link back to the node that created it (its queue index above the

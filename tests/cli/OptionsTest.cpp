@@ -12,11 +12,46 @@ TEST(CliOptions, HelpAndVersionGoToStandardOutputWithCodeZero) {
     EXPECT_EQ(version.out, "1.0.1\n");
     EXPECT_EQ(version.exitCode, 0);
     const test::CliRun help = test::RunCli(scratch, {"--help"});
-    for (const char* command : {"play", "resave", "solve"}) {
-        EXPECT_NE(help.out.find(command), std::string::npos) << command;
-    }
     EXPECT_EQ(help.errors, "");
     EXPECT_EQ(help.exitCode, 0);
+}
+
+// Each command with its arguments and its description on one line.
+TEST(CliOptions, TheHelpListsEveryCommandWithItsSynopsis) {
+    test::ScratchDir scratch;
+    const std::string help = test::RunCli(scratch, {"--help"}).out;
+    for (const char* synopsis : {"\n  play FILE MOVES  ", "\n  resave IN OUT  ", "\n  solve [OPTIONS] FILE  ",
+                                 "\n  check FILE...  ", "\n  generate [OPTIONS]  "}) {
+        const std::size_t at = help.find(synopsis);
+        ASSERT_NE(at, std::string::npos) << synopsis << " in\n" << help;
+        const std::size_t lineEnd = help.find('\n', at + 1);
+        EXPECT_GT(help.find_first_not_of(' ', at + std::string(synopsis).size()), at) << "a description follows";
+        EXPECT_GT(lineEnd - at, std::string(synopsis).size() + 10) << synopsis;
+    }
+}
+
+// A script reading a command's output learns each line and each exit code from its help.
+TEST(CliOptions, TheCommandsHelpDescribesItsOutputLinesAndExitCodes) {
+    const struct {
+        const char* command;
+        std::vector<const char*> lines;
+    } commands[] = {
+        {"play", {"  mode: ", "  moves: ", "  hero: ", "  monster: ", "  0  ", "  2  "}},
+        {"solve", {"  nodes: ", "  depth: ", "  moves: ", "  path: ", "  recorded: ", "  0  ", "  1  ", "  2  "}},
+        {"check", {"  [ok] ", "  FILE: verdict: ", "  N files: ", "  0  ", "  1  ", "  2  "}},
+    };
+    test::ScratchDir scratch;
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.command);
+        const test::CliRun help = test::RunCli(scratch, {command.command, "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        const std::size_t output = help.out.find("\nOutput, one line each:\n");
+        const std::size_t exitCodes = help.out.find("\nExit codes:\n");
+        ASSERT_NE(output, std::string::npos) << help.out;
+        ASSERT_NE(exitCodes, std::string::npos) << help.out;
+        EXPECT_LT(output, exitCodes);
+        for (const char* line : command.lines) EXPECT_NE(help.out.find(line, output), std::string::npos) << line;
+    }
 }
 
 TEST(CliOptions, NoOrAnUnknownSubcommandIsAnArgumentError) {
@@ -25,6 +60,17 @@ TEST(CliOptions, NoOrAnUnknownSubcommandIsAnArgumentError) {
         const test::CliRun run = test::RunCli(scratch, arguments);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.errors, "");
+        EXPECT_EQ(run.exitCode, 2);
+    }
+}
+
+TEST(CliOptions, AnUnknownCommandIsNamedAndTheCommandsListed) {
+    test::ScratchDir scratch;
+    for (const char* command : {"bogus", "Check", "solver"}) {
+        const test::CliRun run = test::RunCli(scratch, {command, "file.lbr"});
+        EXPECT_EQ(run.errors, std::string("Unknown command '") + command +
+                                  "'; the commands are play, resave, solve, check, generate, hint\n");
+        EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.exitCode, 2);
     }
 }

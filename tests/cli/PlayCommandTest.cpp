@@ -25,7 +25,7 @@ struct PlayCase {
     std::string file;
     const char* moves;
     const char* out;
-    const char* errors;
+    const char* errors;  // about the file, which the message names first
     friend void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -58,7 +58,7 @@ TEST_P(PlayCommand, PrintsTheFourLinesAndWritesNothing) {
     const std::string file = scratch.Write("board.lbr", c.file);
     const test::CliRun run = test::RunCli(scratch, {"play", file, c.moves});
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(run.errors, *c.errors ? file + ": " + c.errors : "");
     EXPECT_EQ(run.exitCode, 0);
     // No prompt was answered, so no file was saved: the labyrinth and the runner's two captures only.
     EXPECT_EQ(test::ReadBytes(file), c.file);
@@ -83,7 +83,8 @@ TEST(PlayCommandMoves, AnyOtherCharacterIsRefusedBeforeTheFileIsRead) {
     test::ScratchDir scratch;
     for (const RefusedMovesCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::string& file : {std::string(VG_TEST_DATA) + "/worked-example.lbr", scratch.File("absent.lbr")}) {
+        for (const std::string& file :
+             {std::string(VG_TEST_DATA) + "/worked-example.lbr", scratch.File("absent.lbr")}) {
             const test::CliRun run = test::RunCli(scratch, {"play", file, c.moves});
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(run.errors, c.errors);

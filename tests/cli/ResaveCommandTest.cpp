@@ -21,7 +21,7 @@ struct ResaveCase {
     const char* name;
     std::string in;
     std::string out;
-    const char* errors;
+    const char* errors;  // about the file read, which the message names first
 };
 
 TEST(ResaveCommand, WritesWhatTheGameWouldSave) {
@@ -53,7 +53,7 @@ TEST(ResaveCommand, WritesWhatTheGameWouldSave) {
         const test::CliRun run = test::RunCli(scratch, {"resave", in, out});
         EXPECT_EQ(test::ReadBytes(out), c.out);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_EQ(run.errors, *c.errors ? in + ": " + c.errors : "");
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(test::ReadBytes(in), c.in);
     }

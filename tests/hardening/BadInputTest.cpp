@@ -9,9 +9,10 @@
 #include "GameSnapshot.h"
 #include "Lines.h"
 #include "WorkedExample.h"
-#include "RefusedFiles.h"
 #include "RecordingWindow.h"
+#include "RefusedFiles.h"
 #include "ScratchDir.h"
+#include "files/LabyrinthText.h"
 #include "session/Game.h"
 
 namespace vg {
@@ -52,6 +53,16 @@ TEST_F(BadInput, EachRefusedFileShowsItsMessageAndChangesNothing) {
     for (const RefusedFile& file : RefusedFiles()) {
         SCOPED_TRACE(file.name);
         ExpectRefused(scratch.Write("bad.lbr", file.text), file.message);
+    }
+}
+
+TEST(ReadErrorLine, EachRefusedFileNamesTheLineThatFailed) {
+    for (const RefusedFile& file : RefusedFiles()) {
+        SCOPED_TRACE(file.name);
+        const auto parsed = ParseLabyrinth(file.text);
+        ASSERT_TRUE(std::holds_alternative<ReadError>(parsed));
+        EXPECT_EQ(std::get<ReadError>(parsed).line, file.line);
+        EXPECT_EQ(std::get<ReadError>(parsed).message, file.message);
     }
 }
 

@@ -1,4 +1,5 @@
-// vantor-cli on files it must refuse: the game's message on stderr and exit code 2, never a signal.
+// vantor-cli on files it must refuse: the game's message on stderr, with the file and the line, and exit code 2,
+// never a signal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,8 @@
 namespace vg {
 namespace {
 
-void ExpectRefusedByEveryCommand(const test::ScratchDir& scratch, const std::string& input, const std::string& message) {
+void ExpectRefusedByEveryCommand(const test::ScratchDir& scratch, const std::string& input,
+                                 const std::string& message) {
     const std::string output = scratch.File("out.lbr");
     const std::vector<std::vector<std::string>> commands{
         {"play", input, "UDLRP"},
@@ -33,7 +35,9 @@ TEST(CliBadInput, EachRefusedFileGivesTheGamesMessageAndExitCodeTwo) {
     test::ScratchDir scratch;
     for (const test::RefusedFile& file : test::RefusedFiles()) {
         SCOPED_TRACE(file.name);
-        ExpectRefusedByEveryCommand(scratch, scratch.Write("bad.lbr", file.text), file.message);
+        const std::string input = scratch.Write("bad.lbr", file.text);
+        ExpectRefusedByEveryCommand(scratch, input,
+                                    input + ": line " + std::to_string(file.line) + ": " + file.message);
     }
 }
 

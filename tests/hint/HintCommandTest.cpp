@@ -67,7 +67,7 @@ TEST(HintCommandRefusals, ARefusedLabyrinthExitsWithTwoWhateverTheMoves) {
         SCOPED_TRACE(std::string(c.file) + " after '" + c.moves + "'");
         const test::CliRun run = test::RunCli(scratch, {"hint", test::FixturePath(c.file), c.moves});
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.errors, std::string(c.refusal) + "\n");
+        EXPECT_EQ(run.errors, test::FixturePath(c.file) + ": " + c.refusal + "\n");
         EXPECT_EQ(run.exitCode, 2);
     }
 }

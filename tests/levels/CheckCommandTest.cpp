@@ -1,4 +1,5 @@
-// vantor-cli check, run as a process: one finding a line, a verdict last, and the exit code a script can test.
+// vantor-cli check, run as a process: one finding a line, a verdict last with the file's name, a summary after
+// several files, and the exit code a script can test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ bool IsFinding(const std::string& line) {
 
 TEST(CheckCommand, AGoodFileGetsEveryFindingOkAndExitsWithZero) {
     test::ScratchDir scratch;
-    const test::CliRun run = test::RunCli(scratch, {"check", std::string(VG_TEST_DATA) + "/worked-example.lbr"});
+    const std::string file = std::string(VG_TEST_DATA) + "/worked-example.lbr";
+    const test::CliRun run = test::RunCli(scratch, {"check", file});
     EXPECT_EQ(run.out,
               "[ok] heroes: 1\n"
               "[ok] monsters: 1\n"
@@ -36,8 +38,8 @@ TEST(CheckCommand, AGoodFileGetsEveryFindingOkAndExitsWithZero) {
               "[ok] shortest escape: 6 moves\n"
               "[ok] recorded solution: escapes in 6 moves\n"
               "[ok] recorded solution: stated count 6 matches its letters\n"
-              "[ok] recorded solution: as short as the shortest escape\n"
-              "verdict: playable, the recorded solution escapes\n");
+              "[ok] recorded solution: as short as the shortest escape\n" +
+                  file + ": verdict: playable, the recorded solution escapes\n");
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.exitCode, 0);
 }
@@ -84,14 +86,14 @@ TEST(CheckCommand, EachProblemOrDoubtIsOneFindingAndDecidesVerdictAndExitCode) {
         const test::CliRun run = test::RunCli(scratch, {"check", Fixture(check.file)});
         const std::vector<std::string> lines = Lines(run.out);
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), check.verdict);
+        EXPECT_EQ(lines.back(), Fixture(check.file) + ": " + check.verdict);
         for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(IsFinding(lines[i])) << lines[i];
         EXPECT_NE(std::find(lines.begin(), lines.end(), check.finding), lines.end()) << run.out;
         EXPECT_EQ(run.exitCode, check.exitCode);
     }
 }
 
-TEST(CheckCommand, AFileTheReaderRefusesGivesItsMessageAndExitCodeTwo) {
+TEST(CheckCommand, AFileTheReaderRefusesGivesItsMessageWithTheLineAndExitCodeTwo) {
     test::ScratchDir scratch;
     const std::string missing = scratch.File("no-such.lbr");
     const std::string folder = scratch.File("folder.lbr");
@@ -102,16 +104,64 @@ TEST(CheckCommand, AFileTheReaderRefusesGivesItsMessageAndExitCodeTwo) {
     } unreadable[] = {
         {missing, "Cannot open file " + missing},
         {folder, "Cannot open file " + folder},
-        {Fixture("stated-count-beyond-letters.lbr"), "Range check error"},
-        {scratch.Write("bad-size.lbr", "Ver 1.0\r\nfive\r\n5\r\n"), "'five' is not a valid integer value"},
+        {Fixture("stated-count-beyond-letters.lbr"),
+         Fixture("stated-count-beyond-letters.lbr") + ": line 17: Range check error"},
+        {scratch.Write("bad-cols.lbr", "Ver 1.0\r\n5\r\nfive\r\n"),
+         scratch.File("bad-cols.lbr") + ": line 3: 'five' is not a valid integer value"},
     };
     for (const auto& file : unreadable) {
         SCOPED_TRACE(file.file);
         const test::CliRun run = test::RunCli(scratch, {"check", file.file});
-        EXPECT_EQ(run.out, "verdict: cannot be read\n");
+        EXPECT_EQ(run.out, file.file + ": verdict: cannot be read\n");
         EXPECT_EQ(run.errors, file.message + "\n");
         EXPECT_EQ(run.exitCode, 2);
     }
+}
+
+// Several files give each file's own output in turn, as `check` on that file alone would, then the
+// summary; the exit code is the worst of the files'.
+TEST(CheckCommand, SeveralFilesGiveEachOutputInTurnASummaryAndTheWorstExitCode) {
+    test::ScratchDir scratch;
+    const std::string good = Fixture("no-solution.lbr");
+    const std::string doubtful = Fixture("solution-escapes-early.lbr");
+    const std::string unplayable = Fixture("no-hero.lbr");
+    const std::string failing = Fixture("solution-caught.lbr");
+    const std::string missing = scratch.File("no-such.lbr");
+    const struct {
+        std::vector<std::string> files;
+        const char* summary;
+        int exitCode;
+    } cases[] = {
+        {{good, doubtful}, "2 files: 2 passed, 0 failed, 0 unreadable", 0},
+        {{good, unplayable, doubtful, failing}, "4 files: 2 passed, 2 failed, 0 unreadable", 1},
+        {{missing, good, unplayable}, "3 files: 1 passed, 1 failed, 1 unreadable", 2},
+        {{unplayable, missing}, "2 files: 0 passed, 1 failed, 1 unreadable", 2},
+        {{good, good}, "2 files: 2 passed, 0 failed, 0 unreadable", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.files));
+        std::string out;
+        std::string errors;
+        for (const std::string& file : c.files) {
+            const test::CliRun alone = test::RunCli(scratch, {"check", file});
+            out += alone.out;
+            errors += alone.errors;
+        }
+        std::vector<std::string> arguments{"check"};
+        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
+        const test::CliRun run = test::RunCli(scratch, arguments);
+        EXPECT_EQ(run.out, out + c.summary + "\n");
+        EXPECT_EQ(run.errors, errors);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+    }
+}
+
+TEST(CheckCommand, WithoutAFileItIsAnArgumentError) {
+    test::ScratchDir scratch;
+    const test::CliRun run = test::RunCli(scratch, {"check"});
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.errors.find("FILE"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 }  // namespace

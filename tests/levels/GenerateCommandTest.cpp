@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -38,6 +39,30 @@ TEST(GenerateCommand, TheSameArgumentsGiveTheSameFileAndAnotherSeedAnother) {
     EXPECT_NE(withSeed("other.lbr", "6"), first);
 }
 
+// Requests whose first runs fail as well as ones the first run decides, so that a fault in the
+// scheduling of runs on threads would show in the bytes.
+TEST(GenerateCommand, AnyNumberOfJobsWritesTheSameBytes) {
+    const std::vector<std::string> requests[] = {
+        {"--rows", "6", "--cols", "6", "--min-moves", "55", "--seed", "1"},
+        {"--rows", "12", "--cols", "10", "--min-moves", "30", "--max-moves", "30", "--seed", "4"},
+    };
+    test::ScratchDir scratch;
+    for (const auto& request : requests) {
+        SCOPED_TRACE(testing::PrintToString(request));
+        std::string first;
+        for (const char* jobs : {"1", "4", "15"}) {
+            std::vector<std::string> options = request;
+            options.insert(options.end(), {"--jobs", jobs});
+            const std::string output = scratch.File(std::string("jobs-") + jobs + ".lbr");
+            EXPECT_EQ(test::RunCli(scratch, Generate(output, options)).exitCode, 0) << jobs;
+            const std::string bytes = test::ReadBytes(output);
+            if (first.empty()) first = bytes;
+            EXPECT_FALSE(bytes.empty());
+            EXPECT_EQ(bytes, first) << jobs << " jobs";
+        }
+    }
+}
+
 struct GenerateCase {
     std::vector<std::string> options;
     int minMoves;
@@ -67,7 +92,8 @@ TEST(GenerateCommand, TheFilePassesCheckWithItsShortestEscapeOfAtLeastTheLeastMo
                                (shortest->CountMoves() == 1 ? " move (" : " moves (") + shortest->Letters() + ")\n");
 
         const test::CliRun check = test::RunCli(scratch, {"check", output});
-        EXPECT_TRUE(check.out.ends_with("\nverdict: playable, the recorded solution escapes\n")) << check.out;
+        EXPECT_TRUE(check.out.ends_with("\n" + output + ": verdict: playable, the recorded solution escapes\n"))
+            << check.out;
         EXPECT_EQ(check.exitCode, 0);
     }
 }
@@ -112,6 +138,56 @@ TEST(GenerateCommand, SettingsOutsideTheirRangesAreRefusedWithExitCodeTwo) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_FALSE(std::filesystem::exists(output));
     }
+}
+
+TEST(GenerateCommand, ASeedThatIsNoWholeNumberInRangeIsRefused) {
+    test::ScratchDir scratch;
+    const std::string output = scratch.File("seeded.lbr");
+    for (const char* seed : {"-1", "18446744073709551616", "99999999999999999999999", "+5", " 5", "5a", "0x10", ""}) {
+        SCOPED_TRACE(seed);
+        const test::CliRun run =
+            test::RunCli(scratch, Generate(output, {"--rows", "5", "--cols", "5", "--seed", seed}));
+        EXPECT_EQ(run.errors,
+                  std::string("Seed '") + seed + "' is not a whole number from 0 to 18446744073709551615\n");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+    const test::CliRun largest =
+        test::RunCli(scratch, Generate(output, {"--rows", "5", "--cols", "5", "--seed", "18446744073709551615"}));
+    EXPECT_EQ(largest.exitCode, 0) << largest.errors;
+}
+
+// A request that would search for seconds shows the refusal at once: the search is never started.
+TEST(GenerateCommand, AnOutputThatCannotBeWrittenIsRefusedBeforeTheSearch) {
+    test::ScratchDir scratch;
+    std::filesystem::create_directory(scratch.File("folder.lbr"));
+    std::vector<std::string> outputs = {scratch.File("no-such-folder/out.lbr"), scratch.File("folder.lbr")};
+    if (geteuid() != 0) {
+        std::filesystem::create_directory(scratch.File("read-only"));
+        std::filesystem::permissions(scratch.File("read-only"),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        outputs.push_back(scratch.File("read-only/out.lbr"));
+    }
+    const auto entries = [&scratch] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "stdout.txt" && name != "stderr.txt") names.push_back(entry.path().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
+    for (const std::string& output : outputs) {
+        SCOPED_TRACE(output);
+        const test::CliRun run = test::RunCli(
+            scratch, Generate(output, {"--rows", "30", "--cols", "30", "--min-moves", "500", "--jobs", "1"}));
+        EXPECT_EQ(run.errors, "Cannot create file " + output + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.exitCode, 2);
+    }
+    EXPECT_EQ(entries(), before) << "no file, not even a temporary one, is left behind";
+    if (geteuid() != 0) std::filesystem::permissions(scratch.File("read-only"), std::filesystem::perms::owner_all);
 }
 
 // Standard error on the slave side of a pseudo-terminal, read from the master side until the tool ends.

@@ -1,6 +1,10 @@
 // The generator's search, called directly: escapes within the bounds, recorded as the solver finds them, and hard.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stop_token>
+
+#include "files/LabyrinthText.h"
 #include "levels/LabyrinthGenerator.h"
 #include "model/PieceScans.h"
 #include "levels/MazeDistance.h"
@@ -72,14 +76,67 @@ TEST(Generator, UnboundedSearchFindsLongEscapesThatTheMonsterLengthens) {
 
 TEST(Generator, ReportsProgressThroughTheRunsAndGivesUpAfterTheLast) {
     std::vector<GeneratorProgress> reports;
-    const auto found = GenerateLabyrinth(
-        Settings(2, 2, 1, 50), [&reports](const GeneratorProgress& progress) { reports.push_back(progress); });
+    const GeneratorControl control{
+        .threadCount = 1,
+        .report = [&reports](const GeneratorProgress& progress) { reports.push_back(progress); },
+        .stop = {}};
+    const auto found = GenerateLabyrinth(Settings(2, 2, 1, 50), control);
     EXPECT_FALSE(found);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front().run, 1);
     EXPECT_EQ(reports.back().run, GeneratorRunCount);
     EXPECT_EQ(reports.back().step, GeneratorStepCount);
     EXPECT_EQ(reports.back().bestMoves, 0);
+}
+
+std::string Described(const std::optional<GeneratedLabyrinth>& found) {
+    return found ? FormatLabyrinth(found->board, found->dims, &found->solution) : "none";
+}
+
+// Runs that fail before the deciding one make a scheduling fault show; the impossible request makes
+// every run fail on every thread count.
+TEST(Generator, EveryThreadCountFindsTheSameLabyrinth) {
+    const struct {
+        GeneratorSettings settings;
+        int lastRun;  // the deciding run, or the last one when none decides
+    } cases[] = {
+        {Settings(6, 6, 3, 1), 1},
+        {Settings(6, 6, 2, 55), 2},
+        {Settings(6, 6, 1, 55), 3},
+        {Settings(2, 2, 1, 50), GeneratorRunCount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.settings.seed) + ", least moves " + std::to_string(c.settings.minMoves));
+        int lastRun = 0;
+        const GeneratorControl alone{
+            .threadCount = 1,
+            .report = [&lastRun](const GeneratorProgress& progress) { lastRun = progress.run; },
+            .stop = {}};
+        const std::string expected = Described(GenerateLabyrinth(c.settings, alone));
+        EXPECT_EQ(lastRun, c.lastRun);
+        for (const int threads : {2, 4, 15}) {
+            const GeneratorControl parallel{.threadCount = threads, .report = {}, .stop = {}};
+            EXPECT_EQ(Described(GenerateLabyrinth(c.settings, parallel)), expected) << threads << " threads";
+        }
+    }
+}
+
+TEST(Generator, AStopRequestEndsTheSearchWithoutALabyrinth) {
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        std::stop_source source;
+        std::atomic<int> reportsAfterStop{0};
+        const GeneratorControl control{.threadCount = threads,
+                                       .report =
+                                           [&](const GeneratorProgress&) {
+                                               if (source.stop_requested()) ++reportsAfterStop;
+                                               source.request_stop();
+                                           },
+                                       .stop = source.get_token()};
+        // Unbounded on the largest grid: left alone, every run would go all its steps.
+        EXPECT_FALSE(GenerateLabyrinth(Settings(30, 30, 1, 1), control));
+        EXPECT_LE(reportsAfterStop.load(), threads) << "each run stops within a report of the request";
+    }
 }
 
 }  // namespace

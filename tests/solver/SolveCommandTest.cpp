@@ -19,9 +19,9 @@ TEST(SolveCommand, PrintsTheFiguresOfEveryKnownSolve) {
         SCOPED_TRACE(known.file);
         const test::CliRun result = RunSolve(scratch, test::FixturePath(known.file));
         const std::string moves = known.escaped ? std::to_string(std::string(known.path).size()) : "none";
-        EXPECT_EQ(result.out, "nodes: " + std::to_string(known.searchNodeCount) + "\ndepth: " +
-                                  std::to_string(known.searchDepth) + "\nmoves: " + moves + "\npath: " + known.path +
-                                  "\n");
+        EXPECT_EQ(result.out, "nodes: " + std::to_string(known.searchNodeCount) +
+                                  "\ndepth: " + std::to_string(known.searchDepth) + "\nmoves: " + moves +
+                                  "\npath: " + known.path + "\n");
         EXPECT_EQ(result.exitCode, known.escaped ? 0 : 1);
     }
 }
@@ -33,7 +33,9 @@ TEST(SolveCommand, RefusedOrUnreadableFileExitsWithTwoAndSaysWhyOnStderr) {
         std::string file;
         std::string message;
     } cases[] = {
-        {test::FixturePath("solver/no-monster.lbr"), "Cannot solve: the labyrinth must hold exactly one monster, it holds 0.\n"},
+        {test::FixturePath("solver/no-monster.lbr"),
+         test::FixturePath("solver/no-monster.lbr") +
+             ": Cannot solve: the labyrinth must hold exactly one monster, it holds 0.\n"},
         {missing, "Cannot open file " + missing + "\n"},
     };
     for (const auto& c : cases) {

@@ -70,6 +70,11 @@ SolverOutcome ExpectSameAsLayered(const Lattice& board, Dimensions dims) {
     if (outcome.escaped) {
         EXPECT_EQ(outcome.path.CountMoves(), layered.limit);
     }
+    // Stopping at the first exit node must find the very same escape, or none when there is none.
+    const SolverOutcome firstEscape = SolverWorkspace().Solve(board, dims, SearchExtent::FirstEscape);
+    EXPECT_EQ(firstEscape.escaped, outcome.escaped);
+    EXPECT_EQ(firstEscape.path, outcome.path);
+    EXPECT_LE(firstEscape.searchNodeCount, outcome.searchNodeCount);
     return outcome;
 }
 

@@ -1,0 +1,70 @@
+// Numbered runs on worker threads, decided as if they had run one after another.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace vg {
+
+// What one run learns from the others, and tells them.
+class RunStanding {
+public:
+    RunStanding(int number, std::atomic<int>& lowestSure, std::stop_token stop)
+        : number_(number), lowestSure_(lowestSure), stop_(std::move(stop)) {}
+
+    // A lower-numbered run is sure to succeed, so this one can no longer decide; or the caller asked
+    // the whole search to stop. Either way the run may give up at once.
+    bool Abandoned() const { return lowestSure_.load(std::memory_order_relaxed) < number_ || stop_.stop_requested(); }
+
+    // The run will return a result whatever it does from now on, so higher runs may give up.
+    void SureToSucceed() const {
+        int lowest = lowestSure_.load();
+        while (number_ < lowest && !lowestSure_.compare_exchange_weak(lowest, number_)) {
+        }
+    }
+
+private:
+    int number_;
+    std::atomic<int>& lowestSure_;
+    std::stop_token stop_;
+};
+
+// Runs 1 to runCount on up to threadCount threads (the calling thread among them), each started in
+// rising order, and returns the result of the lowest-numbered run that succeeded. A run is only
+// abandoned once a lower one is sure to succeed, so every run below the winner ran to its end and
+// the answer is the one a single thread would give. Each thread owns one Workspace for all its runs.
+// nullopt when no run succeeded or a stop was requested.
+template <typename Workspace, typename Result, typename Run>
+std::optional<Result> LowestSuccessfulRun(int runCount, int threadCount, const std::stop_token& stop, Run run) {
+    std::vector<std::optional<Result>> results(static_cast<std::size_t>(runCount));
+    std::atomic<int> nextRun{1};
+    std::atomic<int> lowestSure{std::numeric_limits<int>::max()};
+    const auto work = [&] {
+        Workspace workspace;
+        for (int number = nextRun++; number <= runCount; number = nextRun++) {
+            const RunStanding standing(number, lowestSure, stop);
+            if (standing.Abandoned()) continue;
+            auto& result = results[static_cast<std::size_t>(number - 1)];
+            result = run(workspace, number, standing);
+            if (result) standing.SureToSucceed();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int helper = 1; helper < std::min(threadCount, runCount); ++helper) helpers.emplace_back(work);
+        work();
+    }
+    if (stop.stop_requested()) return std::nullopt;
+    for (auto& result : results) {
+        if (result) return std::move(result);
+    }
+    return std::nullopt;
+}
+
+}  // namespace vg
