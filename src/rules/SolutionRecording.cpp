@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "rules/Game.h"
+#include "rules/RecordingCase.h"
 
 namespace vg {
 
@@ -17,26 +18,31 @@ void Game::ReachExit(int replayed) {
     window_.SetStatusPanel(PanelMode, "Exit");
     if (replayed == 1) return;
 
-    if (!labyrinthStored_) {
-        if (!window_.AskOkCancel(SaveLabyrinthAndSolutionText, FindSolutionCaption)) return;
-        TakeOverSolution();
-        hasSolution_ = true;
-        window_.EnableMenuItem(MenuItem::ShowSolution1, true);
-        // Stored only once the file is actually written.
-        SaveLabyrinth(true);
-        RedrawBoard();
-    } else if (!hasSolution_) {
-        if (!window_.AskOkCancel(SaveSolutionText, FindSolutionCaption)) return;
-        TakeOverSolution();
-        hasSolution_ = true;
-        SaveLabyrinth(false);
-        RedrawBoard();
-        window_.EnableMenuItem(MenuItem::ShowSolution1, true);
-    } else if (history_.CountMoves() < solutionLength_) {
-        if (!window_.AskOkCancel(SaveSolutionText, FindBetterCaption)) return;
-        TakeOverSolution();
-        SaveLabyrinth(false);
-        RedrawBoard();
+    switch (ChooseRecordingCase(labyrinthStored_, hasSolution_, history_.CountMoves(), solutionLength_)) {
+        case RecordingCase::None: return;
+        case RecordingCase::LabyrinthAndSolution:
+            if (!window_.AskOkCancel(SaveLabyrinthAndSolutionText, FindSolutionCaption)) return;
+            TakeOverSolution();
+            hasSolution_ = true;
+            window_.EnableMenuItem(MenuItem::ShowSolution1, true);
+            // Stored only once the file is actually written.
+            SaveLabyrinth(true);
+            RedrawBoard();
+            return;
+        case RecordingCase::FirstSolution:
+            if (!window_.AskOkCancel(SaveSolutionText, FindSolutionCaption)) return;
+            TakeOverSolution();
+            hasSolution_ = true;
+            SaveLabyrinth(false);
+            RedrawBoard();
+            window_.EnableMenuItem(MenuItem::ShowSolution1, true);
+            return;
+        case RecordingCase::BetterSolution:
+            if (!window_.AskOkCancel(SaveSolutionText, FindBetterCaption)) return;
+            TakeOverSolution();
+            SaveLabyrinth(false);
+            RedrawBoard();
+            return;
     }
 }
 

@@ -1,7 +1,11 @@
 // At the exit: which prompt is offered, what OK and Cancel do, and what is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "GameFixture.h"
+#include "rules/RecordingCase.h"
 
 namespace vg {
 namespace {
@@ -76,7 +80,8 @@ TEST_P(SolutionRecording, PromptAndOutcome) {
     Steps("UU");
 
     const Calls steps = {"RedrawCell 2 3", "Slide hero 2 3 -> 1 3", "RedrawCell 1 3", "Status 1 1",
-                         "RedrawCell 1 3", "Slide hero 1 3 -> 0 3", "RedrawCell 0 3", "Status 1 2", "Status 3 Exit"};
+                         "RedrawCell 1 3", "Slide hero 1 3 -> 0 3", "RedrawCell 0 3", "Status 1 2",
+                         "Status 3 Exit"};
     EXPECT_EQ(window.calls, Join(steps, c.afterExit));
     EXPECT_EQ(game.Mode(), ModeExit);
     EXPECT_EQ(window.panels[PanelMode], "Exit");
@@ -156,7 +161,7 @@ TEST_F(Recording, CancelledSaveDialogOfANewLabyrinthLeavesItUnstoredAndTheNextEs
     game.OKButtonClick();
     const FileSource sourceBefore = game.CurrentFileSource();
     window.okCancelAnswers = {true, true};  // both prompts accepted, the save dialog cancelled
-    Steps("UU");
+    Steps("PUU");
     EXPECT_TRUE(game.HasSolution());
     EXPECT_TRUE(window.showSolutionEnabled);
     EXPECT_FALSE(game.LabyrinthStored());
@@ -165,11 +170,86 @@ TEST_F(Recording, CancelledSaveDialogOfANewLabyrinthLeavesItUnstoredAndTheNextEs
     game.Restart();
     window.Take();
     window.saveNames.push_back(dir.File("second.lbr"));
-    Steps("UU");
+    Steps("UU");  // shorter than the solution held
     EXPECT_EQ(window.calls.at(9), AskLabyrinthAndSolution);
     EXPECT_EQ(window.calls.at(11), "AskSave");
     EXPECT_TRUE(game.LabyrinthStored());
     EXPECT_EQ(game.CurrentFileName(), dir.File("second.lbr"));
+}
+
+// Mended: a solution held but never written is replaced only by a strictly shorter escape.
+enum class UnwrittenBy { CancelledDialog, FailedWrite };
+
+struct UnwrittenCase {
+    const char* name;
+    UnwrittenBy by;
+    const char* nextEscape;
+    bool offered;
+    friend void PrintTo(const UnwrittenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UnwrittenSolution : public test::GameTest, public ::testing::WithParamInterface<UnwrittenCase> {};
+
+TEST_P(UnwrittenSolution, OnlyAShorterEscapeIsOffered) {
+    const UnwrittenCase& c = GetParam();
+    Load(TwoStepsFromTheExit().Text());
+    game.Edit1Click();
+    game.OKButtonClick();
+    window.okCancelAnswers = {true, true};
+    if (c.by == UnwrittenBy::FailedWrite)
+        window.saveNames = {dir.File("missing/a.lbr"), dir.File("second.lbr")};
+    else
+        window.saveNames = {std::nullopt, dir.File("second.lbr")};
+    Steps("PUU");
+    ASSERT_EQ(game.Solution().Letters(), "PUU");
+    ASSERT_FALSE(game.LabyrinthStored());
+
+    Keys({Key::Enter});
+    window.Take();
+    Steps(c.nextEscape);
+    const Calls calls = window.Take();
+    const bool asked = std::find(calls.begin(), calls.end(), AskLabyrinthAndSolution) != calls.end();
+    EXPECT_EQ(asked, c.offered);
+    EXPECT_EQ(game.Solution().Letters(), c.offered ? c.nextEscape : "PUU");
+    EXPECT_EQ(game.LabyrinthStored(), c.offered);
+    EXPECT_EQ(std::filesystem::exists(dir.File("second.lbr")), c.offered);
+}
+
+const UnwrittenCase UnwrittenCases[] = {
+    {"CancelledThenEqual", UnwrittenBy::CancelledDialog, "UPU", false},
+    {"CancelledThenLonger", UnwrittenBy::CancelledDialog, "PPUU", false},
+    {"CancelledThenShorter", UnwrittenBy::CancelledDialog, "UU", true},
+    {"FailedThenEqual", UnwrittenBy::FailedWrite, "UPU", false},
+    {"FailedThenLonger", UnwrittenBy::FailedWrite, "PPUU", false},
+    {"FailedThenShorter", UnwrittenBy::FailedWrite, "UU", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwrittenSolution, ::testing::ValuesIn(UnwrittenCases), test::CaseName);
+
+// The table of the choice itself; `RecordingCase` above names the prompt table's rows.
+using Offer = ::vg::RecordingCase;
+
+TEST(ChooseRecordingCase, HeldSolutionsAdmitOnlyShorterEscapesWhateverTheStoredFlag) {
+    const struct {
+        bool stored;
+        bool has;
+        int escape;
+        int solution;
+        Offer expected;
+    } cases[] = {
+        {false, false, 9, -1, Offer::LabyrinthAndSolution},
+        {false, true, 7, 8, Offer::LabyrinthAndSolution},
+        {false, true, 8, 8, Offer::None},
+        {false, true, 9, 8, Offer::None},
+        {true, false, 9, -1, Offer::FirstSolution},
+        {true, true, 7, 8, Offer::BetterSolution},
+        {true, true, 8, 8, Offer::None},
+        {true, true, 9, 8, Offer::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseRecordingCase(c.stored, c.has, c.escape, c.solution), c.expected)
+            << c.stored << c.has << " " << c.escape << " vs " << c.solution;
+    }
 }
 
 }  // namespace
