@@ -5,7 +5,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleWindow.h"
-#include "files/FileIO.h"
+#include "files/BoundedRead.h"
 #include "levels/LabyrinthCheck.h"
 #include "rules/Game.h"
 
@@ -24,12 +24,12 @@ int Check(const std::string& fileName) {
     game.Start();
     if (!game.LoadLabyrinth(fileName)) return Unreadable();
     // Read once more for the letters the reader passes over; the game keeps no copy of the text.
-    const auto text = ReadWholeFile(fileName);
-    if (!text) {
-        window.ShowError("Cannot open file " + fileName);
+    const FileRead read = ReadLabyrinthBytes(fileName);
+    if (!read.bytes) {
+        window.ShowError(CannotOpenMessage(fileName, read.why));
         return Unreadable();
     }
-    const CheckReport report = CheckLabyrinth(game, *text);
+    const CheckReport report = CheckLabyrinth(game, *read.bytes);
     for (const std::string& line : report.findings) std::cout << line << '\n';
     return report.Passed() ? ExitOk : ExitNegative;
 }

@@ -1,5 +1,7 @@
 #include "files/FileIO.h"
 
+#include "files/BoundedRead.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -57,16 +59,7 @@ void CopyPermissions(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
-    std::string contents;
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) contents.append(buffer, count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return contents;
-}
+std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadLabyrinthBytes(path).bytes; }
 
 bool ReplaceFile(const std::string& path, const std::string& contents) {
     const fs::path target = ResolveTarget(path);

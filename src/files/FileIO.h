@@ -6,7 +6,7 @@
 
 namespace vg {
 
-// The file's bytes, or nullopt when it cannot be opened or read (a folder, say).
+// The file's bytes, or nullopt when it cannot be opened or read, or is refused by ReadLabyrinthBytes.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes a temporary file beside the target and renames it over the target, so a failed

@@ -15,8 +15,9 @@ using ::testing::HasSubstr;
 
 // A 6 by 4 interior with a solution; lines 3 to 15 are the lattice, 16 to 18 the solution.
 std::vector<std::string> SixByFourLines() {
-    return {"Ver 1.0", "6", "4", "+-+-+ +-+", "|T      |", "+       +", "|       |", "+       +", "|       |",
-            "+       +", "|       |", "+       +", "|       |", "+       +", "|      M|", "+-+-+-+-+", "sol", "2", "UU"};
+    return {"Ver 1.0",   "6",         "4",         "+-+-+ +-+", "|T      |", "+       +", "|       |",
+            "+       +", "|       |", "+       +", "|       |", "+       +", "|       |", "+       +",
+            "|      M|", "+-+-+-+-+", "sol",       "2",         "UU"};
 }
 
 std::string Joined(const std::vector<std::string>& lines, const std::string& lineEnd) {
@@ -148,9 +149,12 @@ TEST_F(FileReading, BlanksBeforeTheNumberAndASignAreAccepted) {
 TEST_F(FileReading, MissingOrUnreadableFileCannotBeOpened) {
     PlayTheWorkedExample();
     const test::GameState before = test::StateOf(game);
-    for (const std::string& path : {dir.File("absent.lbr"), dir.Path().string()}) {
+    const std::string absent = dir.File("absent.lbr");
+    const std::string folder = dir.Path().string();
+    for (const auto& [path, message] : {std::pair{absent, "Cannot open file " + absent},
+                                        std::pair{folder, "Cannot open file " + folder + ": a folder, not a file"}}) {
         EXPECT_FALSE(game.LoadLabyrinth(path));
-        EXPECT_EQ(window.Take(), (Calls{"Error Cannot open file " + path}));
+        EXPECT_EQ(window.Take(), (Calls{"Error " + message}));
         EXPECT_EQ(test::StateOf(game), before);
     }
 }
@@ -172,7 +176,7 @@ TEST_F(FileReading, ASuccessfulReadStartsPlayAndSetsTheFlagsInOrder) {
 TEST_F(FileReading, ReadsTheRestOfAFileLiberally) {
     auto lines = SixByFourLines();
     lines[0] = "Version 9";
-    lines[3] = "+-+-+ +-";   // an even row lacking its final post
+    lines[3] = "+-+-+ +-";  // an even row lacking its final post
     lines[4] = "|T      |extra";
     lines[6] = "|   ?   |";  // an unknown character is an empty cell
     lines[7] = "+ = ~   +";  // and an open slot

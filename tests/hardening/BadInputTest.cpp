@@ -8,8 +8,9 @@
 
 #include "GameSnapshot.h"
 #include "HardeningFiles.h"
-#include "RefusedFiles.h"
+#include "HostileFiles.h"
 #include "RecordingWindow.h"
+#include "RefusedFiles.h"
 #include "ScratchDir.h"
 #include "rules/Game.h"
 
@@ -102,13 +103,21 @@ TEST_F(BadInput, CutOffAtEveryByteIsReadWholeOrRefusedWhole) {
     }
 }
 
-TEST_F(BadInput, AFolderOrAMissingFileCannotBeOpened) {
+TEST_F(BadInput, AMissingFileCannotBeOpened) {
     const std::string missing = scratch.File("no-such.lbr");
     ExpectRefused(missing, "Cannot open file " + missing);
-    const std::string folder = scratch.File("folder.lbr");
-    std::filesystem::create_directory(folder);
-    ExpectRefused(folder, "Cannot open file " + folder);
 }
+
+// Mended: none of these is read or waited on, and each says what it is.
+class HostileInput : public BadInput, public ::testing::WithParamInterface<test::HostileFile> {};
+
+TEST_P(HostileInput, IsRefusedAtOnceAndChangesNothing) {
+    const std::string path = GetParam().make(scratch);
+    ExpectRefused(path, test::CannotOpen(path, GetParam().why));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostileInput, ::testing::ValuesIn(test::HostileFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OddButSoundFile {
     const char* name;

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "HostileFiles.h"
 #include "RefusedFiles.h"
 
 namespace vg {
 namespace {
 
-void ExpectRefusedByEveryCommand(const test::ScratchDir& scratch, const std::string& input, const std::string& message) {
+void ExpectRefusedByEveryCommand(const test::ScratchDir& scratch, const std::string& input,
+                                 const std::string& message) {
     const std::string output = scratch.File("out.lbr");
     const std::vector<std::vector<std::string>> commands{
         {"play", input, "UDLRP"},
@@ -37,14 +39,23 @@ TEST(CliBadInput, EachRefusedFileGivesTheGamesMessageAndExitCodeTwo) {
     }
 }
 
-TEST(CliBadInput, AFolderOrAMissingFileGivesExitCodeTwo) {
+TEST(CliBadInput, AMissingFileGivesExitCodeTwo) {
     test::ScratchDir scratch;
     const std::string missing = scratch.File("no-such.lbr");
     ExpectRefusedByEveryCommand(scratch, missing, "Cannot open file " + missing);
-    const std::string folder = scratch.File("folder.lbr");
-    std::filesystem::create_directory(folder);
-    ExpectRefusedByEveryCommand(scratch, folder, "Cannot open file " + folder);
 }
+
+// Mended: `play /dev/zero` no longer grows until it aborts, nor does a pipe block it.
+class CliHostileInput : public ::testing::TestWithParam<test::HostileFile> {};
+
+TEST_P(CliHostileInput, IsRefusedAtOnceByEveryCommand) {
+    test::ScratchDir scratch;
+    const std::string path = GetParam().make(scratch);
+    ExpectRefusedByEveryCommand(scratch, path, test::CannotOpen(path, GetParam().why));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CliHostileInput, ::testing::ValuesIn(test::HostileFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vg

@@ -98,8 +98,8 @@ protected:
     void ExpectFails(const FailingSave& save) {
         const std::string target = save.prepareTarget(scratch);
         const auto filesBefore = Contents(scratch.Path());
-        const std::string problems = save.diskFillsUp ? SaveOnFullDiskAndListProblems(target, save.way)
-                                                      : SaveAndListProblems(target, save.way);
+        const std::string problems =
+            save.diskFillsUp ? SaveOnFullDiskAndListProblems(target, save.way) : SaveAndListProblems(target, save.way);
         EXPECT_EQ(problems, "");
         EXPECT_EQ(Contents(scratch.Path()), filesBefore) << "a file was changed, or a temporary one left behind";
     }
@@ -129,8 +129,8 @@ std::vector<FailingSave> FailingSaveCases() {
         {"DiskFillsUpOverTheFileRead", [](const auto& scratch) { return scratch.File("old.lbr"); },
          SaveWay::FileLastUsed, true},
         {"DiskFillsUpOverAnotherFile",
-         [](const auto& scratch) { return scratch.Write("other.lbr", OldFileText() + OldFileText()); },
-         SaveWay::Dialog, true},
+         [](const auto& scratch) { return scratch.Write("other.lbr", OldFileText() + OldFileText()); }, SaveWay::Dialog,
+         true},
         {"DiskFillsUpOnANewFile", [](const auto& scratch) { return scratch.File("new.lbr"); }, SaveWay::Dialog, true},
     };
 }

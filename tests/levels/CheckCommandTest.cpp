@@ -101,7 +101,7 @@ TEST(CheckCommand, AFileTheReaderRefusesGivesItsMessageAndExitCodeTwo) {
         std::string message;
     } unreadable[] = {
         {missing, "Cannot open file " + missing},
-        {folder, "Cannot open file " + folder},
+        {folder, "Cannot open file " + folder + ": a folder, not a file"},
         {Fixture("stated-count-beyond-letters.lbr"), "Range check error"},
         {scratch.Write("bad-size.lbr", "Ver 1.0\r\nfive\r\n5\r\n"), "'five' is not a valid integer value"},
     };
