@@ -1,23 +1,36 @@
 #include "files/FileIO.h"
 
 #include "files/BoundedRead.h"
+#include "files/FlushCalls.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace vg {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+    int Get() const { return fd_; }
+    bool Close() { return fd_ < 0 || ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
 
 // A symbolic link is written through, so the link itself survives the rename.
 fs::path ResolveTarget(const fs::path& path) {
@@ -29,32 +42,47 @@ fs::path ResolveTarget(const fs::path& path) {
     return path;
 }
 
-fs::path TemporaryNameBeside(const fs::path& target) {
+fs::path NameBeside(const fs::path& target, const char* suffix) {
     std::random_device entropy;
     std::string name(1, '.');
-    name.append(target.filename().string()).append(1, '.').append(std::to_string(entropy())).append(".tmp");
+    name.append(target.filename().string()).append(1, '.').append(std::to_string(entropy())).append(suffix);
     return target.parent_path() / name;
 }
 
-// Creates the file afresh; on any failure removes what it created.
-bool WriteNewFile(const fs::path& path, const std::string& contents) {
-    // "x": never take over a file that happens to carry the same name.
-    FilePtr file(std::fopen(path.c_str(), "wbx"));
-    if (!file) return false;
-    const bool written = std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size();
-    const bool flushed = std::fflush(file.get()) == 0;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (written && flushed && closed) return true;
-    std::error_code error;
-    fs::remove(path, error);
+bool WriteAll(int fd, const std::string& contents) {
+    for (std::size_t done = 0; done < contents.size();) {
+        const ssize_t count = ::write(fd, contents.data() + done, contents.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// A replaced file keeps its mode, and its owner and group as far as the user may set them.
+void TakeOverAttributes(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // The user's own group stays, as for any new file.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Creates the file afresh and flushes it to the disk; on any failure removes what it created.
+bool WriteNewFile(const fs::path& path, const std::string& contents, const struct stat* old) {
+    // O_EXCL: never take over a file that happens to carry the same name.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.Get() < 0) return false;
+    if (old) TakeOverAttributes(file.Get(), *old);
+    const bool written = WriteAll(file.Get(), contents) && FlushToDisk()(file.Get()) == 0;
+    if (file.Close() && written) return true;
+    ::unlink(path.c_str());
     return false;
 }
 
-// A replaced file keeps its permissions.
-void CopyPermissions(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    const fs::file_status status = fs::status(from, error);
-    if (!error && fs::exists(status)) fs::permissions(to, status.permissions(), error);
+bool FlushFolder(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return descriptor.Get() >= 0 && FlushToDisk()(descriptor.Get()) == 0;
 }
 
 }  // namespace
@@ -63,15 +91,32 @@ std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadL
 
 bool ReplaceFile(const std::string& path, const std::string& contents) {
     const fs::path target = ResolveTarget(path);
-    std::error_code error;
-    if (fs::is_directory(target, error)) return false;
-    const fs::path temporary = TemporaryNameBeside(target);
-    if (!WriteNewFile(temporary, contents)) return false;
-    CopyPermissions(target, temporary);
-    fs::rename(temporary, target, error);
-    if (!error) return true;
-    fs::remove(temporary, error);
-    return false;
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return false;
+    // The folder's permission would let the rename through; the file's own is what the user was given.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+
+    const fs::path temporary = NameBeside(target, ".tmp");
+    if (!WriteNewFile(temporary, contents, exists ? &old : nullptr)) return false;
+    // A second name for the old file, so that a folder that cannot be flushed gets it back.
+    const fs::path backup = NameBeside(target, ".old");
+    const bool kept = exists && ::link(target.c_str(), backup.c_str()) == 0;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        if (kept) ::unlink(backup.c_str());
+        return false;
+    }
+    const bool flushed = FlushFolder(target);
+    if (!flushed) {
+        if (kept)
+            ::rename(backup.c_str(), target.c_str());
+        else if (!exists)
+            ::unlink(target.c_str());
+        return false;
+    }
+    if (kept) ::unlink(backup.c_str());
+    return true;
 }
 
 }  // namespace vg
