@@ -26,7 +26,7 @@ const QPoint InitialPosition(289, 114);
 struct PaletteEntry {
     EditTool tool;
     int left;
-    QImage Pictures::* picture;
+    QImage Pictures::*picture;
 };
 
 // From the left: exit, monster, hero.
@@ -46,23 +46,24 @@ QSize ClientSize(Dimensions dims, GameMode mode) {
 
 std::optional<Key> GameKey(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Space: return Key::Space;
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Backspace: return Key::Backspace;
-    case Qt::Key_Return: case Qt::Key_Enter: return Key::Enter;
-    default: return std::nullopt;
+        case Qt::Key_Space: return Key::Space;
+        case Qt::Key_Left: return Key::Left;
+        case Qt::Key_Up: return Key::Up;
+        case Qt::Key_Right: return Key::Right;
+        case Qt::Key_Down: return Key::Down;
+        case Qt::Key_Backspace: return Key::Backspace;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return Key::Enter;
+        default: return std::nullopt;
     }
 }
 
 std::optional<MouseButton> GameButton(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return std::nullopt;
+        case Qt::LeftButton: return MouseButton::Left;
+        case Qt::RightButton: return MouseButton::Right;
+        case Qt::MiddleButton: return MouseButton::Middle;
+        default: return std::nullopt;
     }
 }
 
@@ -93,6 +94,9 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     BuildMenus();
     qApp->installEventFilter(this);
+    gate_.SetWhenIdle([this] {
+        if (std::exchange(closeWanted_, false)) close();
+    });
 
     game_.Start();
     sizeForm_ = new TSizeForm(this, game_);
@@ -153,8 +157,10 @@ void TMainForm::FrameSelectedTool() {
 }
 
 void TMainForm::ChooseTool(EditTool tool) {
-    game_.SelectTool(tool);
-    FrameSelectedTool();
+    Run([this, tool] {
+        game_.SelectTool(tool);
+        FrameSelectedTool();
+    });
 }
 
 void TMainForm::RedrawCell(Cell cell) {
@@ -176,6 +182,7 @@ void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
         // The pause blocks the event loop, so the frame must reach the screen first.
         canvas_->ShowNow(painter_.TakeDirty());
         if (frameHook_) frameHook_(canvas_->Image());
+        CommandGate::HandleEventsBetweenFrames();
         FrameDelay();
     }
 }
@@ -218,19 +225,24 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // Keys reach the board whichever of the window's widgets has the focus, except the keyboard-driven menu bar.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
-    const auto key = GameKey(static_cast<QKeyEvent*>(event)->key());
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const auto key = GameKey(keyEvent->key());
     if (!key) return false;
-    FormKeyDown(*key);
+    FormKeyDown(*key, keyEvent->isAutoRepeat());
     return true;
 }
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) game_.RedrawBoard();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Run([this] { game_.RedrawBoard(); });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!isEnabled()) return event->ignore();
+    if (gate_.Busy()) {
+        closeWanted_ = true;
+        return event->ignore();
+    }
     QMainWindow::closeEvent(event);
 }
 
