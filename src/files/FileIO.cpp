@@ -1,6 +1,7 @@
 #include "files/FileIO.h"
 
 #include "files/BoundedRead.h"
+#include "files/Descriptor.h"
 #include "files/FlushCalls.h"
 
 #include <fcntl.h>
@@ -18,19 +19,6 @@ namespace vg {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
-    int Get() const { return fd_; }
-    bool Close() { return fd_ < 0 || ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
 
 // A symbolic link is written through, so the link itself survives the rename.
 fs::path ResolveTarget(const fs::path& path) {
@@ -59,11 +47,13 @@ bool WriteAll(int fd, const std::string& contents) {
     return true;
 }
 
-// A replaced file keeps its mode, and its owner and group as far as the user may set them.
+// A replaced file keeps its mode, and its owner and group as far as the user may set them: only
+// root may hand a file to another owner, and anyone may keep a group they belong to.
 void TakeOverAttributes(int fd, const struct stat& old) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        // The user's own group stays, as for any new file.
+        // Neither: the file has the user's own group, as any new file does.
     }
+    // After the owner, whose change clears the set-id bits.
     ::fchmod(fd, old.st_mode & 07777);
 }
 
@@ -85,6 +75,21 @@ bool FlushFolder(const fs::path& file) {
     return descriptor.Get() >= 0 && FlushToDisk()(descriptor.Get()) == 0;
 }
 
+// Renames the flushed temporary over the target and flushes the folder. While that runs the old file
+// has a second name, so that it comes back when the folder cannot be flushed; on a file system
+// without hard links the new file then stays, though the save still counts as failed.
+bool RenameDurably(const fs::path& temporary, const fs::path& target, bool replacing) {
+    const fs::path backup = NameBeside(target, ".old");
+    const bool kept = replacing && ::link(target.c_str(), backup.c_str()) == 0;
+    const bool renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
+    const bool flushed = renamed && FlushFolder(target);
+    if (!renamed) ::unlink(temporary.c_str());
+    if (renamed && !flushed && kept) ::rename(backup.c_str(), target.c_str());
+    if (renamed && !flushed && !replacing) ::unlink(target.c_str());
+    if (kept) ::unlink(backup.c_str());  // already gone when the old file came back
+    return flushed;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadLabyrinthBytes(path).bytes; }
@@ -98,25 +103,7 @@ bool ReplaceFile(const std::string& path, const std::string& contents) {
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
 
     const fs::path temporary = NameBeside(target, ".tmp");
-    if (!WriteNewFile(temporary, contents, exists ? &old : nullptr)) return false;
-    // A second name for the old file, so that a folder that cannot be flushed gets it back.
-    const fs::path backup = NameBeside(target, ".old");
-    const bool kept = exists && ::link(target.c_str(), backup.c_str()) == 0;
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        if (kept) ::unlink(backup.c_str());
-        return false;
-    }
-    const bool flushed = FlushFolder(target);
-    if (!flushed) {
-        if (kept)
-            ::rename(backup.c_str(), target.c_str());
-        else if (!exists)
-            ::unlink(target.c_str());
-        return false;
-    }
-    if (kept) ::unlink(backup.c_str());
-    return true;
+    return WriteNewFile(temporary, contents, exists ? &old : nullptr) && RenameDurably(temporary, target, exists);
 }
 
 }  // namespace vg
