@@ -19,30 +19,30 @@ void Game::ReachExit(int replayed) {
     if (replayed == 1) return;
 
     switch (ChooseRecordingCase(labyrinthStored_, hasSolution_, history_.CountMoves(), solutionLength_)) {
-        case RecordingCase::None: return;
-        case RecordingCase::LabyrinthAndSolution:
-            if (!window_.AskOkCancel(SaveLabyrinthAndSolutionText, FindSolutionCaption)) return;
-            TakeOverSolution();
-            hasSolution_ = true;
-            window_.EnableMenuItem(MenuItem::ShowSolution1, true);
-            // Stored only once the file is actually written.
-            SaveLabyrinth(true);
-            RedrawBoard();
-            return;
-        case RecordingCase::FirstSolution:
-            if (!window_.AskOkCancel(SaveSolutionText, FindSolutionCaption)) return;
-            TakeOverSolution();
-            hasSolution_ = true;
-            SaveLabyrinth(false);
-            RedrawBoard();
-            window_.EnableMenuItem(MenuItem::ShowSolution1, true);
-            return;
-        case RecordingCase::BetterSolution:
-            if (!window_.AskOkCancel(SaveSolutionText, FindBetterCaption)) return;
-            TakeOverSolution();
-            SaveLabyrinth(false);
-            RedrawBoard();
-            return;
+    case RecordingCase::None: return;
+    case RecordingCase::LabyrinthAndSolution:
+        if (!window_.AskOkCancel(SaveLabyrinthAndSolutionText, FindSolutionCaption)) return;
+        TakeOverSolution();
+        hasSolution_ = true;
+        window_.EnableMenuItem(MenuItem::ShowSolution1, true);
+        // Stored only once the file is actually written.
+        SaveLabyrinth(true);
+        RedrawBoard();
+        return;
+    case RecordingCase::FirstSolution:
+        if (!window_.AskOkCancel(SaveSolutionText, FindSolutionCaption)) return;
+        TakeOverSolution();
+        hasSolution_ = true;
+        SaveLabyrinth(false);
+        RedrawBoard();
+        window_.EnableMenuItem(MenuItem::ShowSolution1, true);
+        return;
+    case RecordingCase::BetterSolution:
+        if (!window_.AskOkCancel(SaveSolutionText, FindBetterCaption)) return;
+        TakeOverSolution();
+        SaveLabyrinth(false);
+        RedrawBoard();
+        return;
     }
 }
 

@@ -26,7 +26,7 @@ const QPoint InitialPosition(289, 114);
 struct PaletteEntry {
     EditTool tool;
     int left;
-    QImage Pictures::*picture;
+    QImage Pictures::* picture;
 };
 
 // From the left: exit, monster, hero.
@@ -46,24 +46,23 @@ QSize ClientSize(Dimensions dims, GameMode mode) {
 
 std::optional<Key> GameKey(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Space: return Key::Space;
-        case Qt::Key_Left: return Key::Left;
-        case Qt::Key_Up: return Key::Up;
-        case Qt::Key_Right: return Key::Right;
-        case Qt::Key_Down: return Key::Down;
-        case Qt::Key_Backspace: return Key::Backspace;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return Key::Enter;
-        default: return std::nullopt;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Backspace: return Key::Backspace;
+    case Qt::Key_Return: case Qt::Key_Enter: return Key::Enter;
+    default: return std::nullopt;
     }
 }
 
 std::optional<MouseButton> GameButton(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return MouseButton::Left;
-        case Qt::RightButton: return MouseButton::Right;
-        case Qt::MiddleButton: return MouseButton::Middle;
-        default: return std::nullopt;
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
     }
 }
 
@@ -157,7 +156,7 @@ void TMainForm::FrameSelectedTool() {
 }
 
 void TMainForm::ChooseTool(EditTool tool) {
-    Run([this, tool] {
+    gate_.Run([this, tool] {
         game_.SelectTool(tool);
         FrameSelectedTool();
     });
@@ -220,6 +219,10 @@ void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
     if (button == Qt::LeftButton && pressed && PaletteToolAt(pixel) == pressed) ChooseTool(*pressed);
 }
 
+void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
+    gate_.Run([this, key] { game_.FormKeyDown(key); }, autoRepeat);
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     // Keys reach the board whichever of the window's widgets has the focus, except the keyboard-driven menu bar.
@@ -234,7 +237,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Run([this] { game_.RedrawBoard(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) RunGame(&Game::RedrawBoard);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

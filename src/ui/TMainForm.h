@@ -57,56 +57,32 @@ public:
 
     // Menu commands; those that reach the game wait for the one running (see CommandGate).
     void New1Click() { sizeForm_->Open(); }
-    void Open1Click() {
-        Run([this] { game_.Open1Click(); });
-    }
-    void Save1Click() {
-        Run([this] { game_.Save1Click(); });
-    }
+    void Open1Click() { RunGame(&Game::Open1Click); }
+    void Save1Click() { RunGame(&Game::Save1Click); }
     void Exit1Click() { close(); }
     void Size1Click() { sizeForm_->Open(); }
-    void Edit1Click() {
-        Run([this] { game_.Edit1Click(); });
-    }
-    void Reset1Click() {
-        Run([this] { game_.Restart(); });
-    }
-    void ShowSolution1Click() {
-        Run([this] { game_.ShowSolution1Click(); });
-    }
+    void Edit1Click() { RunGame(&Game::Edit1Click); }
+    void Reset1Click() { RunGame(&Game::Restart); }
+    void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
     void About1Click() { aboutForm_->Open(); }
     // The solver's commands; no menu item, key or control invokes them.
-    void Solve1Click() {
-        Run([this] { game_.Solve1Click(); });
-    }
-    void ShowSolve1Click() {
-        Run([this] { game_.ShowSolve1Click(); });
-    }
-    void Modify1Click() {
-        Run([this] { game_.Modify1Click(); });
-    }
+    void Solve1Click() { RunGame(&Game::Solve1Click); }
+    void ShowSolve1Click() { RunGame(&Game::ShowSolve1Click); }
+    void Modify1Click() { RunGame(&Game::Modify1Click); }
 
     // The palette row and its OK button.
     void ImExitClick() { ChooseTool(ToolExit); }
     void ImMHClick() { ChooseTool(ToolMonster); }
     void ImTClick() { ChooseTool(ToolHero); }
-    void OKButtonClick() {
-        Run([this] { game_.OKButtonClick(); });
-    }
+    void OKButtonClick() { RunGame(&Game::OKButtonClick); }
     void FrameSelectedTool();
 
     // Input, in the game's terms; an auto-repeated key is dropped while a command runs.
-    void FormKeyDown(Key key, bool autoRepeat = false) {
-        Run([this, key] { game_.FormKeyDown(key); }, autoRepeat);
-    }
-    void FormMouseDown(MouseButton button, int x, int y) {
-        Run([this, button, x, y] { game_.FormMouseDown(button, x, y); });
-    }
+    void FormKeyDown(Key key, bool autoRepeat = false);
+    void FormMouseDown(MouseButton button, int x, int y) { RunGame(&Game::FormMouseDown, button, x, y); }
 
     // A labyrinth named on the command line, read as if chosen in the open dialog.
-    void OpenLabyrinthFile(const std::string& fileName) {
-        Run([this, fileName] { game_.LoadLabyrinth(fileName); });
-    }
+    void OpenLabyrinthFile(const std::string& fileName) { RunGame(&Game::LoadLabyrinth, fileName); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,7 +92,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Run(CommandGate::Command command, bool autoRepeat = false) { gate_.Run(std::move(command), autoRepeat); }
+    // One of the game's commands, run through the gate.
+    template <typename Command, typename... Args>
+    void RunGame(Command command, Args... args) {
+        gate_.Run([this, command, args...] { (game_.*command)(args...); });
+    }
     void BuildMenus();
     void SetWindowSize();
     void PaintPaletteRow();

@@ -142,17 +142,17 @@ protected:
 
     std::string SaveWithFaultAndListProblems(const std::string& target, SaveWay way, Fault fault) {
         switch (fault) {
-            case Fault::None: break;
-            case Fault::DiskFull: return SaveOnFullDiskAndListProblems(target, way);
-            case Fault::FileFlushFails: {
-                const FailingFlush failing(1);
-                return SaveAndListProblems(target, way);
-            }
-            case Fault::FolderFlushFails: {
-                const FailingFlush failing(2);
-                return SaveAndListProblems(target, way);
-            }
-            case Fault::Unprivileged: return test::RunUnprivileged([&] { return SaveAndListProblems(target, way); });
+        case Fault::None: break;
+        case Fault::DiskFull: return SaveOnFullDiskAndListProblems(target, way);
+        case Fault::FileFlushFails: {
+            const FailingFlush failing(1);
+            return SaveAndListProblems(target, way);
+        }
+        case Fault::FolderFlushFails: {
+            const FailingFlush failing(2);
+            return SaveAndListProblems(target, way);
+        }
+        case Fault::Unprivileged: return test::RunUnprivileged([&] { return SaveAndListProblems(target, way); });
         }
         return SaveAndListProblems(target, way);
     }

@@ -40,10 +40,8 @@ protected:
     // Toggles the inner wall to the right of or below an interior cell that has a neighbour there.
     void ToggleInnerWall() {
         const Cell cell{1 + Pick(Interior - 1), 1 + Pick(Interior - 1)};
-        if (Chance(50))
-            ClickRightEdge(cell);
-        else
-            ClickBottomEdge(cell);
+        if (Chance(50)) ClickRightEdge(cell);
+        else ClickBottomEdge(cell);
     }
 
     // Places the hero or the monster on an empty interior cell, so that neither replaces the other.
@@ -57,10 +55,10 @@ protected:
     void MoveExit() {
         const int along = PickInterior();
         const int side = Pick(4);
-        const Cell ring = side == 0   ? Cell{0, along}
-                          : side == 1 ? Cell{Interior + 1, along}
-                          : side == 2 ? Cell{along, 0}
-                                      : Cell{along, Interior + 1};
+        const Cell ring = side == 0 ? Cell{0, along}
+                        : side == 1 ? Cell{Interior + 1, along}
+                        : side == 2 ? Cell{along, 0}
+                                    : Cell{along, Interior + 1};
         game.SelectTool(ToolExit);
         ClickCell(ring);
     }
@@ -70,10 +68,10 @@ protected:
         game.Edit1Click();
         for (int change = 0; change < changes; ++change) {
             switch (Pick(4)) {
-                case 0: MovePieceTo(ToolHero); break;
-                case 1: MovePieceTo(ToolMonster); break;
-                case 2: MoveExit(); break;
-                default: ToggleInnerWall(); break;
+            case 0: MovePieceTo(ToolHero); break;
+            case 1: MovePieceTo(ToolMonster); break;
+            case 2: MoveExit(); break;
+            default: ToggleInnerWall(); break;
             }
         }
         game.OKButtonClick();
