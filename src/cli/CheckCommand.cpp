@@ -10,7 +10,6 @@
 #include "CommandHelp.h"
 #include "Commands.h"
 #include "ConsoleWindow.h"
-#include "files/FileIO.h"
 #include "levels/LabyrinthCheck.h"
 #include "session/Game.h"
 

@@ -2,26 +2,27 @@
 #include "CommandFile.h"
 
 #include <iostream>
+#include <utility>
 #include <variant>
 
-#include "files/FileIO.h"
+#include "files/BoundedRead.h"
 #include "files/LabyrinthText.h"
 
 namespace vg::cli {
 
 std::optional<std::string> LoadCommandFile(Game& game, const std::string& fileName) {
-    auto text = ReadWholeFile(fileName);
-    if (!text) {
-        std::cerr << "Cannot open file " << fileName << '\n';
+    FileRead read = ReadLabyrinthBytes(fileName);
+    if (!read.bytes) {
+        std::cerr << CannotOpenMessage(fileName, read.why) << '\n';
         return std::nullopt;
     }
-    const auto parsed = ParseLabyrinth(*text);
+    const auto parsed = ParseLabyrinth(*read.bytes);
     if (const auto* error = std::get_if<ReadError>(&parsed)) {
         std::cerr << fileName << ": line " << error->line << ": " << error->message << '\n';
         return std::nullopt;
     }
     if (!game.LoadLabyrinth(fileName)) return std::nullopt;
-    return text;
+    return std::move(read.bytes);
 }
 
 }  // namespace vg::cli

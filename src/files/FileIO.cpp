@@ -1,19 +1,23 @@
 #include "files/FileIO.h"
 
-#include <cstdio>
+#include "files/BoundedRead.h"
+#include "files/Descriptor.h"
+#include "files/FlushCalls.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace vg {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 namespace fs = std::filesystem;
 
@@ -27,67 +31,102 @@ fs::path ResolveTarget(const fs::path& path) {
     return path;
 }
 
-fs::path TemporaryNameBeside(const fs::path& target) {
+fs::path NameBeside(const fs::path& target, const char* suffix) {
     std::random_device entropy;
     std::string name(1, '.');
-    name.append(target.filename().string()).append(1, '.').append(std::to_string(entropy())).append(".tmp");
+    name.append(target.filename().string()).append(1, '.').append(std::to_string(entropy())).append(suffix);
     return target.parent_path() / name;
 }
 
-// Creates the file afresh; on any failure removes what it created.
-bool WriteNewFile(const fs::path& path, const std::string& contents) {
-    // "x": never take over a file that happens to carry the same name.
-    FilePtr file(std::fopen(path.c_str(), "wbx"));
-    if (!file) return false;
-    const bool written = std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size();
-    const bool flushed = std::fflush(file.get()) == 0;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (written && flushed && closed) return true;
-    std::error_code error;
-    fs::remove(path, error);
+bool WriteAll(int fd, const std::string& contents) {
+    for (std::size_t done = 0; done < contents.size();) {
+        const ssize_t count = ::write(fd, contents.data() + done, contents.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// A replaced file keeps its mode, and its owner and group as far as the user may set them: only
+// root may hand a file to another owner, and anyone may keep a group they belong to.
+void TakeOverAttributes(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither: the file has the user's own group, as any new file does.
+    }
+    // After the owner, whose change clears the set-id bits.
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Creates the file afresh and flushes it to the disk; on any failure removes what it created.
+bool WriteNewFile(const fs::path& path, const std::string& contents, const struct stat* old) {
+    // O_EXCL: never take over a file that happens to carry the same name.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.Get() < 0) return false;
+    if (old) TakeOverAttributes(file.Get(), *old);
+    const bool written = WriteAll(file.Get(), contents) && FlushToDisk()(file.Get()) == 0;
+    if (file.Close() && written) return true;
+    ::unlink(path.c_str());
     return false;
 }
 
-// A replaced file keeps its permissions.
-void CopyPermissions(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    const fs::file_status status = fs::status(from, error);
-    if (!error && fs::exists(status)) fs::permissions(to, status.permissions(), error);
+bool FlushFolder(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return descriptor.Get() >= 0 && FlushToDisk()(descriptor.Get()) == 0;
+}
+
+// Renames the flushed temporary over the target and flushes the folder. While that runs the old file
+// has a second name, so that it comes back when the folder cannot be flushed; on a file system
+// without hard links the new file then stays, though the save still counts as failed.
+bool RenameDurably(const fs::path& temporary, const fs::path& target, bool replacing) {
+    const fs::path backup = NameBeside(target, ".old");
+    const bool kept = replacing && ::link(target.c_str(), backup.c_str()) == 0;
+    const bool renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
+    const bool flushed = renamed && FlushFolder(target);
+    if (!renamed) ::unlink(temporary.c_str());
+    if (renamed && !flushed && kept) ::rename(backup.c_str(), target.c_str());
+    if (renamed && !flushed && !replacing) ::unlink(target.c_str());
+    if (kept) ::unlink(backup.c_str());  // already gone when the old file came back
+    return flushed;
+}
+
+
+// The target's attributes when it exists; refused when it is a folder or a file the user may not write
+// (the folder's permission would let the rename through; the file's own is what the user was given).
+struct Target {
+    fs::path path;
+    bool refused = false;
+    std::optional<struct stat> old;
+};
+
+Target InspectTarget(const std::string& path) {
+    Target target{ResolveTarget(path), false, std::nullopt};
+    struct stat old {};
+    if (::stat(target.path.c_str(), &old) != 0) return target;
+    target.old = old;
+    target.refused = S_ISDIR(old.st_mode) || ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0;
+    return target;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
-    std::string contents;
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) contents.append(buffer, count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return contents;
-}
+std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadLabyrinthBytes(path).bytes; }
 
 bool ReplaceFile(const std::string& path, const std::string& contents) {
-    const fs::path target = ResolveTarget(path);
-    std::error_code error;
-    if (fs::is_directory(target, error)) return false;
-    const fs::path temporary = TemporaryNameBeside(target);
-    if (!WriteNewFile(temporary, contents)) return false;
-    CopyPermissions(target, temporary);
-    fs::rename(temporary, target, error);
-    if (!error) return true;
-    fs::remove(temporary, error);
-    return false;
+    const Target target = InspectTarget(path);
+    if (target.refused) return false;
+    const fs::path temporary = NameBeside(target.path, ".tmp");
+    return WriteNewFile(temporary, contents, target.old ? &*target.old : nullptr) &&
+           RenameDurably(temporary, target.path, target.old.has_value());
 }
 
 bool CanReplaceFile(const std::string& path) {
-    const fs::path target = ResolveTarget(path);
-    std::error_code error;
-    if (fs::is_directory(target, error)) return false;
-    const fs::path probe = TemporaryNameBeside(target);
-    if (!FilePtr(std::fopen(probe.c_str(), "wbx"))) return false;
-    fs::remove(probe, error);
+    const Target target = InspectTarget(path);
+    if (target.refused) return false;
+    const fs::path probe = NameBeside(target.path, ".tmp");
+    if (Descriptor(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).Get() < 0) return false;
+    ::unlink(probe.c_str());
     return true;
 }
 

@@ -6,11 +6,13 @@
 
 namespace vg {
 
-// The file's bytes, or nullopt when it cannot be opened or read (a folder, say).
+// The file's bytes, or nullopt when it cannot be opened or read, or is refused by ReadLabyrinthBytes.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Writes a temporary file beside the target and renames it over the target, so a failed
-// write leaves the old file as it was and no temporary behind. Returns whether it succeeded.
+// Writes a temporary file beside the target, flushes it to the disk, renames it over the target and
+// flushes the folder, so that after a failure, a crash or a power cut the target is the old file or
+// the new one and no temporary is left behind. An existing target the user may not write is
+// refused. Returns whether it succeeded.
 bool ReplaceFile(const std::string& path, const std::string& contents);
 
 // Whether ReplaceFile could write the path now: a file created beside it and removed at once, so

@@ -5,10 +5,12 @@
 namespace vg {
 
 RecordingCase FileRecord::CaseFor(int escapeMoves) const {
+    // While a solution is held only a strictly shorter escape is offered, stored or not, so that a
+    // cancelled or failed save never lets a longer escape replace the one held. The comparison is
+    // against the stated length.
+    if (hasSolution_ && escapeMoves >= solutionLength_) return RecordingCase::Nothing;
     if (!labyrinthStored_) return RecordingCase::LabyrinthAndSolution;
-    if (!hasSolution_) return RecordingCase::FirstSolution;
-    // The comparison is strict and against the stated length: an equal escape is not offered.
-    return escapeMoves < solutionLength_ ? RecordingCase::BetterSolution : RecordingCase::Nothing;
+    return hasSolution_ ? RecordingCase::BetterSolution : RecordingCase::FirstSolution;
 }
 
 void FileRecord::TakeOverSolution(MoveList&& moves) {

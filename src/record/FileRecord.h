@@ -11,7 +11,7 @@ namespace vg {
 // Which dialog's file name is current: where a save without the dialog writes.
 enum FileSource : std::int32_t { FileSourceNone = 0, FileSourceOpen = 1, FileSourceSave = 2 };
 
-// What an escape in live play may offer to record, chosen by the flags in this order.
+// What an escape in live play may offer to record.
 enum class RecordingCase {
     LabyrinthAndSolution,  // never stored: save both through the save dialog
     FirstSolution,         // stored without a solution: save it to the current file

@@ -1,4 +1,5 @@
 // The Open and Save commands: a read applies only when the whole file is sound.
+#include "files/BoundedRead.h"
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
 #include "session/Game.h"
@@ -10,12 +11,12 @@ void Game::Open1Click() {
 }
 
 bool Game::LoadLabyrinth(const std::string& fileName) {
-    const auto text = ReadWholeFile(fileName);
-    if (!text) {
-        window_.ShowError("Cannot open file " + fileName);
+    const FileRead read = ReadLabyrinthBytes(fileName);
+    if (!read.bytes) {
+        window_.ShowError(CannotOpenMessage(fileName, read.why));
         return false;
     }
-    auto parsed = ParseLabyrinth(*text);
+    auto parsed = ParseLabyrinth(*read.bytes);
     if (const auto* error = std::get_if<ReadError>(&parsed)) {
         window_.ShowError(error->message);
         return false;

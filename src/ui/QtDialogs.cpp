@@ -1,5 +1,5 @@
 // File dialogs start in the labyrinth folder of the working directory, or else in the installed pack;
-// like the open dialog, the save dialog takes any name and replaces an existing file without asking.
+// both take any name, and the save dialog asks before it replaces an existing file.
 #include "QtDialogs.h"
 
 #include <QApplication>
@@ -55,7 +55,6 @@ std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QF
     QFileDialog dialog(parent, title, InitialFolder(installedPack), LabyrinthFilter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("lbr"));
     if (!lastName.isEmpty()) dialog.selectFile(lastName);
     MakeReadable(dialog);

@@ -101,6 +101,9 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     levelsMenu_ = new LevelsMenu(*this, *journey_, [this](Key key) { FormKeyDown(key); });
     BuildMenus();
     qApp->installEventFilter(this);
+    gate_.SetWhenIdle([this] {
+        if (std::exchange(closeWanted_, false)) close();
+    });
 
     game_.Start();
     sizeForm_ = new TSizeForm(this, game_);
@@ -178,8 +181,10 @@ void TMainForm::FrameSelectedTool() {
 }
 
 void TMainForm::ChooseTool(EditTool tool) {
-    game_.SelectTool(tool);
-    FrameSelectedTool();
+    gate_.Run([this, tool] {
+        game_.SelectTool(tool);
+        FrameSelectedTool();
+    });
 }
 
 void TMainForm::RedrawCell(Cell cell) {
@@ -201,6 +206,7 @@ void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
         // The pause blocks the event loop, so the frame must reach the screen first.
         canvas_->ShowNow(painter_.TakeDirty());
         if (frameHook_) frameHook_(canvas_->Image());
+        gate_.HandleEventsBetweenFrames();
         FrameDelay();
     }
 }
@@ -238,12 +244,21 @@ void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
     if (button == Qt::LeftButton && pressed && PaletteToolAt(pixel) == pressed) ChooseTool(*pressed);
 }
 
+void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
+    gate_.Run([this, key] { journey_->Live([this, key] { game_.FormKeyDown(key); }); }, autoRepeat);
+}
+
+void TMainForm::FormMouseDown(MouseButton button, int x, int y) {
+    gate_.Run([this, button, x, y] { journey_->Live([this, button, x, y] { game_.FormMouseDown(button, x, y); }); });
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     // Keys reach the board whichever of the window's widgets has the focus; an open menu is a window of its own.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isEnabled()) return false;
-    const auto key = GameKey(static_cast<QKeyEvent*>(event)->key());
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const auto key = GameKey(keyEvent->key());
     if (!key) return false;
     // After Alt, or Escape from a menu, the menu bar holds the focus; outside Edit mode the board takes it back.
     // An open menu hands Left and Right on to the bar, to step to the next menu.
@@ -251,17 +266,22 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (game_.Play().Mode() == ModeEdit || QApplication::activePopupWidget()) return false;
         canvas_->setFocus();
     }
-    FormKeyDown(*key);
+    FormKeyDown(*key, keyEvent->isAutoRepeat());
     return true;
 }
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) game_.RedrawBoard();
+    // Not a command of the player's: a note over the board stays.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) gate_.Run([this] { game_.RedrawBoard(); });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!isEnabled()) return event->ignore();
+    if (gate_.Busy()) {
+        closeWanted_ = true;
+        return event->ignore();
+    }
     QMainWindow::closeEvent(event);
 }
 

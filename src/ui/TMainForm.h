@@ -11,6 +11,7 @@
 
 #include "BoardCanvas.h"
 #include "BoardPainter.h"
+#include "CommandGate.h"
 #include "Dialogs.h"
 #include "Journey.h"
 #include "LevelsMenu.h"
@@ -59,52 +60,48 @@ public:
     std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
     void EnableMenuItem(MenuItem item, bool enabled) override;
 
-    // Menu commands.
+    // Menu commands; those that reach the game wait for the one running (see CommandGate).
     void New1Click() { sizeForm_->Open(); }
-    void Open1Click() {
-        journey_->Command([this] { game_.Open1Click(); });
-    }
-    void Save1Click() {
-        journey_->Command([this] { game_.Save1Click(); });
-    }
+    void Open1Click() { RunGame(&Game::Open1Click); }
+    void Save1Click() { RunGame(&Game::Save1Click); }
     void Exit1Click() { close(); }
     void Size1Click() { sizeForm_->Open(); }
-    void Edit1Click() { game_.Edit1Click(); }
-    void Reset1Click() { game_.Restart(); }
-    void ShowSolution1Click() { game_.ShowSolution1Click(); }
+    void Edit1Click() { RunGame(&Game::Edit1Click); }
+    void Reset1Click() { RunGame(&Game::Restart); }
+    void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
     void About1Click() { aboutForm_->Open(); }
     // The solver's commands; no menu item, key or control invokes them.
-    void Solve1Click() { game_.Solve1Click(); }
-    void ShowSolve1Click() { game_.ShowSolve1Click(); }
-    void Modify1Click() { game_.Modify1Click(); }
+    void Solve1Click() { RunGame(&Game::Solve1Click); }
+    void ShowSolve1Click() { RunGame(&Game::ShowSolve1Click); }
+    void Modify1Click() { RunGame(&Game::Modify1Click); }
 
     // The palette row and its OK button.
     void ImExitClick() { ChooseTool(ToolExit); }
     void ImMHClick() { ChooseTool(ToolMonster); }
     void ImTClick() { ChooseTool(ToolHero); }
-    void OKButtonClick() { game_.OKButtonClick(); }
+    void OKButtonClick() { RunGame(&Game::OKButtonClick); }
     void FrameSelectedTool();
 
-    // Input, in the game's terms.
-    void FormKeyDown(Key key) {
-        journey_->Live([this, key] { game_.FormKeyDown(key); });
-    }
-    void FormMouseDown(MouseButton button, int x, int y) {
-        journey_->Live([this, button, x, y] { game_.FormMouseDown(button, x, y); });
-    }
+    // Input, in the game's terms; an auto-repeated key is dropped while a command runs.
+    void FormKeyDown(Key key, bool autoRepeat = false);
+    void FormMouseDown(MouseButton button, int x, int y);
 
     // A labyrinth named on the command line, read as if chosen in the open dialog.
-    void OpenLabyrinthFile(const std::string& fileName) {
-        journey_->Command([this, &fileName] { game_.LoadLabyrinth(fileName); });
-    }
+    void OpenLabyrinthFile(const std::string& fileName) { RunGame(&Game::LoadLabyrinth, fileName); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // While a secondary window is open even the title bar's close is refused.
+    // While a secondary window is open even the title bar's close is refused; during a command
+    // (a move, a replay) it takes effect once the command has ended.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One of the game's commands, run through the gate and watched by the journey.
+    template <typename Command, typename... Args>
+    void RunGame(Command command, Args... args) {
+        gate_.Run([this, command, args...] { journey_->Command([&] { (game_.*command)(args...); }); });
+    }
     void BuildMenus();
     void SetWindowSize();
     QSize WindowSizeAt(QSize client, int zoom) const;
@@ -117,6 +114,8 @@ private:
     void ShowPainted();
 
     std::unique_ptr<Dialogs> dialogs_;
+    CommandGate gate_;
+    bool closeWanted_ = false;
     Game game_{*this};
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;

@@ -15,8 +15,9 @@ using ::testing::HasSubstr;
 
 // A 6 by 4 interior with a solution; lines 3 to 15 are the lattice, 16 to 18 the solution.
 std::vector<std::string> SixByFourLines() {
-    return {"Ver 1.0", "6", "4", "+-+-+ +-+", "|T      |", "+       +", "|       |", "+       +", "|       |",
-            "+       +", "|       |", "+       +", "|       |", "+       +", "|      M|", "+-+-+-+-+", "sol", "2", "UU"};
+    return {"Ver 1.0",   "6",         "4",         "+-+-+ +-+", "|T      |", "+       +", "|       |",
+            "+       +", "|       |", "+       +", "|       |", "+       +", "|       |", "+       +",
+            "|      M|", "+-+-+-+-+", "sol",       "2",         "UU"};
 }
 
 class FileReading : public test::GameTest {
@@ -142,9 +143,12 @@ TEST_F(FileReading, BlanksBeforeTheNumberAndASignAreAccepted) {
 TEST_F(FileReading, MissingOrUnreadableFileCannotBeOpened) {
     PlayTheWorkedExample();
     const test::GameSnapshot before = test::TakeSnapshot(game);
-    for (const std::string& path : {dir.File("absent.lbr"), dir.Path().string()}) {
+    const std::string absent = dir.File("absent.lbr");
+    const std::string folder = dir.Path().string();
+    for (const auto& [path, message] : {std::pair{absent, "Cannot open file " + absent},
+                                        std::pair{folder, "Cannot open file " + folder + ": a folder, not a file"}}) {
         EXPECT_FALSE(game.LoadLabyrinth(path));
-        EXPECT_EQ(window.Take(), (Calls{"Error Cannot open file " + path}));
+        EXPECT_EQ(window.Take(), (Calls{"Error " + message}));
         EXPECT_EQ(test::TakeSnapshot(game), before);
     }
 }
@@ -166,7 +170,7 @@ TEST_F(FileReading, ASuccessfulReadStartsPlayAndSetsTheFlagsInOrder) {
 TEST_F(FileReading, ReadsTheRestOfAFileLiberally) {
     auto lines = SixByFourLines();
     lines[0] = "Version 9";
-    lines[3] = "+-+-+ +-";   // an even row lacking its final post
+    lines[3] = "+-+-+ +-";  // an even row lacking its final post
     lines[4] = "|T      |extra";
     lines[6] = "|   ?   |";  // an unknown character is an empty cell
     lines[7] = "+ = ~   +";  // and an open slot

@@ -9,6 +9,7 @@
 #include "GameSnapshot.h"
 #include "Lines.h"
 #include "WorkedExample.h"
+#include "HostileFiles.h"
 #include "RecordingWindow.h"
 #include "RefusedFiles.h"
 #include "ScratchDir.h"
@@ -114,13 +115,21 @@ TEST_F(BadInput, CutOffAtEveryByteIsReadWholeOrRefusedWhole) {
     }
 }
 
-TEST_F(BadInput, AFolderOrAMissingFileCannotBeOpened) {
+TEST_F(BadInput, AMissingFileCannotBeOpened) {
     const std::string missing = scratch.File("no-such.lbr");
     ExpectRefused(missing, "Cannot open file " + missing);
-    const std::string folder = scratch.File("folder.lbr");
-    std::filesystem::create_directory(folder);
-    ExpectRefused(folder, "Cannot open file " + folder);
 }
+
+// Mended: none of these is read or waited on, and each says what it is.
+class HostileInput : public BadInput, public ::testing::WithParamInterface<test::HostileFile> {};
+
+TEST_P(HostileInput, IsRefusedAtOnceAndChangesNothing) {
+    const std::string path = GetParam().make(scratch);
+    ExpectRefused(path, test::CannotOpen(path, GetParam().why));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostileInput, ::testing::ValuesIn(test::HostileFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OddButSoundFile {
     const char* name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "HostileFiles.h"
 #include "RefusedFiles.h"
 
 namespace vg {
@@ -41,14 +42,23 @@ TEST(CliBadInput, EachRefusedFileGivesTheGamesMessageAndExitCodeTwo) {
     }
 }
 
-TEST(CliBadInput, AFolderOrAMissingFileGivesExitCodeTwo) {
+TEST(CliBadInput, AMissingFileGivesExitCodeTwo) {
     test::ScratchDir scratch;
     const std::string missing = scratch.File("no-such.lbr");
     ExpectRefusedByEveryCommand(scratch, missing, "Cannot open file " + missing);
-    const std::string folder = scratch.File("folder.lbr");
-    std::filesystem::create_directory(folder);
-    ExpectRefusedByEveryCommand(scratch, folder, "Cannot open file " + folder);
 }
+
+// Mended: `play /dev/zero` no longer grows until it aborts, nor does a pipe block it.
+class CliHostileInput : public ::testing::TestWithParam<test::HostileFile> {};
+
+TEST_P(CliHostileInput, IsRefusedAtOnceByEveryCommand) {
+    test::ScratchDir scratch;
+    const std::string path = GetParam().make(scratch);
+    ExpectRefusedByEveryCommand(scratch, path, test::CannotOpen(path, GetParam().why));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CliHostileInput, ::testing::ValuesIn(test::HostileFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vg

@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameSnapshot.h"
@@ -17,6 +21,8 @@
 #include "WorkedExample.h"
 #include "RecordingWindow.h"
 #include "ScratchDir.h"
+#include "Unprivileged.h"
+#include "files/FlushCalls.h"
 #include "session/Game.h"
 
 namespace vg {
@@ -43,12 +49,51 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
 
 enum class SaveWay { Dialog, FileLastUsed };
 
+// What makes the save fail besides the target itself.
+enum class Fault { None, DiskFull, FileFlushFails, FolderFlushFails, Unprivileged };
+
 struct FailingSave {
     const char* name;
     std::function<std::string(const test::ScratchDir&)> prepareTarget;  // returns the file name to save to
     SaveWay way;
-    bool diskFillsUp;
+    Fault fault;
 };
+
+// Makes the flush numbered `failing` (from 1: the new file, then its folder) fail as a dying disk would.
+class FailingFlush {
+public:
+    explicit FailingFlush(int failing) : previous_(std::exchange(FlushToDisk(), &Flush)) {
+        count_ = 0;
+        failing_ = failing;
+    }
+    FailingFlush(const FailingFlush&) = delete;
+    FailingFlush& operator=(const FailingFlush&) = delete;
+    ~FailingFlush() { FlushToDisk() = previous_; }
+
+private:
+    static int Flush(int descriptor) {
+        if (++count_ != failing_) return ::fsync(descriptor);
+        errno = EIO;
+        return -1;
+    }
+    static inline int count_ = 0;
+    static inline int failing_ = 0;
+    FlushCall previous_;
+};
+
+// A folder below the scratch folder that the unprivileged user may write, holding one file of theirs.
+std::string UnprivilegedFile(const test::ScratchDir& scratch, const std::string& name, fs::perms folderMode,
+                             fs::perms fileMode) {
+    const fs::path folder = scratch.Path() / "theirs";
+    fs::create_directory(folder);
+    const std::string file = scratch.Write("theirs/" + name, OldFileText());
+    const test::Identity identity = test::UnprivilegedIdentity();
+    test::GiveToUnprivileged(folder, identity.gid);
+    test::GiveToUnprivileged(file, identity.gid);
+    fs::permissions(file, fileMode);
+    fs::permissions(folder, folderMode);
+    return file;
+}
 
 constexpr rlim_t DiskRoom = 100;  // bytes; the game's file is longer
 
@@ -96,12 +141,27 @@ protected:
         return WEXITSTATUS(status) == 0 ? "" : "see the child's output above";
     }
 
+    std::string SaveWithFaultAndListProblems(const std::string& target, SaveWay way, Fault fault) {
+        switch (fault) {
+        case Fault::None: break;
+        case Fault::DiskFull: return SaveOnFullDiskAndListProblems(target, way);
+        case Fault::FileFlushFails: {
+            const FailingFlush failing(1);
+            return SaveAndListProblems(target, way);
+        }
+        case Fault::FolderFlushFails: {
+            const FailingFlush failing(2);
+            return SaveAndListProblems(target, way);
+        }
+        case Fault::Unprivileged: return test::RunUnprivileged([&] { return SaveAndListProblems(target, way); });
+        }
+        return SaveAndListProblems(target, way);
+    }
+
     void ExpectFails(const FailingSave& save) {
         const std::string target = save.prepareTarget(scratch);
         const auto filesBefore = Contents(scratch.Path());
-        const std::string problems = save.diskFillsUp ? SaveOnFullDiskAndListProblems(target, save.way)
-                                                      : SaveAndListProblems(target, save.way);
-        EXPECT_EQ(problems, "");
+        EXPECT_EQ(SaveWithFaultAndListProblems(target, save.way, save.fault), "");
         EXPECT_EQ(Contents(scratch.Path()), filesBefore) << "a file was changed, or a temporary one left behind";
     }
 
@@ -114,25 +174,43 @@ protected:
 std::vector<FailingSave> FailingSaveCases() {
     return {
         {"FolderDoesNotExist", [](const auto& scratch) { return scratch.File("missing/new.lbr"); }, SaveWay::Dialog,
-         false},
+         Fault::None},
         {"NameIsAFolder",
          [](const auto& scratch) {
              fs::create_directory(scratch.File("folder.lbr"));
              return scratch.File("folder.lbr");
          },
-         SaveWay::Dialog, false},
+         SaveWay::Dialog, Fault::None},
         {"ParentIsAFile",
          [](const auto& scratch) {
              scratch.Write("plain.txt", "not a folder");
              return scratch.File("plain.txt/new.lbr");
          },
-         SaveWay::Dialog, false},
+         SaveWay::Dialog, Fault::None},
         {"DiskFillsUpOverTheFileRead", [](const auto& scratch) { return scratch.File("old.lbr"); },
-         SaveWay::FileLastUsed, true},
+         SaveWay::FileLastUsed, Fault::DiskFull},
         {"DiskFillsUpOverAnotherFile",
-         [](const auto& scratch) { return scratch.Write("other.lbr", OldFileText() + OldFileText()); },
-         SaveWay::Dialog, true},
-        {"DiskFillsUpOnANewFile", [](const auto& scratch) { return scratch.File("new.lbr"); }, SaveWay::Dialog, true},
+         [](const auto& scratch) { return scratch.Write("other.lbr", OldFileText() + OldFileText()); }, SaveWay::Dialog,
+         Fault::DiskFull},
+        {"DiskFillsUpOnANewFile", [](const auto& scratch) { return scratch.File("new.lbr"); }, SaveWay::Dialog,
+         Fault::DiskFull},
+        {"FileFlushFailsOverTheFileRead", [](const auto& scratch) { return scratch.File("old.lbr"); },
+         SaveWay::FileLastUsed, Fault::FileFlushFails},
+        {"FileFlushFailsOnANewFile", [](const auto& scratch) { return scratch.File("new.lbr"); }, SaveWay::Dialog,
+         Fault::FileFlushFails},
+        {"FolderFlushFailsOverTheFileRead", [](const auto& scratch) { return scratch.File("old.lbr"); },
+         SaveWay::FileLastUsed, Fault::FolderFlushFails},
+        {"FolderFlushFailsOverAnotherFile",
+         [](const auto& scratch) { return scratch.Write("other.lbr", OldFileText() + OldFileText()); }, SaveWay::Dialog,
+         Fault::FolderFlushFails},
+        {"FolderFlushFailsOnANewFile", [](const auto& scratch) { return scratch.File("new.lbr"); }, SaveWay::Dialog,
+         Fault::FolderFlushFails},
+        {"ReadOnlyFileInAWritableFolder",
+         [](const auto& scratch) {
+             return UnprivilegedFile(scratch, "read-only.lbr", fs::perms::owner_all | fs::perms::group_read,
+                                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         SaveWay::Dialog, Fault::Unprivileged},
     };
 }
 
@@ -155,14 +233,36 @@ TEST_F(FailingSaves, AfterEditingTheLabyrinthStaysUnstored) {
     }
 }
 
+// Run as an unprivileged user even under root, who may write into read-only folders.
 TEST_F(FailingSaves, AReadOnlyFolderRefusesTheSave) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    const fs::path folder = scratch.Path() / "read-only";
-    fs::create_directory(folder);
-    const std::string target = scratch.Write("read-only/old.lbr", OldFileText());
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    ExpectFails({"ReadOnlyFolder", [&](const auto&) { return target; }, SaveWay::Dialog, false});
-    fs::permissions(folder, fs::perms::owner_all);
+    const std::string target = UnprivilegedFile(scratch, "old.lbr", fs::perms::owner_read | fs::perms::owner_exec,
+                                                fs::perms::owner_read | fs::perms::owner_write);
+    ExpectFails({"ReadOnlyFolder", [&](const auto&) { return target; }, SaveWay::Dialog, Fault::Unprivileged});
+    fs::permissions(scratch.Path() / "theirs", fs::perms::owner_all);
+}
+
+// Mended: a save over a writable file keeps its mode, and its owner and group where the user may set
+// them; as root everything is kept, as an unprivileged user the group it belongs to.
+TEST_F(FailingSaves, ASaveOverAWritableFileKeepsItsModeOwnerAndGroup) {
+    const test::Identity identity = test::UnprivilegedIdentity();
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const bool unprivileged : {false, true}) {
+        SCOPED_TRACE(unprivileged ? "unprivileged" : "as the suite's user");
+        const std::string target = UnprivilegedFile(scratch, "kept.lbr", fs::perms::owner_all, mode);
+        test::GiveToUnprivileged(target, identity.extra);
+        const auto save = [&] {
+            window.saveNames.push_back(target);
+            return game.SaveLabyrinth(true) ? std::string() : "the save failed";
+        };
+        EXPECT_EQ(unprivileged ? test::RunUnprivileged(save) : save(), "");
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
+        EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(mode));
+        EXPECT_EQ(status.st_uid, identity.uid);
+        EXPECT_EQ(status.st_gid, identity.extra);
+        fs::remove_all(scratch.Path() / "theirs");
+    }
 }
 
 TEST_F(FailingSaves, TheSameSaveSucceedsWhenThereIsRoom) {

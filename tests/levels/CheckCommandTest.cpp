@@ -103,7 +103,7 @@ TEST(CheckCommand, AFileTheReaderRefusesGivesItsMessageWithTheLineAndExitCodeTwo
         std::string message;
     } unreadable[] = {
         {missing, "Cannot open file " + missing},
-        {folder, "Cannot open file " + folder},
+        {folder, "Cannot open file " + folder + ": a folder, not a file"},
         {Fixture("stated-count-beyond-letters.lbr"),
          Fixture("stated-count-beyond-letters.lbr") + ": line 17: Range check error"},
         {scratch.Write("bad-cols.lbr", "Ver 1.0\r\n5\r\nfive\r\n"),

@@ -29,6 +29,11 @@ TEST_P(RecordingCases, AreChosenByTheFlagsThenByTheLength) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordingCases,
     ::testing::Values(RecordingCaseCase{"NeverStored", false, false, -1, 9, RecordingCase::LabyrinthAndSolution},
+                      // A solution held after a cancelled or failed save: only a shorter escape is offered.
+                      RecordingCaseCase{"NeverStoredButSolvedShorter", false, true, 8, 7,
+                                        RecordingCase::LabyrinthAndSolution},
+                      RecordingCaseCase{"NeverStoredButSolvedAsLong", false, true, 8, 8, RecordingCase::Nothing},
+                      RecordingCaseCase{"NeverStoredButSolvedLonger", false, true, 8, 9, RecordingCase::Nothing},
                       RecordingCaseCase{"StoredWithoutSolution", true, false, -1, 9, RecordingCase::FirstSolution},
                       RecordingCaseCase{"Shorter", true, true, 8, 7, RecordingCase::BetterSolution},
                       RecordingCaseCase{"AsLong", true, true, 8, 8, RecordingCase::Nothing},

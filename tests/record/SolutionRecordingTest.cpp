@@ -1,6 +1,9 @@
 // At the exit: which prompt is offered, what OK and Cancel do, and what is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "GameFixture.h"
 
 namespace vg {
@@ -76,7 +79,8 @@ TEST_P(SolutionRecording, PromptAndOutcome) {
     Steps("UU");
 
     const Calls steps = {"RedrawCell 2 3", "Slide hero 2 3 -> 1 3", "RedrawCell 1 3", "Status 1 1",
-                         "RedrawCell 1 3", "Slide hero 1 3 -> 0 3", "RedrawCell 0 3", "Status 1 2", "Status 3 Exit"};
+                         "RedrawCell 1 3", "Slide hero 1 3 -> 0 3", "RedrawCell 0 3", "Status 1 2",
+                         "Status 3 Exit"};
     EXPECT_EQ(window.calls, Join(steps, c.afterExit));
     EXPECT_EQ(game.Play().Mode(), ModeExit);
     EXPECT_EQ(window.panels[PanelMode], "Exit");
@@ -156,7 +160,7 @@ TEST_F(Recording, CancelledSaveDialogOfANewLabyrinthLeavesItUnstoredAndTheNextEs
     game.OKButtonClick();
     const FileSource sourceBefore = game.Record().Source();
     window.okCancelAnswers = {true, true};  // both prompts accepted, the save dialog cancelled
-    Steps("UU");
+    Steps("PUU");
     EXPECT_TRUE(game.Record().HasSolution());
     EXPECT_TRUE(window.showSolutionEnabled);
     EXPECT_FALSE(game.Record().LabyrinthStored());
@@ -165,12 +169,61 @@ TEST_F(Recording, CancelledSaveDialogOfANewLabyrinthLeavesItUnstoredAndTheNextEs
     game.Restart();
     window.Take();
     window.saveNames.push_back(dir.File("second.lbr"));
-    Steps("UU");
+    Steps("UU");  // shorter than the solution held
     EXPECT_EQ(window.calls.at(9), AskLabyrinthAndSolution);
     EXPECT_EQ(window.calls.at(11), "AskSave");
     EXPECT_TRUE(game.Record().LabyrinthStored());
     EXPECT_EQ(game.Record().FileName(), dir.File("second.lbr"));
 }
+
+// A solution held but never written is replaced only by a strictly shorter escape.
+enum class UnwrittenBy { CancelledDialog, FailedWrite };
+
+struct UnwrittenCase {
+    const char* name;
+    UnwrittenBy by;
+    const char* nextEscape;
+    bool offered;
+    friend void PrintTo(const UnwrittenCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UnwrittenSolution : public test::GameTest, public ::testing::WithParamInterface<UnwrittenCase> {};
+
+TEST_P(UnwrittenSolution, OnlyAShorterEscapeIsOffered) {
+    const UnwrittenCase& c = GetParam();
+    Load(TwoStepsFromTheExit().Text());
+    game.Edit1Click();
+    game.OKButtonClick();
+    window.okCancelAnswers = {true, true};
+    if (c.by == UnwrittenBy::FailedWrite)
+        window.saveNames = {dir.File("missing/a.lbr"), dir.File("second.lbr")};
+    else
+        window.saveNames = {std::nullopt, dir.File("second.lbr")};
+    Steps("PUU");
+    ASSERT_EQ(game.Record().Solution().Letters(), "PUU");
+    ASSERT_FALSE(game.Record().LabyrinthStored());
+
+    Keys({Key::Enter});
+    window.Take();
+    Steps(c.nextEscape);
+    const Calls calls = window.Take();
+    const bool asked = std::find(calls.begin(), calls.end(), AskLabyrinthAndSolution) != calls.end();
+    EXPECT_EQ(asked, c.offered);
+    EXPECT_EQ(game.Record().Solution().Letters(), c.offered ? c.nextEscape : "PUU");
+    EXPECT_EQ(game.Record().LabyrinthStored(), c.offered);
+    EXPECT_EQ(std::filesystem::exists(dir.File("second.lbr")), c.offered);
+}
+
+const UnwrittenCase UnwrittenCases[] = {
+    {"CancelledThenEqual", UnwrittenBy::CancelledDialog, "UPU", false},
+    {"CancelledThenLonger", UnwrittenBy::CancelledDialog, "PPUU", false},
+    {"CancelledThenShorter", UnwrittenBy::CancelledDialog, "UU", true},
+    {"FailedThenEqual", UnwrittenBy::FailedWrite, "UPU", false},
+    {"FailedThenLonger", UnwrittenBy::FailedWrite, "PPUU", false},
+    {"FailedThenShorter", UnwrittenBy::FailedWrite, "UU", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwrittenSolution, ::testing::ValuesIn(UnwrittenCases), test::CaseName);
 
 }  // namespace
 }  // namespace vg

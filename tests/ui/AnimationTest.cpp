@@ -53,17 +53,41 @@ TEST_F(Animation, MonsterAnswerSlidesTooAndUndoDrawsNoFrames) {
     EXPECT_EQ(At(game().Play().Board(), Cell{1, 5}), CellMonster);
 }
 
-TEST_F(Animation, InputMadeDuringAMoveIsHandledAfterIt) {
+// Posts the key presses to the window, as the platform delivers them.
+void PostKeys(QWidget& window, const std::vector<std::pair<Qt::Key, bool>>& keys) {
+    for (const auto& [key, autoRepeat] : keys) {
+        QCoreApplication::postEvent(&window,
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat));
+    }
+}
+
+// Mended: the window handles events between frames, yet input that arrives during a move still
+// waits for it and is handled after it, in order.
+TEST_F(Animation, InputMadeDuringAMoveIsHandledAfterItInOrder) {
+    std::vector<int> movesAtFrame;
+    form.SetFrameHook([&](const QImage&) {
+        if (movesAtFrame.empty()) PostKeys(form, {{Qt::Key_Left, false}, {Qt::Key_Right, false}});
+        movesAtFrame.push_back(game().Play().History().CountMoves());
+    });
+    form.FormKeyDown(Key::Left);
+    ASSERT_GE(movesAtFrame.size(), 63u);  // three moves of the hero
+    for (int k = 0; k < 21; ++k) EXPECT_EQ(movesAtFrame[k], 1) << "frame " << k << " of the first move";
+    EXPECT_EQ(game().Play().History().Letters(), "LLR");
+    EXPECT_EQ(At(game().Play().Board(), Cell{4, 2}), CellHero);
+}
+
+// Mended: a held key stops when it is released; only its auto-repeats that arrive during a move are
+// dropped, not the real presses among them.
+TEST_F(Animation, AutoRepeatedKeysArrivingDuringAMoveAreDropped) {
     bool posted = false;
     form.SetFrameHook([&](const QImage&) {
         if (std::exchange(posted, true)) return;
-        QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+        PostKeys(form, {{Qt::Key_Left, true}, {Qt::Key_Left, true}, {Qt::Key_Right, false}, {Qt::Key_Left, true}});
     });
-    form.FormKeyDown(Key::Left);
-    EXPECT_EQ(game().Play().History().CountMoves(), 1);  // the frames did not run the event loop
+    PostKeys(form, {{Qt::Key_Left, true}});  // a repeat that finds the window idle is a step
     QCoreApplication::processEvents();
-    EXPECT_EQ(game().Play().History().CountMoves(), 2);
-    EXPECT_EQ(At(game().Play().Board(), Cell{4, 1}), CellHero);
+    EXPECT_EQ(game().Play().History().Letters(), "LR");
+    EXPECT_EQ(At(game().Play().Board(), Cell{4, 3}), CellHero);
 }
 
 TEST(SlideCorners, RunAlongTheAxisOfTheMove) {

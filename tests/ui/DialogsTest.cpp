@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -110,9 +111,10 @@ TEST_F(RealDialogs, FileDialogsHaveTheirTitlesFilterAndSuffix) {
                             [&](QFileDialog& dialog) {
                                 EXPECT_EQ(dialog.windowTitle(), c.title);
                                 EXPECT_EQ(dialog.acceptMode(), c.mode);
-                                EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral(u"Вантор и Грусвальд (*.lbr)")});
+                                EXPECT_EQ(dialog.nameFilters(),
+                                          QStringList{QStringLiteral(u"Вантор и Грусвальд (*.lbr)")});
                                 EXPECT_EQ(dialog.defaultSuffix(), "lbr");
-                                EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+                                EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
                                 EXPECT_EQ(dialog.directory().canonicalPath(), cwd.path() + "/Labirints");
                                 dialog.selectFile("typed");  // a name that need not exist
                                 static_cast<QDialog&>(dialog).accept();
@@ -121,6 +123,33 @@ TEST_F(RealDialogs, FileDialogsHaveTheirTitlesFilterAndSuffix) {
     }
     Answer<QFileDialog>([&] { EXPECT_EQ(dialogs.AskOpenFileName(), std::nullopt); },
                         [](QFileDialog& dialog) { static_cast<QDialog&>(dialog).reject(); });
+}
+
+// Mended: picking an existing file in the save dialog asks first; No keeps the dialog open.
+TEST_F(RealDialogs, SavingOverAnExistingFileAsksFirst) {
+    const WorkingDirectory cwd(true);
+    QFile(cwd.path() + "/Labirints/old.lbr").open(QIODevice::WriteOnly);
+    for (const bool replace : {false, true}) {
+        QString question;
+        std::optional<std::string> chosen;
+        Answer<QFileDialog>([&] { chosen = dialogs.AskSaveFileName(); },
+                            [&](QFileDialog& dialog) {
+                                dialog.selectFile("old.lbr");
+                                QTimer confirm;
+                                QObject::connect(&confirm, &QTimer::timeout, [&] {
+                                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                                    if (!box) return;
+                                    confirm.stop();
+                                    question = box->text();
+                                    Click(*box, replace ? QMessageBox::Yes : QMessageBox::No);
+                                });
+                                confirm.start(5);
+                                static_cast<QDialog&>(dialog).accept();
+                                if (dialog.isVisible()) static_cast<QDialog&>(dialog).reject();
+                            });
+        EXPECT_TRUE(question.contains("old.lbr")) << question.toStdString();
+        EXPECT_EQ(chosen, replace ? std::optional((cwd.path() + "/Labirints/old.lbr").toStdString()) : std::nullopt);
+    }
 }
 
 TEST_F(RealDialogs, WithoutALabyrinthFolderTheDialogsStartInTheInstalledPack) {

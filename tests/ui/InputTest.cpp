@@ -10,7 +10,11 @@ namespace {
 
 class Input : public MainFormTest {
 protected:
-    Input() { form.show(); }
+    // The window is up and active before the player plays: its first activation's redraw is done.
+    Input() {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
     std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
     int moves() { return game().Play().History().CountMoves(); }
     void press(Qt::MouseButton button, QPoint pixel) { QTest::mousePress(&form.Canvas(), button, {}, pixel); }

@@ -69,6 +69,8 @@ protected:
         form.reset();
         form = std::make_unique<TMainForm>(std::make_unique<ScriptedDialogs>(script));
         form->show();
+        // Up and active before the player plays: the first activation's redraw is done.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     Game& game() { return form->GameState(); }

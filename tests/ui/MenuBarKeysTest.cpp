@@ -28,9 +28,11 @@ protected:
     }
     void altAlone() { type(Qt::Key_Alt, Qt::AltModifier); }
     // Menus open with the mouse: in Play mode Down after Alt is the hero's step.
+    // The platform activates the menu's window through its queue: that is done while the menu is open.
     void openFileMenu() {
         QAction* file = bar().actions().constFirst();
         QTest::mouseClick(&bar(), Qt::LeftButton, {}, bar().actionGeometry(file).center());
+        QCoreApplication::processEvents();
     }
     std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
 };

@@ -1,0 +1,65 @@
+#include "files/BoundedRead.h"
+
+#include "files/Descriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vg {
+
+namespace {
+
+// Empty for a regular file.
+std::string NotAFile(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return "a folder, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+    if (S_ISFIFO(mode)) return "a pipe, not a file";
+    if (S_ISSOCK(mode)) return "a socket, not a file";
+    return "not a regular file";
+}
+
+std::string TooLarge(const std::string& size) { return "larger than any labyrinth (" + size + " bytes)"; }
+
+// A socket cannot even be opened; the name still says what it is.
+FileRead Unopened(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) return {std::nullopt, NotAFile(status.st_mode)};
+    return {};
+}
+
+}  // namespace
+
+FileRead ReadLabyrinthBytes(const std::string& path) {
+    // Non-blocking, so that opening a pipe without a writer returns at once.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) return Unopened(path);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) return {};
+    if (std::string why = NotAFile(status.st_mode); !why.empty()) return {std::nullopt, why};
+    if (static_cast<std::size_t>(status.st_size) > MaxLabyrinthFileSize) {
+        return {std::nullopt, TooLarge(std::to_string(status.st_size))};
+    }
+
+    std::string contents;
+    char buffer[1 << 16];
+    while (contents.size() <= MaxLabyrinthFileSize) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count == 0) return {std::move(contents), {}};
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {};
+        contents.append(buffer, static_cast<std::size_t>(count));
+    }
+    return {std::nullopt, TooLarge("more than " + std::to_string(MaxLabyrinthFileSize))};
+}
+
+std::string CannotOpenMessage(const std::string& path, const std::string& why) {
+    std::string message = "Cannot open file " + path;
+    if (!why.empty()) message += ": " + why;
+    return message;
+}
+
+}  // namespace vg

@@ -1,0 +1,29 @@
+// Reading a labyrinth file without trusting what the name points to.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace vg {
+
+// The lattice of the largest labyrinth takes about 4 KB; the rest of a file is its solution, one
+// letter a move, and whatever a hand editor left after it. A shortest escape never repeats a
+// position, and a 30 by 30 interior has fewer than 900 * 900 hero and monster positions, so any
+// sensible file stays below 1 MiB; the limit leaves room for long notes after the solution and
+// still keeps a refused file's cost small.
+inline constexpr std::size_t MaxLabyrinthFileSize = std::size_t{8} << 20;
+
+struct FileRead {
+    std::optional<std::string> bytes;
+    std::string why;  // for a refusal; empty when the platform's own "cannot open" says it all
+};
+
+// Folders, devices, pipes, sockets and files beyond MaxLabyrinthFileSize are refused without
+// reading them or waiting on them; a file that grows while it is read is cut off and refused.
+FileRead ReadLabyrinthBytes(const std::string& path);
+
+// "Cannot open file NAME", followed by the reason when there is one.
+std::string CannotOpenMessage(const std::string& path, const std::string& why);
+
+}  // namespace vg
