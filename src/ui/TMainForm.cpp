@@ -72,6 +72,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       canvas_(new BoardCanvas(this)),
       statusBar_(new StatusPanels(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), canvas_)),
+      hintMark_(new HintMark(canvas_)),
+      notice_(new CanvasNotice(canvas_)),
       painter_(canvas_->Image(), BoardPictures()) {
     setWindowTitle(QStringLiteral("Vantor and Grusvald"));
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
@@ -115,7 +117,9 @@ void TMainForm::BuildMenus() {
     showSolution1_ = options->addAction(QStringLiteral("Show Solution"));
     connect(showSolution1_, &QAction::triggered, this, &TMainForm::ShowSolution1Click);
 
-    connect(menuBar()->addAction(QStringLiteral("About")), &QAction::triggered, this, &TMainForm::About1Click);
+    about1_ = menuBar()->addAction(QStringLiteral("About"));
+    connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
+    AddPlayerHelpItems(*LevelsMenu());
 }
 
 void TMainForm::RedrawBoard() {
@@ -179,7 +183,10 @@ void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
     }
 }
 
-void TMainForm::ShowPainted() { canvas_->ShowLater(painter_.TakeDirty()); }
+void TMainForm::ShowPainted() {
+    ClearHelp();
+    canvas_->ShowLater(painter_.TakeDirty());
+}
 
 void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
     statusBar_->SetText(panel, QString::fromStdString(text));
@@ -199,6 +206,7 @@ std::optional<EditTool> TMainForm::PaletteToolAt(QPoint pixel) const {
 }
 
 void TMainForm::CanvasPress(Qt::MouseButton button, QPoint pixel) {
+    ClearHelp();
     // A palette picture takes its own presses; only a left click on it selects the tool.
     if (PaletteToolAt(pixel)) {
         if (button == Qt::LeftButton) pressedTool_ = PaletteToolAt(pixel);
@@ -217,6 +225,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // Keys reach the board whichever of the window's widgets has the focus, except the keyboard-driven menu bar.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
+    ClearHelp();
     const auto key = GameKey(static_cast<QKeyEvent*>(event)->key());
     if (!key) return false;
     FormKeyDown(*key);

@@ -11,7 +11,9 @@
 
 #include "BoardCanvas.h"
 #include "BoardPainter.h"
+#include "CanvasNotice.h"
 #include "Dialogs.h"
+#include "HintMark.h"
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
@@ -34,10 +36,15 @@ public:
     QPushButton& OKButton() { return *okButton_; }
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
+    QAction& Redo1() { return *redo1_; }
+    QAction& Hint1() { return *hint1_; }
+    QAction& EscapeFromHere1() { return *escapeFromHere1_; }
     QMenuBar& MainMenu1() { return *menuBar(); }
 
     // Called with the backing image after each animation frame has reached the screen.
     void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
+    // Called each time a hint marks a move, for the count of hints taken.
+    void SetHintTakenHook(std::function<void()> hook) { hintTaken_ = std::move(hook); }
 
     // GameWindow.
     void RedrawBoard() override;
@@ -45,6 +52,8 @@ public:
     void RedrawWallSlot(LatticePos slot) override;
     void SlideSprite(Cell from, Cell to, Sprite sprite) override;
     void SetStatusPanel(StatusPanel panel, const std::string& text) override;
+    void ShowHint(Cell cell) override;
+    void ShowNotice(const std::string& text) override;
     void ShowMessage(const std::string& text) override { dialogs_->ShowMessage(text); }
     void ShowError(const std::string& text) override { dialogs_->ShowError(text); }
     bool AskOkCancel(const std::string& text, const std::string& caption) override {
@@ -64,6 +73,9 @@ public:
     void Reset1Click() { game_.Restart(); }
     void ShowSolution1Click() { game_.ShowSolution1Click(); }
     void About1Click() { aboutForm_->Open(); }
+    void Redo1Click() { game_.RedoMove(); }
+    void Hint1Click() { game_.ShowHint(); }
+    void EscapeFromHere1Click() { game_.PlayEscapeFromHere(); }
     // The solver's commands; no menu item, key or control invokes them.
     void Solve1Click() { game_.Solve1Click(); }
     void ShowSolve1Click() { game_.ShowSolve1Click(); }
@@ -91,6 +103,10 @@ protected:
 
 private:
     void BuildMenus();
+    QMenu* LevelsMenu();
+    void AddPlayerHelpItems(QMenu& levels);
+    // The hint's mark and the notice go at the next input or redraw.
+    void ClearHelp();
     void SetWindowSize();
     void PaintPaletteRow();
     void ChooseTool(EditTool tool);
@@ -105,13 +121,20 @@ private:
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
     QPushButton* okButton_;
+    HintMark* hintMark_;
+    CanvasNotice* notice_;
     BoardPainter painter_;
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;
+    QAction* about1_ = nullptr;
+    QAction* redo1_ = nullptr;
+    QAction* hint1_ = nullptr;
+    QAction* escapeFromHere1_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
     std::function<void(const QImage&)> frameHook_;
+    std::function<void()> hintTaken_;
 };
 
 }  // namespace vg::ui
