@@ -58,7 +58,7 @@ std::optional<MoveList> Game::EscapeOrWhyNot() {
         case EscapeFromHere::State::Escapable: return std::move(escape.moves);
         case EscapeFromHere::State::Trapped: window_.ShowNotice(NoEscapeText); break;
         case EscapeFromHere::State::Refused: window_.ShowNotice(escape.refusal); break;
-        // In play, a board with no hero or no exit was never a whole labyrinth rather than a game that ended.
+        // In play, a board without a hero or an exit is one the solver refuses, not a game that has ended.
         case EscapeFromHere::State::Escaped:
         case EscapeFromHere::State::Caught: window_.ShowNotice(*RefuseUnsolvable(play_.Board(), play_.Dims())); break;
     }

@@ -87,9 +87,9 @@ inline std::string Differences(const GameSnapshot& a, const GameSnapshot& b) {
 }
 
 inline void PrintTo(const GameSnapshot& s, std::ostream* out) {
-    *out << s.dims.rowCount << "x" << s.dims.colCount << " mode " << s.mode << " history '" << s.history
-         << "' solution '" << s.solution << "' has " << s.hasSolution << " length " << s.solutionLength << " stored "
-         << s.labyrinthStored << " source " << s.fileSource << " file '" << s.fileName << "'";
+    *out << s.dims.rowCount << "x" << s.dims.colCount << " mode " << s.mode << " history '" << s.history << "' undone '"
+         << s.undone << "' solution '" << s.solution << "' has " << s.hasSolution << " length " << s.solutionLength
+         << " stored " << s.labyrinthStored << " source " << s.fileSource << " file '" << s.fileName << "'";
 }
 
 }  // namespace vg::test
