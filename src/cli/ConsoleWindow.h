@@ -21,6 +21,8 @@ public:
     void RedrawWallSlot(LatticePos) override {}
     void SlideSprite(Cell, Cell, Sprite) override {}
     void SetStatusPanel(StatusPanel, const std::string&) override {}
+    void ShowHint(Cell) override {}
+    void ShowNotice(const std::string&) override {}
     void ShowMessage(const std::string& text) override { Print(text); }
     void ShowError(const std::string& text) override { Print(text); }
     bool AskOkCancel(const std::string&, const std::string&) override { return false; }

@@ -5,16 +5,36 @@ namespace vg {
 void PlayState::NewEmptyBoard(Dimensions dims) {
     boards_.dims = dims;
     BuildEmptyLabyrinth(boards_.play, dims);
-    history_.ClearMoves();
+    ClearMoves();
     boards_.CommitBoard();
 }
 
 void PlayState::StartFrom(const Lattice& board, Dimensions dims) {
     boards_.dims = dims;
     CopyUsedExtent(board, boards_.play, dims);
-    history_.ClearMoves();
+    ClearMoves();
     boards_.CommitBoard();
     mode_ = ModePlay;
+}
+
+void PlayState::RecordMove(MoveCode code) {
+    history_.AppendMove(code);
+    undone_.ClearMoves();
+}
+
+void PlayState::TakeBackLastMove() {
+    if (history_.CountMoves() == 0) return;
+    undone_.AppendMove(history_[history_.CountMoves() - 1]);
+    history_.RemoveLastMove();
+}
+
+void PlayState::TakeBackAllMoves() {
+    while (history_.CountMoves() > 0) TakeBackLastMove();
+}
+
+void PlayState::ClearMoves() {
+    history_.ClearMoves();
+    undone_.ClearMoves();
 }
 
 }  // namespace vg

@@ -1,5 +1,8 @@
-// The game's position part: the play board and the stored board, the mode and the move history.
+// The game's position part: the play board and the stored board, the mode, the move history and the
+// moves taken back that redo can play again.
 #pragma once
+
+#include <utility>
 
 #include "model/Boards.h"
 #include "model/MoveList.h"
@@ -15,6 +18,8 @@ public:
     GameMode Mode() const { return mode_; }
     // The player's own moves since the last restart.
     const MoveList& History() const { return history_; }
+    // Moves taken back by undo or restart, the next one to redo last.
+    const MoveList& UndoneMoves() const { return undone_; }
 
     // Moves and edits write the play board; the stored board changes only by a commit.
     Lattice& PlayBoard() { return boards_.play; }
@@ -22,6 +27,16 @@ public:
     void CommitBoard() { boards_.CommitBoard(); }
     void RestoreBoard() { boards_.RestoreBoard(); }
     MoveList& EditHistory() { return history_; }
+
+    // A live move joins the history and leaves nothing to redo.
+    void RecordMove(MoveCode code);
+    // The history's last move, when there is one, becomes the next to redo.
+    void TakeBackLastMove();
+    // Restart: every move becomes redoable, so that redo walks them again from the start.
+    void TakeBackAllMoves();
+    void SetUndoneMoves(MoveList moves) { undone_ = std::move(moves); }
+    // Neither a history nor anything to redo.
+    void ClearMoves();
 
     // An empty labyrinth of the given size, committed, with no moves made; the mode is left alone.
     void NewEmptyBoard(Dimensions dims);
@@ -32,6 +47,7 @@ private:
     Boards boards_;
     GameMode mode_ = ModePlay;
     MoveList history_;
+    MoveList undone_;
 };
 
 }  // namespace vg

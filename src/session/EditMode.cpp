@@ -6,7 +6,7 @@ namespace vg {
 
 void Game::Edit1Click() {
     play_.SetMode(ModeEdit);
-    play_.EditHistory().ClearMoves();
+    play_.ClearMoves();
     play_.RestoreBoard();
     EnableMenuItems(false, false);
     record_.Forget();

@@ -2,6 +2,7 @@
 // The session reaches the window only through GameWindow.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "editor/Editor.h"
@@ -45,6 +46,14 @@ public:
     void UndoLastMove();
     void Restart();
     void ReplayMoves(const MoveList& moves);
+    // The next move taken back, played again as a live step.
+    void RedoMove();
+
+    // Help from the current position: the first move of a shortest escape marked on the board, or
+    // that escape played out like a replay whose moves join the history. A position with no escape
+    // says what the player can do instead.
+    void ShowHint();
+    void PlayEscapeFromHere();
     void ShowSolution1Click() { ReplayMoves(record_.Solution()); }
 
     // Labyrinth files. Both return whether the file was read or written.
@@ -75,6 +84,7 @@ public:
 private:
     void MonsterReply(const Turn& turn, ReplayMode replay);
     void MarkDeadEnd();
+    std::optional<MoveList> EscapeOrWhyNot();
     // `replayed` is 0 for a live escape and 1 for a replay.
     void ReachExit(int replayed);
     void TakeOverSolution();

@@ -24,6 +24,10 @@ public:
     virtual void RedrawWallSlot(LatticePos slot) = 0;
     virtual void SlideSprite(Cell from, Cell to, Sprite sprite) = 0;
     virtual void SetStatusPanel(StatusPanel panel, const std::string& text) = 0;
+    // A mark over one cell and a short text over the board: neither changes the board, and both
+    // are gone at the next input or redraw, with no box to close.
+    virtual void ShowHint(Cell cell) = 0;
+    virtual void ShowNotice(const std::string& text) = 0;
 
     // A plain message box with the game's own text.
     virtual void ShowMessage(const std::string& text) = 0;

@@ -6,7 +6,7 @@ namespace vg {
 void Game::HeroStep(int moveCode, ReplayMode replay) {
     const Turn turn = DecideTurn(play_.Board(), play_.Dims(), moveCode);
     if (turn.outcome == TurnOutcome::Blocked) return;
-    if (replay == ReplayLive) play_.EditHistory().AppendMove(static_cast<MoveCode>(moveCode));
+    if (replay == ReplayLive) play_.RecordMove(static_cast<MoveCode>(moveCode));
     if (turn.hero) MovePiece(turn.hero->from, turn.hero->to, replay);
     WriteMoveCount();
     if (turn.outcome == TurnOutcome::Escaped) return ReachExit(replay == ReplayLive ? 0 : 1);

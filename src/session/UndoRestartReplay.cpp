@@ -10,7 +10,7 @@ void Game::UndoLastMove() {
 
     play_.SetMode(ModePlay);
     play_.RestoreBoard();
-    play_.EditHistory().RemoveLastMove();
+    play_.TakeBackLastMove();
     // The history may run past the game's end after a replay; the rebuild stops there too.
     for (const MoveCode code : play_.History()) {
         if (play_.Mode() != ModePlay) break;
@@ -31,7 +31,7 @@ void Game::RedrawPieceCells(const Pieces& pieces) {
 
 void Game::Restart() {
     play_.RestoreBoard();
-    play_.EditHistory().ClearMoves();
+    play_.TakeBackAllMoves();
     play_.SetMode(ModePlay);
     RedrawBoard();
 }

@@ -38,10 +38,22 @@ void Journey::Watch(const std::function<void()>& action, Input input) {
     action();
     NoteFileChange(before);
     if (input == Input::Live) NoteGameEnd(before);
+    // A game taken back to its start (a restart, the last undo) has had no help yet.
+    if (before.moves > 0 && game_.Play().History().CountMoves() == 0 && game_.Play().Mode() == ModePlay) {
+        helped_ = false;
+    }
 }
+
+void Journey::NoteHint() {
+    helped_ = true;
+    progress_.NoteHint(LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims()));
+}
+
+void Journey::Tell(const QString& text) { notice_->Show(text); }
 
 void Journey::NoteFileChange(const Before& before) {
     if (game_.Record().FileName() == before.fileName) return;
+    helped_ = false;
     const QString path = QFileInfo(CurrentFile()).absoluteFilePath();
     recent_.Note(path);
     progress_.SetLastLabyrinth(path);
@@ -53,10 +65,12 @@ void Journey::NoteGameEnd(const Before& before) {
     if (game_.Play().Mode() == ModeDeadEnd) {
         notice_->Show(QStringLiteral("Caught! Backspace takes the move back, Enter starts again."));
     } else if (game_.Play().Mode() == ModeExit) {
-        // The step onto the exit is the history's last; the recording prompts may have taken the history over.
-        const int moves = before.moves + 1;
+        // The escaping moves end the history, unless the recording prompts have taken it over: then the
+        // one live step onto the exit was the last.
+        const int after = game_.Play().History().CountMoves();
+        const int moves = after > before.moves ? after : before.moves + 1;
         const std::string key = LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims());
-        progress_.NoteEscape(key, moves, EscapeHelp::None);
+        progress_.NoteEscape(key, moves, helped_ ? EscapeHelp::Hinted : EscapeHelp::None);
         notice_->Show(EscapeFeedback(moves, progress_.Of(key)));
     }
 }

@@ -25,6 +25,15 @@ public:
 
     // Live keys and clicks: an escape or a catch among them ends a game.
     void Live(const std::function<void()>& input) { Watch(input, Input::Live); }
+    // Help asked of the game (the escape from here); an escape it makes counts as helped.
+    void Helped(const std::function<void()>& help) {
+        helped_ = true;
+        Watch(help, Input::Live);
+    }
+    // A hint shown: counted for the labyrinth, and the game's escape counts as helped.
+    void NoteHint();
+    // A word over the board, as the end of a game has.
+    void Tell(const QString& text);
     // Any other command, which may read or write a labyrinth file.
     void Command(const std::function<void()>& command) { Watch(command, Input::Command); }
 
@@ -68,6 +77,7 @@ private:
 
     Game& game_;
     GameWindow& messages_;
+    bool helped_ = false;  // since the labyrinth was opened or its game started afresh
     SettingsStore store_;
     Progress progress_;
     RecentFiles recent_;

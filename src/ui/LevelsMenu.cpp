@@ -2,10 +2,10 @@
 
 namespace vg::ui {
 
-LevelsMenu::LevelsMenu(QWidget& window, Journey& journey, std::function<void(Key)> pressKey)
+LevelsMenu::LevelsMenu(QWidget& window, Journey& journey, LevelsCommands commands)
     : QObject(&window),
       journey_(journey),
-      pressKey_(std::move(pressKey)),
+      commands_(std::move(commands)),
       levels_(new QMenu(QStringLiteral("Levels"), &window)),
       recent_(new QMenu(QStringLiteral("Open Recent"), &window)) {
     AddAction(QStringLiteral("Levels..."), LevelsWindowKey, [this] { journey_.OpenLevelsWindow(); });
@@ -14,8 +14,12 @@ LevelsMenu::LevelsMenu(QWidget& window, Journey& journey, std::function<void(Key
     previous_ =
         AddAction(QStringLiteral("Previous Labyrinth"), PreviousLabyrinthKey, [this] { journey_.PreviousLabyrinth(); });
     levels_->addSeparator();
-    AddAction(QStringLiteral("Undo Move"), UndoMoveKey, [this] { pressKey_(Key::Backspace); });
-    AddAction(QStringLiteral("Restart"), RestartKey, [this] { pressKey_(Key::Enter); });
+    AddAction(QStringLiteral("Undo Move"), UndoMoveKey, [this] { commands_.pressKey(Key::Backspace); });
+    redo_ = AddAction(QStringLiteral("Redo Move"), {}, commands_.redo);
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    AddAction(QStringLiteral("Restart"), RestartKey, [this] { commands_.pressKey(Key::Enter); });
+    hint_ = AddAction(QStringLiteral("Hint"), HintKey, commands_.hint);
+    escapeFromHere_ = AddAction(QStringLiteral("Escape from Here"), EscapeFromHereKey, commands_.escapeFromHere);
     levels_->addSeparator();
     AddAction(QStringLiteral("How to Play"), HowToPlayKey, [this] { journey_.ShowHowToPlay(); });
     connect(&journey_, &Journey::FilesChanged, this, &LevelsMenu::Refresh);

@@ -17,29 +17,45 @@ inline const QKeySequence NextLabyrinthKey{Qt::Key_PageDown};
 inline const QKeySequence PreviousLabyrinthKey{Qt::Key_PageUp};
 inline const QKeySequence UndoMoveKey{Qt::CTRL | Qt::Key_Z};
 inline const QKeySequence RestartKey{Qt::CTRL | Qt::Key_R};
+inline const QKeySequence HintKey{Qt::Key_H};
+inline const QKeySequence EscapeFromHereKey{Qt::SHIFT | Qt::Key_H};
 inline const QKeySequence HowToPlayKey{Qt::Key_F1};
+
+// What the menu's game commands do, as the window runs them.
+struct LevelsCommands {
+    std::function<void(Key)> pressKey;  // Undo Move and Restart are Backspace and Enter on the board
+    std::function<void()> redo;
+    std::function<void()> hint;
+    std::function<void()> escapeFromHere;
+};
 
 class LevelsMenu : public QObject {
     Q_OBJECT
 public:
-    // `pressKey` plays a key as if typed on the board: Undo Move and Restart are Backspace and Enter.
-    LevelsMenu(QWidget& window, Journey& journey, std::function<void(Key)> pressKey);
+    LevelsMenu(QWidget& window, Journey& journey, LevelsCommands commands);
 
     // For the File menu, right after Open.
     QMenu& RecentMenu() { return *recent_; }
     // The Levels menu, placed before `before` on the menu bar.
     void InsertInto(QMenuBar& bar, QAction* before);
 
+    QAction& Redo() const { return *redo_; }
+    QAction& Hint() const { return *hint_; }
+    QAction& EscapeFromHere() const { return *escapeFromHere_; }
+
 private:
     QAction* AddAction(const QString& text, const QKeySequence& key, const std::function<void()>& command);
     void Refresh();
 
     Journey& journey_;
-    std::function<void(Key)> pressKey_;
+    LevelsCommands commands_;
     QMenu* levels_;
     QMenu* recent_;
     QAction* next_ = nullptr;
     QAction* previous_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* hint_ = nullptr;
+    QAction* escapeFromHere_ = nullptr;
 };
 
 }  // namespace vg::ui

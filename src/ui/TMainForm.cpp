@@ -78,6 +78,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       canvas_(new BoardCanvas(this)),
       statusBar_(new StatusPanels(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), canvas_)),
+      hintMark_(new HintMark(canvas_)),
       painter_(canvas_->Image(), BoardPictures()) {
     setWindowTitle(QStringLiteral("Vantor and Grusvald"));
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
@@ -98,7 +99,11 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     okButton_->hide();
     connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
-    levelsMenu_ = new LevelsMenu(*this, *journey_, [this](Key key) { FormKeyDown(key); });
+    levelsMenu_ = new LevelsMenu(*this, *journey_,
+                                 {[this](Key key) { FormKeyDown(key); },
+                                  [this] { gate_.Run([this] { journey_->Live([this] { game_.RedoMove(); }); }); },
+                                  [this] { RunGame(&Game::ShowHint); },
+                                  [this] { gate_.Run([this] { journey_->Helped([this] { game_.PlayEscapeFromHere(); }); }); }});
     BuildMenus();
     qApp->installEventFilter(this);
     gate_.SetWhenIdle([this] {
@@ -211,7 +216,17 @@ void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
     }
 }
 
-void TMainForm::ShowPainted() { canvas_->ShowLater(painter_.TakeDirty()); }
+void TMainForm::ShowHint(Cell cell) {
+    hintMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch))));
+    journey_->NoteHint();
+}
+
+void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(QString::fromStdString(text)); }
+
+void TMainForm::ShowPainted() {
+    hintMark_->hide();
+    canvas_->ShowLater(painter_.TakeDirty());
+}
 
 void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
     statusBar_->SetText(panel, QString::fromStdString(text));
@@ -231,6 +246,7 @@ std::optional<EditTool> TMainForm::PaletteToolAt(QPoint pixel) const {
 }
 
 void TMainForm::CanvasPress(Qt::MouseButton button, QPoint pixel) {
+    hintMark_->hide();
     // A palette picture takes its own presses; only a left click on it selects the tool.
     if (PaletteToolAt(pixel)) {
         if (button == Qt::LeftButton) pressedTool_ = PaletteToolAt(pixel);
@@ -257,6 +273,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // Keys reach the board whichever of the window's widgets has the focus; an open menu is a window of its own.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isEnabled()) return false;
+    // The hint's mark goes at the next input.
+    hintMark_->hide();
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const auto key = GameKey(keyEvent->key());
     if (!key) return false;

@@ -15,6 +15,7 @@
 #include "Dialogs.h"
 #include "Journey.h"
 #include "LevelsMenu.h"
+#include "HintMark.h"
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
@@ -38,12 +39,16 @@ public:
     QPushButton& OKButton() { return *okButton_; }
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
+    QAction& Redo1() { return levelsMenu_->Redo(); }
+    QAction& Hint1() { return levelsMenu_->Hint(); }
+    QAction& EscapeFromHere1() { return levelsMenu_->EscapeFromHere(); }
     QMenuBar& MainMenu1() { return *menuBar(); }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
 
     // Called with the backing image after each animation frame has reached the screen.
     void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
+    // Called each time a hint marks a move, for the count of hints taken.
 
     // GameWindow.
     void RedrawBoard() override;
@@ -51,6 +56,8 @@ public:
     void RedrawWallSlot(LatticePos slot) override;
     void SlideSprite(Cell from, Cell to, Sprite sprite) override;
     void SetStatusPanel(StatusPanel panel, const std::string& text) override;
+    void ShowHint(Cell cell) override;
+    void ShowNotice(const std::string& text) override;
     void ShowMessage(const std::string& text) override { dialogs_->ShowMessage(text); }
     void ShowError(const std::string& text) override { dialogs_->ShowError(text); }
     bool AskOkCancel(const std::string& text, const std::string& caption) override {
@@ -70,6 +77,9 @@ public:
     void Reset1Click() { RunGame(&Game::Restart); }
     void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
     void About1Click() { aboutForm_->Open(); }
+    void Redo1Click() { Redo1().trigger(); }
+    void Hint1Click() { Hint1().trigger(); }
+    void EscapeFromHere1Click() { EscapeFromHere1().trigger(); }
     // The solver's commands; no menu item, key or control invokes them.
     void Solve1Click() { RunGame(&Game::Solve1Click); }
     void ShowSolve1Click() { RunGame(&Game::ShowSolve1Click); }
@@ -120,6 +130,7 @@ private:
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
     QPushButton* okButton_;
+    HintMark* hintMark_;
     BoardPainter painter_;
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;

@@ -17,6 +17,7 @@ struct GameSnapshot {
     Lattice stored{};
     GameMode mode = ModePlay;
     std::string history;   // as move letters
+    std::string undone;    // as move letters, the next to redo last
     std::string solution;  // as move letters
     bool hasSolution = false;
     int solutionLength = 0;
@@ -40,6 +41,7 @@ inline GameSnapshot TakeSnapshot(const Game& game, const RecordingWindow* window
                           play.StoredBoard(),
                           play.Mode(),
                           play.History().Letters(),
+                          play.UndoneMoves().Letters(),
                           record.Solution().Letters(),
                           record.HasSolution(),
                           record.SolutionLength(),
@@ -70,6 +72,7 @@ inline std::string Differences(const GameSnapshot& a, const GameSnapshot& b) {
     note(a.stored == b.stored, "stored");
     note(a.mode == b.mode, "mode");
     note(a.history == b.history, "history");
+    note(a.undone == b.undone, "undone");
     note(a.solution == b.solution, "solution");
     note(a.hasSolution == b.hasSolution, "hasSolution");
     note(a.solutionLength == b.solutionLength, "solutionLength");
@@ -84,9 +87,9 @@ inline std::string Differences(const GameSnapshot& a, const GameSnapshot& b) {
 }
 
 inline void PrintTo(const GameSnapshot& s, std::ostream* out) {
-    *out << s.dims.rowCount << "x" << s.dims.colCount << " mode " << s.mode << " history '" << s.history
-         << "' solution '" << s.solution << "' has " << s.hasSolution << " length " << s.solutionLength << " stored "
-         << s.labyrinthStored << " source " << s.fileSource << " file '" << s.fileName << "'";
+    *out << s.dims.rowCount << "x" << s.dims.colCount << " mode " << s.mode << " history '" << s.history << "' undone '"
+         << s.undone << "' solution '" << s.solution << "' has " << s.hasSolution << " length " << s.solutionLength
+         << " stored " << s.labyrinthStored << " source " << s.fileSource << " file '" << s.fileName << "'";
 }
 
 }  // namespace vg::test

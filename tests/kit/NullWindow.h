@@ -12,6 +12,8 @@ public:
     void RedrawWallSlot(LatticePos) override {}
     void SlideSprite(Cell, Cell, Sprite) override {}
     void SetStatusPanel(StatusPanel, const std::string&) override {}
+    void ShowHint(Cell) override {}
+    void ShowNotice(const std::string&) override {}
     void ShowMessage(const std::string&) override {}
     void ShowError(const std::string&) override {}
     bool AskOkCancel(const std::string&, const std::string&) override { return false; }

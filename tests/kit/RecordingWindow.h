@@ -35,6 +35,8 @@ public:
         panels[panel] = text;
         calls.push_back("Status " + std::to_string(panel) + " " + text);
     }
+    void ShowHint(Cell cell) override { calls.push_back("Hint " + Pair(cell.row, cell.col)); }
+    void ShowNotice(const std::string& text) override { calls.push_back("Notice " + text); }
     void ShowMessage(const std::string& text) override { calls.push_back("Message " + text); }
     void ShowError(const std::string& text) override { calls.push_back("Error " + text); }
     bool AskOkCancel(const std::string& text, const std::string& caption) override {

@@ -1,0 +1,25 @@
+// The hint's mark: an outline over one cell, drawn above the board so that the board's image stays as it is.
+#pragma once
+
+#include <QWidget>
+
+
+namespace vg::ui {
+
+class HintMark : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QRgb Colour = qRgb(0xFF, 0x00, 0x00);
+    static constexpr int Thickness = 2;
+
+    // A child of the board's canvas, hidden until it marks a cell.
+    explicit HintMark(QWidget* canvas);
+
+    // Over exactly the pixels of a cell's picture, in the canvas's own coordinates.
+    void Mark(QRect cellArea);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace vg::ui
