@@ -120,7 +120,7 @@ TEST_F(BadInput, AMissingFileCannotBeOpened) {
     ExpectRefused(missing, "Cannot open file " + missing);
 }
 
-// Mended: none of these is read or waited on, and each says what it is.
+// None of these is read or waited on, and each says what it is.
 class HostileInput : public BadInput, public ::testing::WithParamInterface<test::HostileFile> {};
 
 TEST_P(HostileInput, IsRefusedAtOnceAndChangesNothing) {

@@ -48,7 +48,7 @@ TEST(CliBadInput, AMissingFileGivesExitCodeTwo) {
     ExpectRefusedByEveryCommand(scratch, missing, "Cannot open file " + missing);
 }
 
-// Mended: `play /dev/zero` no longer grows until it aborts, nor does a pipe block it.
+// `play /dev/zero` is refused at once instead of growing without bound, and a pipe is refused unread.
 class CliHostileInput : public ::testing::TestWithParam<test::HostileFile> {};
 
 TEST_P(CliHostileInput, IsRefusedAtOnceByEveryCommand) {

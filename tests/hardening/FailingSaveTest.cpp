@@ -241,7 +241,7 @@ TEST_F(FailingSaves, AReadOnlyFolderRefusesTheSave) {
     fs::permissions(scratch.Path() / "theirs", fs::perms::owner_all);
 }
 
-// Mended: a save over a writable file keeps its mode, and its owner and group where the user may set
+// A save over a writable file keeps its mode, and its owner and group where the user may set
 // them; as root everything is kept, as an unprivileged user the group it belongs to.
 TEST_F(FailingSaves, ASaveOverAWritableFileKeepsItsModeOwnerAndGroup) {
     const test::Identity identity = test::UnprivilegedIdentity();

@@ -61,7 +61,7 @@ void PostKeys(QWidget& window, const std::vector<std::pair<Qt::Key, bool>>& keys
     }
 }
 
-// Mended: the window handles events between frames, yet input that arrives during a move still
+// The window handles events between frames, yet input that arrives during a move still
 // waits for it and is handled after it, in order.
 TEST_F(Animation, InputMadeDuringAMoveIsHandledAfterItInOrder) {
     std::vector<int> movesAtFrame;
@@ -76,7 +76,7 @@ TEST_F(Animation, InputMadeDuringAMoveIsHandledAfterItInOrder) {
     EXPECT_EQ(At(game().Play().Board(), Cell{4, 2}), CellHero);
 }
 
-// Mended: a held key stops when it is released; only its auto-repeats that arrive during a move are
+// A held key stops when it is released; only its auto-repeats that arrive during a move are
 // dropped, not the real presses among them.
 TEST_F(Animation, AutoRepeatedKeysArrivingDuringAMoveAreDropped) {
     bool posted = false;

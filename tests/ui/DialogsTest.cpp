@@ -125,7 +125,7 @@ TEST_F(RealDialogs, FileDialogsHaveTheirTitlesFilterAndSuffix) {
                         [](QFileDialog& dialog) { static_cast<QDialog&>(dialog).reject(); });
 }
 
-// Mended: picking an existing file in the save dialog asks first; No keeps the dialog open.
+// Picking an existing file in the save dialog asks first; No keeps the dialog open.
 TEST_F(RealDialogs, SavingOverAnExistingFileAsksFirst) {
     const WorkingDirectory cwd(true);
     QFile(cwd.path() + "/Labirints/old.lbr").open(QIODevice::WriteOnly);

@@ -1,4 +1,4 @@
-// Mended: during a long replay the window keeps handling everything but user input, and neither a
+// During a long replay the window keeps handling everything but user input, and neither a
 // close request nor a command that arrives meanwhile cuts the replay short.
 #include <gtest/gtest.h>
 
