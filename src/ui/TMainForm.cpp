@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "Fonts.h"
-#include "FrameDelay.h"
 #include "Pictures.h"
 #include "QtDialogs.h"
 #include "SpriteSlide.h"
@@ -212,7 +211,7 @@ void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
         canvas_->ShowNow(painter_.TakeDirty());
         if (frameHook_) frameHook_(canvas_->Image());
         gate_.HandleEventsBetweenFrames();
-        FrameDelay();
+        framePause_();
     }
 }
 

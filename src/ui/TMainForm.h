@@ -13,6 +13,7 @@
 #include "BoardPainter.h"
 #include "CommandGate.h"
 #include "Dialogs.h"
+#include "FrameDelay.h"
 #include "Journey.h"
 #include "LevelsMenu.h"
 #include "HintMark.h"
@@ -48,7 +49,8 @@ public:
 
     // Called with the backing image after each animation frame has reached the screen.
     void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
-    // Called each time a hint marks a move, for the count of hints taken.
+    // The pause after each frame; the busy wait unless a test that plays thousands of moves needs none.
+    void SetFramePause(std::function<void()> pause) { framePause_ = std::move(pause); }
 
     // GameWindow.
     void RedrawBoard() override;
@@ -140,6 +142,7 @@ private:
     TAboutForm* aboutForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
     std::function<void(const QImage&)> frameHook_;
+    std::function<void()> framePause_ = [] { FrameDelay(); };
     std::unique_ptr<Journey> journey_;
     LevelsMenu* levelsMenu_ = nullptr;
 };
