@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "QtDialogs.h"
-#include "files/FileIO.h"
+#include "files/BoundedRead.h"
 #include "files/LabyrinthKey.h"
 #include "files/LabyrinthText.h"
 
@@ -31,12 +31,13 @@ QStringList LabyrinthFiles(const QString& folder) {
 
 LevelEntry ReadLevel(const QString& path) {
     LevelEntry entry{path, {}, {}, {}, {}};
-    const auto text = ReadWholeFile(QFile::encodeName(path).toStdString());
-    if (!text) {
-        entry.error = QStringLiteral("The file cannot be read.");
+    const std::string fileName = QFile::encodeName(path).toStdString();
+    const FileRead read = ReadLabyrinthBytes(fileName);
+    if (!read.bytes) {
+        entry.error = QString::fromStdString(CannotOpenMessage(fileName, read.why));
         return entry;
     }
-    const auto parsed = ParseLabyrinth(*text);
+    const auto parsed = ParseLabyrinth(*read.bytes);
     if (const auto* error = std::get_if<ReadError>(&parsed)) {
         entry.error = QString::fromStdString(error->message);
         return entry;
