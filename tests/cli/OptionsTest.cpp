@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "GameFixture.h"
 
 namespace vg {
 namespace {
@@ -30,29 +31,35 @@ TEST(CliOptions, TheHelpListsEveryCommandWithItsSynopsis) {
     }
 }
 
+struct CommandHelp {
+    const char* name;  // the command
+    std::vector<const char*> lines;
+    friend void PrintTo(const CommandHelp& c, std::ostream* out) { *out << c.name; }
+};
+
+const CommandHelp CommandHelps[] = {
+    {"play", {"  mode: ", "  moves: ", "  hero: ", "  monster: ", "  0  ", "  2  "}},
+    {"solve", {"  nodes: ", "  depth: ", "  moves: ", "  path: ", "  recorded: ", "  0  ", "  1  ", "  2  "}},
+    {"check", {"  [ok] ", "  FILE: verdict: ", "  N files: ", "  0  ", "  1  ", "  2  "}},
+};
+
+using CommandHelpText = ::testing::TestWithParam<CommandHelp>;
+
 // A script reading a command's output learns each line and each exit code from its help.
-TEST(CliOptions, TheCommandsHelpDescribesItsOutputLinesAndExitCodes) {
-    const struct {
-        const char* command;
-        std::vector<const char*> lines;
-    } commands[] = {
-        {"play", {"  mode: ", "  moves: ", "  hero: ", "  monster: ", "  0  ", "  2  "}},
-        {"solve", {"  nodes: ", "  depth: ", "  moves: ", "  path: ", "  recorded: ", "  0  ", "  1  ", "  2  "}},
-        {"check", {"  [ok] ", "  FILE: verdict: ", "  N files: ", "  0  ", "  1  ", "  2  "}},
-    };
+TEST_P(CommandHelpText, DescribesItsOutputLinesAndExitCodes) {
+    const CommandHelp& command = GetParam();
     test::ScratchDir scratch;
-    for (const auto& command : commands) {
-        SCOPED_TRACE(command.command);
-        const test::CliRun help = test::RunCli(scratch, {command.command, "--help"});
-        EXPECT_EQ(help.exitCode, 0);
-        const std::size_t output = help.out.find("\nOutput, one line each:\n");
-        const std::size_t exitCodes = help.out.find("\nExit codes:\n");
-        ASSERT_NE(output, std::string::npos) << help.out;
-        ASSERT_NE(exitCodes, std::string::npos) << help.out;
-        EXPECT_LT(output, exitCodes);
-        for (const char* line : command.lines) EXPECT_NE(help.out.find(line, output), std::string::npos) << line;
-    }
+    const test::CliRun help = test::RunCli(scratch, {command.name, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    const std::size_t output = help.out.find("\nOutput, one line each:\n");
+    const std::size_t exitCodes = help.out.find("\nExit codes:\n");
+    ASSERT_NE(output, std::string::npos) << help.out;
+    ASSERT_NE(exitCodes, std::string::npos) << help.out;
+    EXPECT_LT(output, exitCodes);
+    for (const char* line : command.lines) EXPECT_NE(help.out.find(line, output), std::string::npos) << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandHelpText, ::testing::ValuesIn(CommandHelps), test::CaseName);
 
 TEST(CliOptions, NoOrAnUnknownSubcommandIsAnArgumentError) {
     test::ScratchDir scratch;

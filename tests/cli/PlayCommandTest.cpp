@@ -3,9 +3,10 @@
 
 #include <filesystem>
 
+#include "CliRunner.h"
+#include "GameFixture.h"
 #include "Lines.h"
 #include "WorkedExample.h"
-#include "CliRunner.h"
 
 namespace vg {
 namespace {
@@ -72,26 +73,30 @@ struct RefusedMovesCase {
     const char* name;
     const char* moves;
     const char* errors;
+    friend void PrintTo(const RefusedMovesCase& c, std::ostream* out) { *out << c.name; }
 };
 
-TEST(PlayCommandMoves, AnyOtherCharacterIsRefusedBeforeTheFileIsRead) {
-    const RefusedMovesCase cases[] = {
-        {"UnknownLetter", "UUX", "Unknown move 'X': moves are U, D, L, R and P\n"},
-        {"LowerCase", "u", "Unknown move 'u': moves are U, D, L, R and P\n"},
-        {"Blank", "U U", "Unknown move ' ': moves are U, D, L, R and P\n"},
-    };
+const RefusedMovesCase RefusedMovesCases[] = {
+    {"UnknownLetter", "UUX", "Unknown move 'X': moves are U, D, L, R and P\n"},
+    {"LowerCase", "u", "Unknown move 'u': moves are U, D, L, R and P\n"},
+    {"Blank", "U U", "Unknown move ' ': moves are U, D, L, R and P\n"},
+};
+
+using RefusedMoves = ::testing::TestWithParam<RefusedMovesCase>;
+
+TEST_P(RefusedMoves, AnyOtherCharacterIsRefusedBeforeTheFileIsRead) {
+    const RefusedMovesCase& c = GetParam();
     test::ScratchDir scratch;
-    for (const RefusedMovesCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const std::string& file :
-             {std::string(VG_TEST_DATA) + "/worked-example.lbr", scratch.File("absent.lbr")}) {
-            const test::CliRun run = test::RunCli(scratch, {"play", file, c.moves});
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.errors, c.errors);
-            EXPECT_EQ(run.exitCode, 2);
-        }
+    for (const std::string& file : {std::string(VG_TEST_DATA) + "/worked-example.lbr", scratch.File("absent.lbr")}) {
+        SCOPED_TRACE(file);
+        const test::CliRun run = test::RunCli(scratch, {"play", file, c.moves});
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_EQ(run.exitCode, 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedMoves, ::testing::ValuesIn(RefusedMovesCases), test::CaseName);
 
 TEST(PlayCommandMoves, MissingMovesAreAnArgumentErrorWithCodeTwo) {
     test::ScratchDir scratch;

@@ -3,9 +3,10 @@
 
 #include <filesystem>
 
+#include "CliRunner.h"
+#include "GameFixture.h"
 #include "Lines.h"
 #include "WorkedExample.h"
-#include "CliRunner.h"
 
 namespace vg {
 namespace {
@@ -22,16 +23,17 @@ struct ResaveCase {
     std::string in;
     std::string out;
     const char* errors;  // about the file read, which the message names first
+    friend void PrintTo(const ResaveCase& c, std::ostream* out) { *out << c.name; }
 };
 
-TEST(ResaveCommand, WritesWhatTheGameWouldSave) {
+std::vector<ResaveCase> ResaveCases() {
     std::vector<std::string> liberal = WorkedExampleWithTail({"sol", "5", "UUXDP", "what follows is never read"});
     liberal[0] = "Version 9";
     liberal[3] = "*-* *-*-*-*";  // posts read as 0 whatever their character
     std::vector<std::string> twoExits = test::WorkedExampleLines();
     twoExits[13] = "+ +-+-+-+-+";
 
-    const ResaveCase cases[] = {
+    return {
         {"TheWorkedExampleByteForByte", test::JoinLines(test::WorkedExampleLines()),
          test::JoinLines(test::WorkedExampleLines()), ""},
         {"LoneLineFeedsBecomeCrLf", test::JoinLines(test::WorkedExampleLines(), "\n"),
@@ -45,19 +47,24 @@ TEST(ResaveCommand, WritesWhatTheGameWouldSave) {
         {"TwoExitsAreReportedAndBothGapsWritten", test::JoinLines(twoExits), test::JoinLines(twoExits),
          "Error File!!!\n"},
     };
-    test::ScratchDir scratch;
-    for (const ResaveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string in = scratch.Write("in.lbr", c.in);
-        const std::string out = scratch.Write("out.lbr", "an older file, replaced whole");
-        const test::CliRun run = test::RunCli(scratch, {"resave", in, out});
-        EXPECT_EQ(test::ReadBytes(out), c.out);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.errors, *c.errors ? in + ": " + c.errors : "");
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(test::ReadBytes(in), c.in);
-    }
 }
+
+using ResaveCommandCases = ::testing::TestWithParam<ResaveCase>;
+
+TEST_P(ResaveCommandCases, WritesWhatTheGameWouldSave) {
+    const ResaveCase& c = GetParam();
+    test::ScratchDir scratch;
+    const std::string in = scratch.Write("in.lbr", c.in);
+    const std::string out = scratch.Write("out.lbr", "an older file, replaced whole");
+    const test::CliRun run = test::RunCli(scratch, {"resave", in, out});
+    EXPECT_EQ(test::ReadBytes(out), c.out);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.errors, *c.errors ? in + ": " + c.errors : "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(test::ReadBytes(in), c.in);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResaveCommandCases, ::testing::ValuesIn(ResaveCases()), test::CaseName);
 
 TEST(ResaveCommand, AFileThatCannotBeCreatedIsReportedWithCodeTwo) {
     test::ScratchDir scratch;

@@ -5,9 +5,10 @@
 
 #include <filesystem>
 
+#include "CliRunner.h"
+#include "GameFixture.h"
 #include "Lines.h"
 #include "WorkedExample.h"
-#include "CliRunner.h"
 
 namespace vg {
 namespace {
@@ -28,6 +29,7 @@ struct RecordCase {
     std::string before;
     std::string after;
     const char* verdict;
+    friend void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // Line feeds alone and letters that are no move show that a written file is the game's own form.
@@ -44,20 +46,22 @@ const RecordCase RecordCases[] = {
      "recorded: kept, the file's solution takes 3 moves\n"},
 };
 
-TEST(SolveRecord, WritesTheShortestEscapeUnlessTheFileHoldsOneAtLeastAsShort) {
+using SolveRecordCases = ::testing::TestWithParam<RecordCase>;
+
+TEST_P(SolveRecordCases, WritesTheShortestEscapeUnlessTheFileHoldsOneAtLeastAsShort) {
+    const RecordCase& c = GetParam();
     test::ScratchDir scratch;
-    for (const RecordCase& c : RecordCases) {
-        SCOPED_TRACE(c.name);
-        const std::string file = scratch.Write("level.lbr", c.before);
-        const test::CliRun run = test::RunCli(scratch, {"solve", "--record", file});
-        EXPECT_EQ(run.out, std::string(Figures) + c.verdict);
-        EXPECT_EQ(run.errors, "");
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(test::ReadBytes(file), c.after);
-        // Written through a temporary beside it, which is gone: the file and the runner's two captures.
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 3);
-    }
+    const std::string file = scratch.Write("level.lbr", c.before);
+    const test::CliRun run = test::RunCli(scratch, {"solve", "--record", file});
+    EXPECT_EQ(run.out, std::string(Figures) + c.verdict);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(test::ReadBytes(file), c.after);
+    // Written through a temporary beside it, which is gone: the file and the runner's two captures.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveRecordCases, ::testing::ValuesIn(RecordCases), test::CaseName);
 
 TEST(SolveRecord, WithoutAnEscapeOrAReadableFileTheFileIsLeftAsItWas) {
     test::ScratchDir scratch;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <tuple>
 
 #include "GameFixture.h"
 #include "files/TextLines.h"
@@ -30,22 +32,34 @@ protected:
     }
 };
 
-TEST_F(FileReading, EveryLineEndReadsAlike) {
-    Load(test::JoinLines(SixByFourLines(), "\r\n"));
-    const test::GameSnapshot expected = test::TakeSnapshot(game);
+struct LineEndCase {
+    const char* name;
+    std::string text;
+    friend void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
+};
+
+std::vector<LineEndCase> LineEndCases() {
     const auto lines = SixByFourLines();
     const std::string crLf = test::JoinLines(lines, "\r\n");
-    const std::pair<const char*, std::string> variants[] = {
+    return {
         {"LF", test::JoinLines(lines, "\n")},
         {"CR", test::JoinLines(lines, "\r")},
-        {"no final line end", crLf.substr(0, crLf.size() - 2)},
-        {"mixed", test::JoinLines({lines.begin(), lines.begin() + 3}, "\r") + test::JoinLines({lines.begin() + 3, lines.end()}, "\n")},
+        {"NoFinalLineEnd", crLf.substr(0, crLf.size() - 2)},
+        {"Mixed", test::JoinLines({lines.begin(), lines.begin() + 3}, "\r") +
+                      test::JoinLines({lines.begin() + 3, lines.end()}, "\n")},
     };
-    for (const auto& [name, text] : variants) {
-        Load(text);
-        EXPECT_EQ(test::TakeSnapshot(game), expected) << name;
-    }
 }
+
+class LineEnds : public FileReading, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEnds, ReadAsCrLfDoes) {
+    Load(test::JoinLines(SixByFourLines(), "\r\n"));
+    const test::GameSnapshot expected = test::TakeSnapshot(game);
+    Load(GetParam().text);
+    EXPECT_EQ(test::TakeSnapshot(game), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, LineEnds, ::testing::ValuesIn(LineEndCases()), test::CaseName);
 
 TEST(TextLinesSplit, EachLineEndEndsOneLineAndEmptyLinesKeepTheirPlace) {
     const TextLines lines("a\r\n\r\nb\n\rc\rd");
@@ -102,23 +116,34 @@ TEST_P(MalformedFile, ShowsTheErrorAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedFile, ::testing::ValuesIn(MalformedCases), test::CaseName);
 
+class SizeOutsideTheRange : public FileReading, public ::testing::WithParamInterface<std::tuple<int, const char*>> {};
+
 // A size the lattice cannot hold is refused like any bad line, naming the allowed range.
-TEST_F(FileReading, SizeOutsideOneToThirtyIsRefusedNamingTheRange) {
+TEST_P(SizeOutsideTheRange, IsRefusedNamingTheRange) {
+    const auto [line, size] = GetParam();
     PlayTheWorkedExample();
     const test::GameSnapshot before = test::TakeSnapshot(game);
-    for (const int line : {1, 2}) {
-        for (const char* size : {"0", "-1", "31", "65", "-2147483648"}) {
-            auto lines = SixByFourLines();
-            lines[static_cast<std::size_t>(line)] = size;
-            EXPECT_FALSE(game.LoadLabyrinth(dir.Write("bad.lbr", test::JoinLines(lines, "\r\n")))) << line << " " << size;
-            ASSERT_EQ(window.calls.size(), 1u);
-            EXPECT_THAT(window.calls[0], HasSubstr("1 to 30"));
-            EXPECT_THAT(window.calls[0], HasSubstr(size));
-            EXPECT_EQ(test::TakeSnapshot(game), before);
-            window.Take();
-        }
-    }
+    auto lines = SixByFourLines();
+    lines[static_cast<std::size_t>(line)] = size;
+    EXPECT_FALSE(game.LoadLabyrinth(dir.Write("bad.lbr", test::JoinLines(lines, "\r\n"))));
+    ASSERT_EQ(window.calls.size(), 1u);
+    EXPECT_THAT(window.calls[0], HasSubstr("1 to 30"));
+    EXPECT_THAT(window.calls[0], HasSubstr(size));
+    EXPECT_EQ(test::TakeSnapshot(game), before);
 }
+
+// "Rows0", "ColsMinus1", ...
+std::string SizeCaseName(const ::testing::TestParamInfo<std::tuple<int, const char*>>& info) {
+    std::string name = std::get<0>(info.param) == 1 ? "Rows" : "Cols";
+    for (const char ch : std::string(std::get<1>(info.param)))
+        name += ch == '-' ? std::string("Minus") : std::string(1, ch);
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeOutsideTheRange,
+                         ::testing::Combine(::testing::Values(1, 2),
+                                            ::testing::Values("0", "-1", "31", "65", "-2147483648")),
+                         SizeCaseName);
 
 TEST_F(FileReading, SizesFromOneToThirtyAreRead) {
     Load(test::DrawnFile({"+ +", "|T|", "+-+"}));
@@ -140,18 +165,30 @@ TEST_F(FileReading, BlanksBeforeTheNumberAndASignAreAccepted) {
     EXPECT_EQ(game.Record().SolutionLength(), 2);
 }
 
-TEST_F(FileReading, MissingOrUnreadableFileCannotBeOpened) {
+struct UnopenedCase {
+    const char* name;
+    std::function<std::string(const test::ScratchDir&)> path;
+    const char* why;  // after the name in the message
+    friend void PrintTo(const UnopenedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const UnopenedCase UnopenedCases[] = {
+    {"Missing", [](const test::ScratchDir& dir) { return dir.File("absent.lbr"); }, ""},
+    {"Folder", [](const test::ScratchDir& dir) { return dir.Path().string(); }, ": a folder, not a file"},
+};
+
+class Unopened : public FileReading, public ::testing::WithParamInterface<UnopenedCase> {};
+
+TEST_P(Unopened, FileCannotBeOpened) {
     PlayTheWorkedExample();
     const test::GameSnapshot before = test::TakeSnapshot(game);
-    const std::string absent = dir.File("absent.lbr");
-    const std::string folder = dir.Path().string();
-    for (const auto& [path, message] : {std::pair{absent, "Cannot open file " + absent},
-                                        std::pair{folder, "Cannot open file " + folder + ": a folder, not a file"}}) {
-        EXPECT_FALSE(game.LoadLabyrinth(path));
-        EXPECT_EQ(window.Take(), (Calls{"Error " + message}));
-        EXPECT_EQ(test::TakeSnapshot(game), before);
-    }
+    const std::string path = GetParam().path(dir);
+    EXPECT_FALSE(game.LoadLabyrinth(path));
+    EXPECT_EQ(window.Take(), (Calls{"Error Cannot open file " + path + GetParam().why}));
+    EXPECT_EQ(test::TakeSnapshot(game), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, Unopened, ::testing::ValuesIn(UnopenedCases), test::CaseName);
 
 TEST_F(FileReading, ASuccessfulReadStartsPlayAndSetsTheFlagsInOrder) {
     PlayTheWorkedExample();

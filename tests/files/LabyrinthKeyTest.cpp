@@ -1,8 +1,10 @@
 // The key that the player's progress is filed under: one per labyrinth content, whatever the file looks like.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "GameFixture.h"
 #include "files/FileIO.h"
@@ -37,21 +39,30 @@ TEST(LabyrinthKey, IgnoresTheSolutionAndTheWayTheFileIsWritten) {
     EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
 }
 
-TEST(LabyrinthKey, ChangesWithEveryWallPieceExitAndSize) {
-    const std::string key = KeyOfText(Base().Text());
-    const struct {
-        const char* name;
-        test::Drawing drawing;
-    } edits[] = {
-        {"wall added", Base().Wall(SlotBelow({3, 3}))},
-        {"wall removed", test::Drawing().Hero({2, 3}).Monster({5, 5}).Exit({0, 3})},
-        {"hero moved", test::Drawing().Hero({2, 2}).Monster({5, 5}).Wall(SlotRight({4, 4})).Exit({0, 3})},
-        {"monster moved", test::Drawing().Hero({2, 3}).Monster({5, 4}).Wall(SlotRight({4, 4})).Exit({0, 3})},
-        {"exit moved", test::Drawing().Hero({2, 3}).Monster({5, 5}).Wall(SlotRight({4, 4})).Exit({0, 2})},
-        {"one more column", test::Drawing(5, 6).Hero({2, 3}).Monster({5, 5}).Wall(SlotRight({4, 4})).Exit({0, 3})},
+struct KeyEdit {
+    const char* name;
+    test::Drawing drawing;
+    friend void PrintTo(const KeyEdit& edit, std::ostream* out) { *out << edit.name; }
+};
+
+std::vector<KeyEdit> KeyEdits() {
+    return {
+        {"WallAdded", Base().Wall(SlotBelow({3, 3}))},
+        {"WallRemoved", test::Drawing().Hero({2, 3}).Monster({5, 5}).Exit({0, 3})},
+        {"HeroMoved", test::Drawing().Hero({2, 2}).Monster({5, 5}).Wall(SlotRight({4, 4})).Exit({0, 3})},
+        {"MonsterMoved", test::Drawing().Hero({2, 3}).Monster({5, 4}).Wall(SlotRight({4, 4})).Exit({0, 3})},
+        {"ExitMoved", test::Drawing().Hero({2, 3}).Monster({5, 5}).Wall(SlotRight({4, 4})).Exit({0, 2})},
+        {"OneMoreColumn", test::Drawing(5, 6).Hero({2, 3}).Monster({5, 5}).Wall(SlotRight({4, 4})).Exit({0, 3})},
     };
-    for (const auto& edit : edits) EXPECT_NE(KeyOfText(edit.drawing.Text()), key) << edit.name;
 }
+
+using LabyrinthKeyChanges = ::testing::TestWithParam<KeyEdit>;
+
+TEST_P(LabyrinthKeyChanges, WithEveryWallPieceExitAndSize) {
+    EXPECT_NE(KeyOfText(GetParam().drawing.Text()), KeyOfText(Base().Text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, LabyrinthKeyChanges, ::testing::ValuesIn(KeyEdits()), test::CaseName);
 
 }  // namespace
 }  // namespace vg

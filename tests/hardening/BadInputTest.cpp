@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "GameFixture.h"
 #include "GameSnapshot.h"
-#include "Lines.h"
-#include "WorkedExample.h"
 #include "HostileFiles.h"
+#include "Lines.h"
 #include "RecordingWindow.h"
 #include "RefusedFiles.h"
 #include "ScratchDir.h"
+#include "WorkedExample.h"
 #include "files/LabyrinthText.h"
 #include "session/Game.h"
 
@@ -50,33 +51,33 @@ protected:
     Game game{window};
 };
 
-TEST_F(BadInput, EachRefusedFileShowsItsMessageAndChangesNothing) {
-    for (const RefusedFile& file : RefusedFiles()) {
-        SCOPED_TRACE(file.name);
-        ExpectRefused(scratch.Write("bad.lbr", file.text), file.message);
-    }
+class RefusedInput : public BadInput, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedInput, ShowsItsMessageAndChangesNothing) {
+    ExpectRefused(scratch.Write("bad.lbr", GetParam().text), GetParam().message);
 }
 
-TEST(ReadErrorLine, EachRefusedFileNamesTheLineThatFailed) {
-    for (const RefusedFile& file : RefusedFiles()) {
-        SCOPED_TRACE(file.name);
-        const auto parsed = ParseLabyrinth(file.text);
-        ASSERT_TRUE(std::holds_alternative<ReadError>(parsed));
-        EXPECT_EQ(std::get<ReadError>(parsed).line, file.line);
-        EXPECT_EQ(std::get<ReadError>(parsed).message, file.message);
-    }
-}
-
-TEST_F(BadInput, RefusedDuringEditingLeavesTheEditAsItWas) {
+TEST_P(RefusedInput, DuringEditingLeavesTheEditAsItWas) {
     game.Edit1Click();
     game.SelectTool(ToolMonster);
     game.EditAtPoint(20 * 3 + 10, 20 * 3 + 10);
     window.Take();
-    for (const RefusedFile& file : RefusedFiles()) {
-        SCOPED_TRACE(file.name);
-        ExpectRefused(scratch.Write("bad.lbr", file.text), file.message);
-    }
+    ExpectRefused(scratch.Write("bad.lbr", GetParam().text), GetParam().message);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedInput, ::testing::ValuesIn(RefusedFiles()), test::CaseName);
+
+using ReadErrorLine = ::testing::TestWithParam<RefusedFile>;
+
+TEST_P(ReadErrorLine, NamesTheLineThatFailed) {
+    const RefusedFile& file = GetParam();
+    const auto parsed = ParseLabyrinth(file.text);
+    ASSERT_TRUE(std::holds_alternative<ReadError>(parsed));
+    EXPECT_EQ(std::get<ReadError>(parsed).line, file.line);
+    EXPECT_EQ(std::get<ReadError>(parsed).message, file.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadErrorLine, ::testing::ValuesIn(RefusedFiles()), test::CaseName);
 
 TEST_F(BadInput, CutOffAfterEveryLineOfTheWorkedExample) {
     // Lines that a cut can leave out, and what the reader says about it; after line 13 the lattice
@@ -128,12 +129,12 @@ TEST_P(HostileInput, IsRefusedAtOnceAndChangesNothing) {
     ExpectRefused(path, test::CannotOpen(path, GetParam().why));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HostileInput, ::testing::ValuesIn(test::HostileFiles()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, HostileInput, ::testing::ValuesIn(test::HostileFiles()), test::CaseName);
 
 struct OddButSoundFile {
     const char* name;
     std::string text;
+    friend void PrintTo(const OddButSoundFile& file, std::ostream* out) { *out << file.name; }
 };
 
 // Each reads as the worked example itself does.
@@ -159,20 +160,20 @@ std::vector<OddButSoundFile> OddButSoundFiles() {
     };
 }
 
-TEST_F(BadInput, OddButSoundFilesReadAsTheWorkedExample) {
+class OddButSoundInput : public BadInput, public ::testing::WithParamInterface<OddButSoundFile> {};
+
+TEST_P(OddButSoundInput, ReadsAsTheWorkedExample) {
     ASSERT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()));
     const test::GameSnapshot expected = test::TakeSnapshot(game, window);
-    for (const OddButSoundFile& file : OddButSoundFiles()) {
-        SCOPED_TRACE(file.name);
-        const std::string path = scratch.Write("odd.lbr", file.text);
-        ASSERT_TRUE(game.LoadLabyrinth(path));
-        test::GameSnapshot read = test::TakeSnapshot(game, window);
-        read.fileName = expected.fileName;
-        EXPECT_EQ(test::Differences(expected, read), "");
-        EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "Message Error File!!!"), 0);
-        window.Take();
-    }
+    const std::string path = scratch.Write("odd.lbr", GetParam().text);
+    ASSERT_TRUE(game.LoadLabyrinth(path));
+    test::GameSnapshot read = test::TakeSnapshot(game, window);
+    read.fileName = expected.fileName;
+    EXPECT_EQ(test::Differences(expected, read), "");
+    EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "Message Error File!!!"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, OddButSoundInput, ::testing::ValuesIn(OddButSoundFiles()), test::CaseName);
 
 TEST_F(BadInput, AMillionMoveLettersAreReadInFull) {
     const std::string letters = std::string(999994, 'P') + "UUURUU";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "GameFixture.h"
 #include "HostileFiles.h"
 #include "RefusedFiles.h"
 
@@ -32,15 +33,16 @@ void ExpectRefusedByEveryCommand(const test::ScratchDir& scratch, const std::str
     }
 }
 
-TEST(CliBadInput, EachRefusedFileGivesTheGamesMessageAndExitCodeTwo) {
+using CliRefusedInput = ::testing::TestWithParam<test::RefusedFile>;
+
+TEST_P(CliRefusedInput, GivesTheGamesMessageAndExitCodeTwo) {
+    const test::RefusedFile& file = GetParam();
     test::ScratchDir scratch;
-    for (const test::RefusedFile& file : test::RefusedFiles()) {
-        SCOPED_TRACE(file.name);
-        const std::string input = scratch.Write("bad.lbr", file.text);
-        ExpectRefusedByEveryCommand(scratch, input,
-                                    input + ": line " + std::to_string(file.line) + ": " + file.message);
-    }
+    const std::string input = scratch.Write("bad.lbr", file.text);
+    ExpectRefusedByEveryCommand(scratch, input, input + ": line " + std::to_string(file.line) + ": " + file.message);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, CliRefusedInput, ::testing::ValuesIn(test::RefusedFiles()), test::CaseName);
 
 TEST(CliBadInput, AMissingFileGivesExitCodeTwo) {
     test::ScratchDir scratch;
@@ -57,8 +59,7 @@ TEST_P(CliHostileInput, IsRefusedAtOnceByEveryCommand) {
     ExpectRefusedByEveryCommand(scratch, path, test::CannotOpen(path, GetParam().why));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CliHostileInput, ::testing::ValuesIn(test::HostileFiles()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, CliHostileInput, ::testing::ValuesIn(test::HostileFiles()), test::CaseName);
 
 }  // namespace
 }  // namespace vg

@@ -16,12 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "GameFixture.h"
 #include "GameSnapshot.h"
 #include "Lines.h"
-#include "WorkedExample.h"
 #include "RecordingWindow.h"
 #include "ScratchDir.h"
 #include "Unprivileged.h"
+#include "WorkedExample.h"
 #include "files/FlushCalls.h"
 #include "session/Game.h"
 
@@ -57,6 +58,7 @@ struct FailingSave {
     std::function<std::string(const test::ScratchDir&)> prepareTarget;  // returns the file name to save to
     SaveWay way;
     Fault fault;
+    friend void PrintTo(const FailingSave& save, std::ostream* out) { *out << save.name; }
 };
 
 // Makes the flush numbered `failing` (from 1: the new file, then its folder) fail as a dying disk would.
@@ -214,24 +216,30 @@ std::vector<FailingSave> FailingSaveCases() {
     };
 }
 
-TEST_F(FailingSaves, EachShowsTheMessageAndKeepsOldFilesAndGameAsTheyWere) {
-    for (const FailingSave& save : FailingSaveCases()) {
-        SCOPED_TRACE(save.name);
-        ExpectFails(save);
-    }
+std::vector<FailingSave> DialogSaveCases() {
+    std::vector<FailingSave> dialogSaves;
+    for (const FailingSave& save : FailingSaveCases())
+        if (save.way == SaveWay::Dialog) dialogSaves.push_back(save);
+    return dialogSaves;
 }
 
-TEST_F(FailingSaves, AfterEditingTheLabyrinthStaysUnstored) {
+class FailingSaveCase : public FailingSaves, public ::testing::WithParamInterface<FailingSave> {};
+
+TEST_P(FailingSaveCase, ShowsTheMessageAndKeepsOldFilesAndGameAsTheyWere) { ExpectFails(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingSaveCase, ::testing::ValuesIn(FailingSaveCases()), test::CaseName);
+
+class FailingDialogSave : public FailingSaves, public ::testing::WithParamInterface<FailingSave> {};
+
+TEST_P(FailingDialogSave, AfterEditingTheLabyrinthStaysUnstored) {
     game.Edit1Click();
     game.OKButtonClick();
     ASSERT_FALSE(game.Record().LabyrinthStored());
     window.Take();
-    for (const FailingSave& save : FailingSaveCases()) {
-        if (save.way != SaveWay::Dialog) continue;
-        SCOPED_TRACE(save.name);
-        ExpectFails(save);
-    }
+    ExpectFails(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingDialogSave, ::testing::ValuesIn(DialogSaveCases()), test::CaseName);
 
 // Run as an unprivileged user even under root, who may write into read-only folders.
 TEST_F(FailingSaves, AReadOnlyFolderRefusesTheSave) {
@@ -241,29 +249,31 @@ TEST_F(FailingSaves, AReadOnlyFolderRefusesTheSave) {
     fs::permissions(scratch.Path() / "theirs", fs::perms::owner_all);
 }
 
+class WritableFileSave : public FailingSaves, public ::testing::WithParamInterface<bool> {};
+
 // A save over a writable file keeps its mode, and its owner and group where the user may set
 // them; as root everything is kept, as an unprivileged user the group it belongs to.
-TEST_F(FailingSaves, ASaveOverAWritableFileKeepsItsModeOwnerAndGroup) {
+TEST_P(WritableFileSave, KeepsItsModeOwnerAndGroup) {
+    const bool unprivileged = GetParam();
     const test::Identity identity = test::UnprivilegedIdentity();
     const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    for (const bool unprivileged : {false, true}) {
-        SCOPED_TRACE(unprivileged ? "unprivileged" : "as the suite's user");
-        const std::string target = UnprivilegedFile(scratch, "kept.lbr", fs::perms::owner_all, mode);
-        test::GiveToUnprivileged(target, identity.extra);
-        const auto save = [&] {
-            window.saveNames.push_back(target);
-            return game.SaveLabyrinth(true) ? std::string() : "the save failed";
-        };
-        EXPECT_EQ(unprivileged ? test::RunUnprivileged(save) : save(), "");
-        struct stat status {};
-        ASSERT_EQ(::stat(target.c_str(), &status), 0);
-        EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
-        EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(mode));
-        EXPECT_EQ(status.st_uid, identity.uid);
-        EXPECT_EQ(status.st_gid, identity.extra);
-        fs::remove_all(scratch.Path() / "theirs");
-    }
+    const std::string target = UnprivilegedFile(scratch, "kept.lbr", fs::perms::owner_all, mode);
+    test::GiveToUnprivileged(target, identity.extra);
+    const auto save = [&] {
+        window.saveNames.push_back(target);
+        return game.SaveLabyrinth(true) ? std::string() : "the save failed";
+    };
+    EXPECT_EQ(unprivileged ? test::RunUnprivileged(save) : save(), "");
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
+    EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(mode));
+    EXPECT_EQ(status.st_uid, identity.uid);
+    EXPECT_EQ(status.st_gid, identity.extra);
 }
+
+INSTANTIATE_TEST_SUITE_P(Users, WritableFileSave, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Unprivileged" : "TheSuitesUser"); });
 
 TEST_F(FailingSaves, TheSameSaveSucceedsWhenThereIsRoom) {
     const std::string target = scratch.File("new.lbr");

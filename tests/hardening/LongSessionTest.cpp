@@ -40,8 +40,10 @@ protected:
     // Toggles the inner wall to the right of or below an interior cell that has a neighbour there.
     void ToggleInnerWall() {
         const Cell cell{1 + Pick(Interior - 1), 1 + Pick(Interior - 1)};
-        if (Chance(50)) ClickRightEdge(cell);
-        else ClickBottomEdge(cell);
+        if (Chance(50))
+            ClickRightEdge(cell);
+        else
+            ClickBottomEdge(cell);
     }
 
     // Places the hero or the monster on an empty interior cell, so that neither replaces the other.
@@ -55,10 +57,10 @@ protected:
     void MoveExit() {
         const int along = PickInterior();
         const int side = Pick(4);
-        const Cell ring = side == 0 ? Cell{0, along}
-                        : side == 1 ? Cell{Interior + 1, along}
-                        : side == 2 ? Cell{along, 0}
-                                    : Cell{along, Interior + 1};
+        const Cell ring = side == 0   ? Cell{0, along}
+                          : side == 1 ? Cell{Interior + 1, along}
+                          : side == 2 ? Cell{along, 0}
+                                      : Cell{along, Interior + 1};
         game.SelectTool(ToolExit);
         ClickCell(ring);
     }
@@ -123,7 +125,8 @@ protected:
         const bool prompted = window.okCancelAnswers.empty();
         window.okCancelAnswers.clear();
         if (!prompted || !accept) return;
-        EXPECT_TRUE(game.Play().History().CountMoves() == 0 && game.Record().HasSolution()) << "an accepted escape is not recorded";
+        EXPECT_TRUE(game.Play().History().CountMoves() == 0 && game.Record().HasSolution())
+            << "an accepted escape is not recorded";
         saved = stored;
         model.Clear();
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "GameFixture.h"
 #include "HintCases.h"
 #include "PlayedGame.h"
 
@@ -26,38 +27,44 @@ TEST_P(EscapeFromHereCases, GivesTheStateLengthFirstMoveAndPath) {
     EXPECT_EQ(escape.refusal, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, EscapeFromHereCases, ::testing::ValuesIn(test::HintCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, EscapeFromHereCases, ::testing::ValuesIn(test::HintCases), test::CaseName);
+
+using EscapeFromHerePlayedOn = ::testing::TestWithParam<test::HintCase>;
 
 // The path is played on from each position as a player would go on: it must end at the exit on its last move.
-TEST(EscapeFromHere, ThePathPlayedOnReachesTheExitOnItsLastMove) {
-    for (const test::HintCase& c : test::HintCases) {
-        if (c.state != EscapeState::Escapable) continue;
-        SCOPED_TRACE(c.name);
-        PlayedGame played(c.file, c.moves);
-        Game& game = played.Played();
-        const MoveList path = played.Escape().path;
-        const int movesBefore = game.Play().History().CountMoves();
-        for (int index = 0; index < path.CountMoves(); ++index) {
-            ASSERT_EQ(game.Play().Mode(), ModePlay) << "before move " << index;
-            game.HeroStep(path[index], ReplayLive);
-        }
-        EXPECT_EQ(game.Play().Mode(), ModeExit);
-        EXPECT_EQ(game.Play().History().CountMoves(), movesBefore + path.CountMoves());
+TEST_P(EscapeFromHerePlayedOn, ThePathReachesTheExitOnItsLastMove) {
+    const test::HintCase& c = GetParam();
+    PlayedGame played(c.file, c.moves);
+    Game& game = played.Played();
+    const MoveList path = played.Escape().path;
+    const int movesBefore = game.Play().History().CountMoves();
+    for (int index = 0; index < path.CountMoves(); ++index) {
+        ASSERT_EQ(game.Play().Mode(), ModePlay) << "before move " << index;
+        game.HeroStep(path[index], ReplayLive);
     }
+    EXPECT_EQ(game.Play().Mode(), ModeExit);
+    EXPECT_EQ(game.Play().History().CountMoves(), movesBefore + path.CountMoves());
 }
 
-TEST(EscapeFromHere, ARefusedLabyrinthIsRefusedInTheSolversWordsWhateverThePosition) {
-    for (const test::RefusedCase& c : test::RefusedCases) {
-        SCOPED_TRACE(std::string(c.file) + " after '" + c.moves + "'");
-        const EscapeFromHere escape = PlayedGame(c.file, c.moves).Escape();
-        EXPECT_EQ(escape.state, EscapeState::Refused);
-        EXPECT_EQ(escape.refusal, c.refusal);
-        EXPECT_EQ(escape.Length(), std::nullopt);
-        EXPECT_EQ(escape.FirstMove(), std::nullopt);
-        EXPECT_EQ(escape.path.CountMoves(), 0);
-    }
+INSTANTIATE_TEST_SUITE_P(EscapablePositions, EscapeFromHerePlayedOn,
+                         ::testing::ValuesIn(test::HintCasesWhere([](const test::HintCase& c) {
+                             return c.state == EscapeState::Escapable;
+                         })),
+                         test::CaseName);
+
+using EscapeFromHereRefused = ::testing::TestWithParam<test::RefusedCase>;
+
+TEST_P(EscapeFromHereRefused, IsRefusedInTheSolversWordsWhateverThePosition) {
+    const test::RefusedCase& c = GetParam();
+    const EscapeFromHere escape = PlayedGame(c.file, c.moves).Escape();
+    EXPECT_EQ(escape.state, EscapeState::Refused);
+    EXPECT_EQ(escape.refusal, c.refusal);
+    EXPECT_EQ(escape.Length(), std::nullopt);
+    EXPECT_EQ(escape.FirstMove(), std::nullopt);
+    EXPECT_EQ(escape.path.CountMoves(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Labyrinths, EscapeFromHereRefused, ::testing::ValuesIn(test::RefusedCases), test::CaseName);
 
 // A play board that no play reaches from its labyrinth, as an editor in progress might leave it.
 TEST(EscapeFromHere, APositionWithoutAMonsterIsRefusedInsteadOfSearched) {

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "SolverFixtures.h"
 #include "solver/EscapeFromHere.h"
@@ -40,19 +41,33 @@ inline constexpr HintCase HintCases[] = {
      ""},
 };
 
+// The positions a test keeps, in the table's order.
+template <typename Keep>
+std::vector<HintCase> HintCasesWhere(Keep keep) {
+    std::vector<HintCase> kept;
+    for (const HintCase& c : HintCases)
+        if (keep(c)) kept.push_back(c);
+    return kept;
+}
+
 // Labyrinths that the solver refuses, whatever the moves: each position after a catch has a hero
 // left, or has none from the start, so only the labyrinth tells it from a catch or a game in play.
 struct RefusedCase {
-    const char* file;
+    const char* name;
+    const char* file;  // in the test data folder
     const char* moves;
     const char* refusal;
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.file << " after '" << c.moves << "'"; }
 };
 
 inline constexpr RefusedCase RefusedCases[] = {
-    {"hint/two-heroes.lbr", "", "Cannot solve: the labyrinth must hold exactly one hero, it holds 2."},
-    {"hint/two-heroes.lbr", "PP", "Cannot solve: the labyrinth must hold exactly one hero, it holds 2."},
-    {"hint/no-hero.lbr", "", "Cannot solve: the labyrinth must hold exactly one hero, it holds 0."},
-    {"solver/no-monster.lbr", "UU", "Cannot solve: the labyrinth must hold exactly one monster, it holds 0."},
+    {"TwoHeroesFromTheStart", "hint/two-heroes.lbr", "",
+     "Cannot solve: the labyrinth must hold exactly one hero, it holds 2."},
+    {"TwoHeroesAfterTwoPasses", "hint/two-heroes.lbr", "PP",
+     "Cannot solve: the labyrinth must hold exactly one hero, it holds 2."},
+    {"NoHero", "hint/no-hero.lbr", "", "Cannot solve: the labyrinth must hold exactly one hero, it holds 0."},
+    {"NoMonsterAfterTwoMoves", "solver/no-monster.lbr", "UU",
+     "Cannot solve: the labyrinth must hold exactly one monster, it holds 0."},
 };
 
 }  // namespace vg::test

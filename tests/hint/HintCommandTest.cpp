@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CliRunner.h"
+#include "GameFixture.h"
 #include "HintCases.h"
 #include "PlayedGame.h"
 #include "files/LabyrinthText.h"
@@ -39,38 +40,45 @@ TEST_P(HintCommand, PrintsTheFourLinesWithCodeZeroWhileAnEscapeIsLeft) {
     EXPECT_EQ(run.exitCode, EscapeLeft(c) ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, HintCommand, ::testing::ValuesIn(test::HintCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, HintCommand, ::testing::ValuesIn(test::HintCases), test::CaseName);
+
+using HintCommandPath = ::testing::TestWithParam<test::HintCase>;
 
 // The position is saved as a labyrinth of its own, which solve then searches from its start.
-TEST(HintCommandPath, IsTheSameAsSolveGivesOnTheLabyrinthStartingHere) {
+TEST_P(HintCommandPath, IsTheSameAsSolveGivesOnTheLabyrinthStartingHere) {
+    const test::HintCase& c = GetParam();
     const test::ScratchDir scratch;
-    for (const test::HintCase& c : test::HintCases) {
-        // After the game's end no labyrinth starts here.
-        if (std::string(c.mode) != "Play") continue;
-        SCOPED_TRACE(c.name);
-        test::PlayedGame played(c.file, c.moves);
-        const Game& game = played.Played();
-        const std::string here = scratch.Write("here.lbr", FormatLabyrinth(game.Play().Board(), game.Play().Dims(), nullptr));
+    test::PlayedGame played(c.file, c.moves);
+    const Game& game = played.Played();
+    const std::string here =
+        scratch.Write("here.lbr", FormatLabyrinth(game.Play().Board(), game.Play().Dims(), nullptr));
 
-        const test::CliRun solve = test::RunCli(scratch, {"solve", here});
-        const test::CliRun hint = test::RunCli(scratch, {"hint", test::FixturePath(c.file), c.moves});
-        EXPECT_EQ(LineValue(solve.out, "moves: "), LineValue(hint.out, "escape: "));
-        EXPECT_EQ(LineValue(solve.out, "path: "), LineValue(hint.out, "path: "));
-        EXPECT_EQ(solve.exitCode, hint.exitCode);
-    }
+    const test::CliRun solve = test::RunCli(scratch, {"solve", here});
+    const test::CliRun hint = test::RunCli(scratch, {"hint", test::FixturePath(c.file), c.moves});
+    EXPECT_EQ(LineValue(solve.out, "moves: "), LineValue(hint.out, "escape: "));
+    EXPECT_EQ(LineValue(solve.out, "path: "), LineValue(hint.out, "path: "));
+    EXPECT_EQ(solve.exitCode, hint.exitCode);
 }
 
-TEST(HintCommandRefusals, ARefusedLabyrinthExitsWithTwoWhateverTheMoves) {
+// After the game's end no labyrinth starts here.
+INSTANTIATE_TEST_SUITE_P(PositionsInPlay, HintCommandPath,
+                         ::testing::ValuesIn(test::HintCasesWhere([](const test::HintCase& c) {
+                             return std::string(c.mode) == "Play";
+                         })),
+                         test::CaseName);
+
+using HintCommandRefused = ::testing::TestWithParam<test::RefusedCase>;
+
+TEST_P(HintCommandRefused, ExitsWithTwoWhateverTheMoves) {
+    const test::RefusedCase& c = GetParam();
     const test::ScratchDir scratch;
-    for (const test::RefusedCase& c : test::RefusedCases) {
-        SCOPED_TRACE(std::string(c.file) + " after '" + c.moves + "'");
-        const test::CliRun run = test::RunCli(scratch, {"hint", test::FixturePath(c.file), c.moves});
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.errors, test::FixturePath(c.file) + ": " + c.refusal + "\n");
-        EXPECT_EQ(run.exitCode, 2);
-    }
+    const test::CliRun run = test::RunCli(scratch, {"hint", test::FixturePath(c.file), c.moves});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.errors, test::FixturePath(c.file) + ": " + c.refusal + "\n");
+    EXPECT_EQ(run.exitCode, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Labyrinths, HintCommandRefused, ::testing::ValuesIn(test::RefusedCases), test::CaseName);
 
 TEST(HintCommandRefusals, ABadLetterIsRefusedBeforeTheFileIsRead) {
     const test::ScratchDir scratch;

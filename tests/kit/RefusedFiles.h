@@ -1,6 +1,7 @@
 // Files the reader must refuse, each with the message it must give; shared by the game and the tool's suites.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct RefusedFile {
     std::string text;
     std::string message;  // as the game shows it
     int line;             // the failing line, counted from 1, which vantor-cli names
+    friend void PrintTo(const RefusedFile& file, std::ostream* out) { *out << file.name; }
 };
 
 inline std::string NotAnInteger(const std::string& quoted) { return "'" + quoted + "' is not a valid integer value"; }
@@ -43,8 +45,8 @@ inline std::vector<RefusedFile> RefusedFiles() {
         {"RowsOverflow32Bits", JoinLines({"Ver 1.0", "4294967301", "5"}), NotAnInteger("4294967301"), 2},
         {"RowsJustAbove32Bits", JoinLines({"Ver 1.0", "2147483648", "5"}), NotAnInteger("2147483648"), 2},
         {"ColsJustBelow32Bits", JoinLines({"Ver 1.0", "5", "-2147483649"}), NotAnInteger("-2147483649"), 3},
-        {"HundredThousandDigits", JoinLines({"Ver 1.0", hugeNumber, "5"}), NotAnInteger(hugeNumber.substr(0, 40) + "..."),
-         2},
+        {"HundredThousandDigits", JoinLines({"Ver 1.0", hugeNumber, "5"}),
+         NotAnInteger(hugeNumber.substr(0, 40) + "..."), 2},
         {"TrailingBlankAfterSize", JoinLines({"Ver 1.0", "5 ", "5"}), NotAnInteger("5 "), 2},
         {"OnlyBlanksForSize", JoinLines({"Ver 1.0", "   ", "5"}), NotAnInteger("   "), 2},
         {"SignWithoutDigits", JoinLines({"Ver 1.0", "5", "-"}), NotAnInteger("-"), 3},

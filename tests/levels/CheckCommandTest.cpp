@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliRunner.h"
+#include "GameFixture.h"
 #include "LevelFixtures.h"
 
 namespace vg {
@@ -49,7 +51,16 @@ struct CheckCase {
     const char* finding;  // one line the output must hold
     const char* verdict;
     int exitCode;
+    friend void PrintTo(const CheckCase& check, std::ostream* out) { *out << check.file; }
 };
+
+// "two-exit-gaps.lbr" names its case "two_exit_gaps".
+std::string FixtureCaseName(const testing::TestParamInfo<CheckCase>& info) {
+    std::string name = info.param.file;
+    name = name.substr(0, name.find('.'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
 constexpr const char* NotPlayable = "verdict: not playable";
 constexpr const char* SolutionFails = "verdict: playable, but the recorded solution does not escape";
@@ -79,82 +90,101 @@ const CheckCase CheckCases[] = {
     {"no-solution.lbr", "[ok] recorded solution: none", "verdict: playable, no solution recorded", 0},
 };
 
-TEST(CheckCommand, EachProblemOrDoubtIsOneFindingAndDecidesVerdictAndExitCode) {
+using CheckFinding = testing::TestWithParam<CheckCase>;
+
+TEST_P(CheckFinding, IsOneFindingAndDecidesVerdictAndExitCode) {
+    const CheckCase& check = GetParam();
     test::ScratchDir scratch;
-    for (const CheckCase& check : CheckCases) {
-        SCOPED_TRACE(check.file);
-        const test::CliRun run = test::RunCli(scratch, {"check", Fixture(check.file)});
-        const std::vector<std::string> lines = Lines(run.out);
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), Fixture(check.file) + ": " + check.verdict);
-        for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(IsFinding(lines[i])) << lines[i];
-        EXPECT_NE(std::find(lines.begin(), lines.end(), check.finding), lines.end()) << run.out;
-        EXPECT_EQ(run.exitCode, check.exitCode);
-    }
+    const test::CliRun run = test::RunCli(scratch, {"check", Fixture(check.file)});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), Fixture(check.file) + ": " + check.verdict);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(IsFinding(lines[i])) << lines[i];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), check.finding), lines.end()) << run.out;
+    EXPECT_EQ(run.exitCode, check.exitCode);
 }
 
-TEST(CheckCommand, AFileTheReaderRefusesGivesItsMessageWithTheLineAndExitCodeTwo) {
+INSTANTIATE_TEST_SUITE_P(ProblemsAndDoubts, CheckFinding, testing::ValuesIn(CheckCases), FixtureCaseName);
+
+struct UnreadableCase {
+    const char* name;
+    std::function<std::string(const test::ScratchDir&)> make;  // returns the file to check
+    std::function<std::string(const std::string& file)> message;
+    friend void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const UnreadableCase UnreadableCases[] = {
+    {"Missing", [](const test::ScratchDir& scratch) { return scratch.File("no-such.lbr"); },
+     [](const std::string& file) { return "Cannot open file " + file; }},
+    {"Folder",
+     [](const test::ScratchDir& scratch) {
+         std::filesystem::create_directory(scratch.File("folder.lbr"));
+         return scratch.File("folder.lbr");
+     },
+     [](const std::string& file) { return "Cannot open file " + file + ": a folder, not a file"; }},
+    {"StatedCountBeyondLetters", [](const test::ScratchDir&) { return Fixture("stated-count-beyond-letters.lbr"); },
+     [](const std::string& file) { return file + ": line 17: Range check error"; }},
+    {"BadCols",
+     [](const test::ScratchDir& scratch) { return scratch.Write("bad-cols.lbr", "Ver 1.0\r\n5\r\nfive\r\n"); },
+     [](const std::string& file) { return file + ": line 3: 'five' is not a valid integer value"; }},
+};
+
+using CheckUnreadable = testing::TestWithParam<UnreadableCase>;
+
+TEST_P(CheckUnreadable, GivesTheReadersMessageWithTheLineAndExitCodeTwo) {
     test::ScratchDir scratch;
-    const std::string missing = scratch.File("no-such.lbr");
-    const std::string folder = scratch.File("folder.lbr");
-    std::filesystem::create_directory(folder);
-    const struct {
-        std::string file;
-        std::string message;
-    } unreadable[] = {
-        {missing, "Cannot open file " + missing},
-        {folder, "Cannot open file " + folder + ": a folder, not a file"},
-        {Fixture("stated-count-beyond-letters.lbr"),
-         Fixture("stated-count-beyond-letters.lbr") + ": line 17: Range check error"},
-        {scratch.Write("bad-cols.lbr", "Ver 1.0\r\n5\r\nfive\r\n"),
-         scratch.File("bad-cols.lbr") + ": line 3: 'five' is not a valid integer value"},
-    };
-    for (const auto& file : unreadable) {
-        SCOPED_TRACE(file.file);
-        const test::CliRun run = test::RunCli(scratch, {"check", file.file});
-        EXPECT_EQ(run.out, file.file + ": verdict: cannot be read\n");
-        EXPECT_EQ(run.errors, file.message + "\n");
-        EXPECT_EQ(run.exitCode, 2);
-    }
+    const std::string file = GetParam().make(scratch);
+    const test::CliRun run = test::RunCli(scratch, {"check", file});
+    EXPECT_EQ(run.out, file + ": verdict: cannot be read\n");
+    EXPECT_EQ(run.errors, GetParam().message(file) + "\n");
+    EXPECT_EQ(run.exitCode, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, CheckUnreadable, testing::ValuesIn(UnreadableCases), test::CaseName);
+
+struct SeveralFilesCase {
+    const char* name;
+    std::vector<std::string> files;  // in the levels' data folder; no-such.lbr is not there
+    const char* summary;
+    int exitCode;
+    friend void PrintTo(const SeveralFilesCase& c, std::ostream* out) { *out << testing::PrintToString(c.files); }
+};
+
+const SeveralFilesCase SeveralFilesCases[] = {
+    {"AllPass", {"no-solution.lbr", "solution-escapes-early.lbr"}, "2 files: 2 passed, 0 failed, 0 unreadable", 0},
+    {"TwoFail",
+     {"no-solution.lbr", "no-hero.lbr", "solution-escapes-early.lbr", "solution-caught.lbr"},
+     "4 files: 2 passed, 2 failed, 0 unreadable",
+     1},
+    {"OneOfEach", {"no-such.lbr", "no-solution.lbr", "no-hero.lbr"}, "3 files: 1 passed, 1 failed, 1 unreadable", 2},
+    {"FailedAndUnreadable", {"no-hero.lbr", "no-such.lbr"}, "2 files: 0 passed, 1 failed, 1 unreadable", 2},
+    {"TheSameFileTwice", {"no-solution.lbr", "no-solution.lbr"}, "2 files: 2 passed, 0 failed, 0 unreadable", 0},
+};
+
+using CheckSeveralFiles = testing::TestWithParam<SeveralFilesCase>;
 
 // Several files give each file's own output in turn, as `check` on that file alone would, then the
 // summary; the exit code is the worst of the files'.
-TEST(CheckCommand, SeveralFilesGiveEachOutputInTurnASummaryAndTheWorstExitCode) {
+TEST_P(CheckSeveralFiles, GiveEachOutputInTurnASummaryAndTheWorstExitCode) {
+    const SeveralFilesCase& c = GetParam();
     test::ScratchDir scratch;
-    const std::string good = Fixture("no-solution.lbr");
-    const std::string doubtful = Fixture("solution-escapes-early.lbr");
-    const std::string unplayable = Fixture("no-hero.lbr");
-    const std::string failing = Fixture("solution-caught.lbr");
-    const std::string missing = scratch.File("no-such.lbr");
-    const struct {
-        std::vector<std::string> files;
-        const char* summary;
-        int exitCode;
-    } cases[] = {
-        {{good, doubtful}, "2 files: 2 passed, 0 failed, 0 unreadable", 0},
-        {{good, unplayable, doubtful, failing}, "4 files: 2 passed, 2 failed, 0 unreadable", 1},
-        {{missing, good, unplayable}, "3 files: 1 passed, 1 failed, 1 unreadable", 2},
-        {{unplayable, missing}, "2 files: 0 passed, 1 failed, 1 unreadable", 2},
-        {{good, good}, "2 files: 2 passed, 0 failed, 0 unreadable", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.files));
-        std::string out;
-        std::string errors;
-        for (const std::string& file : c.files) {
-            const test::CliRun alone = test::RunCli(scratch, {"check", file});
-            out += alone.out;
-            errors += alone.errors;
-        }
-        std::vector<std::string> arguments{"check"};
-        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
-        const test::CliRun run = test::RunCli(scratch, arguments);
-        EXPECT_EQ(run.out, out + c.summary + "\n");
-        EXPECT_EQ(run.errors, errors);
-        EXPECT_EQ(run.exitCode, c.exitCode);
+    ASSERT_FALSE(std::filesystem::exists(Fixture("no-such.lbr")));
+    std::string out;
+    std::string errors;
+    std::vector<std::string> arguments{"check"};
+    for (const std::string& file : c.files) {
+        const test::CliRun alone = test::RunCli(scratch, {"check", Fixture(file)});
+        out += alone.out;
+        errors += alone.errors;
+        arguments.push_back(Fixture(file));
     }
+    const test::CliRun run = test::RunCli(scratch, arguments);
+    EXPECT_EQ(run.out, out + c.summary + "\n");
+    EXPECT_EQ(run.errors, errors);
+    EXPECT_EQ(run.exitCode, c.exitCode);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckSeveralFiles, testing::ValuesIn(SeveralFilesCases), test::CaseName);
 
 TEST(CheckCommand, WithoutAFileItIsAnArgumentError) {
     test::ScratchDir scratch;

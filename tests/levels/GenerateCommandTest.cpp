@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CliRunner.h"
+#include "GameFixture.h"
 #include "LevelFixtures.h"
 
 namespace vg {
@@ -39,64 +42,77 @@ TEST(GenerateCommand, TheSameArgumentsGiveTheSameFileAndAnotherSeedAnother) {
     EXPECT_NE(withSeed("other.lbr", "6"), first);
 }
 
-// Requests whose first runs fail as well as ones the first run decides, so that a fault in the
-// scheduling of runs on threads would show in the bytes.
-TEST(GenerateCommand, AnyNumberOfJobsWritesTheSameBytes) {
-    const std::vector<std::string> requests[] = {
-        {"--rows", "6", "--cols", "6", "--min-moves", "55", "--seed", "1"},
-        {"--rows", "12", "--cols", "10", "--min-moves", "30", "--max-moves", "30", "--seed", "4"},
-    };
-    test::ScratchDir scratch;
-    for (const auto& request : requests) {
-        SCOPED_TRACE(testing::PrintToString(request));
-        std::string first;
-        for (const char* jobs : {"1", "4", "15"}) {
-            std::vector<std::string> options = request;
-            options.insert(options.end(), {"--jobs", jobs});
-            const std::string output = scratch.File(std::string("jobs-") + jobs + ".lbr");
-            EXPECT_EQ(test::RunCli(scratch, Generate(output, options)).exitCode, 0) << jobs;
-            const std::string bytes = test::ReadBytes(output);
-            if (first.empty()) first = bytes;
-            EXPECT_FALSE(bytes.empty());
-            EXPECT_EQ(bytes, first) << jobs << " jobs";
-        }
-    }
-}
-
-struct GenerateCase {
-    std::vector<std::string> options;
-    int minMoves;
+struct JobsCase {
+    const char* name;
+    std::vector<std::string> request;
+    friend void PrintTo(const JobsCase& c, std::ostream* out) { *out << testing::PrintToString(c.request); }
 };
 
-TEST(GenerateCommand, TheFilePassesCheckWithItsShortestEscapeOfAtLeastTheLeastMoves) {
-    const GenerateCase cases[] = {
-        {{"--rows", "5", "--cols", "5", "--min-moves", "5"}, 5},
-        {{"--rows", "12", "--cols", "6", "--seed", "3", "--min-moves", "40", "--walls", "30"}, 40},
-        {{"--rows", "1", "--cols", "8", "--min-moves", "3"}, 3},
-        {{"--rows", "6", "--cols", "6", "--walls", "100"}, 1},
-    };
+// Requests whose first runs fail as well as ones the first run decides, so that a fault in the
+// scheduling of runs on threads would show in the bytes.
+const JobsCase JobsCases[] = {
+    {"FirstRunsFail", {"--rows", "6", "--cols", "6", "--min-moves", "55", "--seed", "1"}},
+    {"FirstRunDecides", {"--rows", "12", "--cols", "10", "--min-moves", "30", "--max-moves", "30", "--seed", "4"}},
+};
+
+using GenerateJobs = testing::TestWithParam<JobsCase>;
+
+TEST_P(GenerateJobs, AnyNumberOfJobsWritesTheSameBytes) {
     test::ScratchDir scratch;
-    const std::string output = scratch.File("generated.lbr");
-    for (const GenerateCase& generate : cases) {
-        SCOPED_TRACE(testing::PrintToString(generate.options));
-        const test::CliRun run = test::RunCli(scratch, Generate(output, generate.options));
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.errors, "") << "progress is shown on a terminal only";
-
-        test::OpenedLabyrinth level(output);
-        ASSERT_TRUE(level.Read());
-        const auto shortest = level.ShortestEscape();
-        ASSERT_TRUE(shortest);
-        EXPECT_GE(shortest->CountMoves(), generate.minMoves);
-        EXPECT_EQ(run.out, "shortest escape: " + std::to_string(shortest->CountMoves()) +
-                               (shortest->CountMoves() == 1 ? " move (" : " moves (") + shortest->Letters() + ")\n");
-
-        const test::CliRun check = test::RunCli(scratch, {"check", output});
-        EXPECT_TRUE(check.out.ends_with("\n" + output + ": verdict: playable, the recorded solution escapes\n"))
-            << check.out;
-        EXPECT_EQ(check.exitCode, 0);
+    std::string first;
+    for (const char* jobs : {"1", "4", "15"}) {
+        std::vector<std::string> options = GetParam().request;
+        options.insert(options.end(), {"--jobs", jobs});
+        const std::string output = scratch.File(std::string("jobs-") + jobs + ".lbr");
+        EXPECT_EQ(test::RunCli(scratch, Generate(output, options)).exitCode, 0) << jobs;
+        const std::string bytes = test::ReadBytes(output);
+        if (first.empty()) first = bytes;
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes, first) << jobs << " jobs";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, GenerateJobs, testing::ValuesIn(JobsCases), test::CaseName);
+
+struct GenerateCase {
+    const char* name;
+    std::vector<std::string> options;
+    int minMoves;
+    friend void PrintTo(const GenerateCase& c, std::ostream* out) { *out << testing::PrintToString(c.options); }
+};
+
+const GenerateCase GenerateCases[] = {
+    {"SmallSquare", {"--rows", "5", "--cols", "5", "--min-moves", "5"}, 5},
+    {"SeededWithWalls", {"--rows", "12", "--cols", "6", "--seed", "3", "--min-moves", "40", "--walls", "30"}, 40},
+    {"OneRow", {"--rows", "1", "--cols", "8", "--min-moves", "3"}, 3},
+    {"AllWalls", {"--rows", "6", "--cols", "6", "--walls", "100"}, 1},
+};
+
+using GenerateChecked = testing::TestWithParam<GenerateCase>;
+
+TEST_P(GenerateChecked, TheFilePassesCheckWithItsShortestEscapeOfAtLeastTheLeastMoves) {
+    const GenerateCase& generate = GetParam();
+    test::ScratchDir scratch;
+    const std::string output = scratch.File("generated.lbr");
+    const test::CliRun run = test::RunCli(scratch, Generate(output, generate.options));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, "") << "progress is shown on a terminal only";
+
+    test::OpenedLabyrinth level(output);
+    ASSERT_TRUE(level.Read());
+    const auto shortest = level.ShortestEscape();
+    ASSERT_TRUE(shortest);
+    EXPECT_GE(shortest->CountMoves(), generate.minMoves);
+    EXPECT_EQ(run.out, "shortest escape: " + std::to_string(shortest->CountMoves()) +
+                           (shortest->CountMoves() == 1 ? " move (" : " moves (") + shortest->Letters() + ")\n");
+
+    const test::CliRun check = test::RunCli(scratch, {"check", output});
+    EXPECT_TRUE(check.out.ends_with("\n" + output + ": verdict: playable, the recorded solution escapes\n"))
+        << check.out;
+    EXPECT_EQ(check.exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, GenerateChecked, testing::ValuesIn(GenerateCases), test::CaseName);
 
 TEST(GenerateCommand, AnImpossibleRequestGivesUpWithAMessageAndWritesNothing) {
     test::ScratchDir scratch;
@@ -110,65 +126,121 @@ TEST(GenerateCommand, AnImpossibleRequestGivesUpWithAMessageAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-TEST(GenerateCommand, SettingsOutsideTheirRangesAreRefusedWithExitCodeTwo) {
-    const struct {
-        std::vector<std::string> options;
-        const char* message;
-    } refused[] = {
-        {{"--rows", "0", "--cols", "5"}, "Rows and columns must be 1 to 30\n"},
-        {{"--rows", "5", "--cols", "31"}, "Rows and columns must be 1 to 30\n"},
-        {{"--rows", "1", "--cols", "1"}, "A 1 by 1 interior has no room for two pieces\n"},
-        {{"--rows", "5", "--cols", "5", "--min-moves", "0"}, "The least number of moves must be at least 1\n"},
-        {{"--rows", "5", "--cols", "5", "--min-moves", "9", "--max-moves", "8"},
-         "The greatest number of moves must not be less than the least\n"},
-        {{"--rows", "5", "--cols", "5", "--walls", "101"}, "The share of walls must be 0 to 100 percent\n"},
-        {{"--rows", "five", "--cols", "5"}, nullptr},
-        {{"--cols", "5"}, nullptr},
-    };
+struct RefusedSettings {
+    const char* name;
+    std::vector<std::string> options;
+    const char* message;  // nullptr: any message
+    friend void PrintTo(const RefusedSettings& c, std::ostream* out) { *out << testing::PrintToString(c.options); }
+};
+
+const RefusedSettings RefusedSettingsCases[] = {
+    {"NoRows", {"--rows", "0", "--cols", "5"}, "Rows and columns must be 1 to 30\n"},
+    {"ColsBeyondThirty", {"--rows", "5", "--cols", "31"}, "Rows and columns must be 1 to 30\n"},
+    {"OneByOne", {"--rows", "1", "--cols", "1"}, "A 1 by 1 interior has no room for two pieces\n"},
+    {"NoLeastMoves",
+     {"--rows", "5", "--cols", "5", "--min-moves", "0"},
+     "The least number of moves must be at least 1\n"},
+    {"GreatestBelowLeast",
+     {"--rows", "5", "--cols", "5", "--min-moves", "9", "--max-moves", "8"},
+     "The greatest number of moves must not be less than the least\n"},
+    {"WallsBeyondAll",
+     {"--rows", "5", "--cols", "5", "--walls", "101"},
+     "The share of walls must be 0 to 100 percent\n"},
+    {"RowsNotANumber", {"--rows", "five", "--cols", "5"}, nullptr},
+    {"RowsMissing", {"--cols", "5"}, nullptr},
+};
+
+using GenerateRefusedSettings = testing::TestWithParam<RefusedSettings>;
+
+TEST_P(GenerateRefusedSettings, AreRefusedWithExitCodeTwo) {
+    const RefusedSettings& settings = GetParam();
     test::ScratchDir scratch;
     const std::string output = scratch.File("refused.lbr");
-    for (const auto& settings : refused) {
-        SCOPED_TRACE(testing::PrintToString(settings.options));
-        const test::CliRun run = test::RunCli(scratch, Generate(output, settings.options));
-        if (settings.message) {
-            EXPECT_EQ(run.errors, settings.message);
-        } else {
-            EXPECT_NE(run.errors, "");
-        }
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_FALSE(std::filesystem::exists(output));
+    const test::CliRun run = test::RunCli(scratch, Generate(output, settings.options));
+    if (settings.message) {
+        EXPECT_EQ(run.errors, settings.message);
+    } else {
+        EXPECT_NE(run.errors, "");
     }
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-TEST(GenerateCommand, ASeedThatIsNoWholeNumberInRangeIsRefused) {
+INSTANTIATE_TEST_SUITE_P(OutsideTheirRanges, GenerateRefusedSettings, testing::ValuesIn(RefusedSettingsCases),
+                         test::CaseName);
+
+struct RefusedSeed {
+    const char* name;
+    const char* seed;
+    friend void PrintTo(const RefusedSeed& c, std::ostream* out) { *out << "'" << c.seed << "'"; }
+};
+
+const RefusedSeed RefusedSeeds[] = {
+    {"Negative", "-1"},
+    {"JustBeyond64Bits", "18446744073709551616"},
+    {"FarBeyond64Bits", "99999999999999999999999"},
+    {"PlusSign", "+5"},
+    {"LeadingBlank", " 5"},
+    {"TrailingLetter", "5a"},
+    {"Hexadecimal", "0x10"},
+    {"Empty", ""},
+};
+
+using GenerateRefusedSeed = testing::TestWithParam<RefusedSeed>;
+
+TEST_P(GenerateRefusedSeed, IsNoWholeNumberInRange) {
+    const char* seed = GetParam().seed;
     test::ScratchDir scratch;
     const std::string output = scratch.File("seeded.lbr");
-    for (const char* seed : {"-1", "18446744073709551616", "99999999999999999999999", "+5", " 5", "5a", "0x10", ""}) {
-        SCOPED_TRACE(seed);
-        const test::CliRun run =
-            test::RunCli(scratch, Generate(output, {"--rows", "5", "--cols", "5", "--seed", seed}));
-        EXPECT_EQ(run.errors,
-                  std::string("Seed '") + seed + "' is not a whole number from 0 to 18446744073709551615\n");
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_FALSE(std::filesystem::exists(output));
-    }
+    const test::CliRun run = test::RunCli(scratch, Generate(output, {"--rows", "5", "--cols", "5", "--seed", seed}));
+    EXPECT_EQ(run.errors, std::string("Seed '") + seed + "' is not a whole number from 0 to 18446744073709551615\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GenerateRefusedSeed, testing::ValuesIn(RefusedSeeds), test::CaseName);
+
+TEST(GenerateCommand, TheLargestSeedIsTaken) {
+    test::ScratchDir scratch;
+    const std::string output = scratch.File("seeded.lbr");
     const test::CliRun largest =
         test::RunCli(scratch, Generate(output, {"--rows", "5", "--cols", "5", "--seed", "18446744073709551615"}));
     EXPECT_EQ(largest.exitCode, 0) << largest.errors;
 }
 
-// A request that would search for seconds shows the refusal at once: the search is never started.
-TEST(GenerateCommand, AnOutputThatCannotBeWrittenIsRefusedBeforeTheSearch) {
-    test::ScratchDir scratch;
-    std::filesystem::create_directory(scratch.File("folder.lbr"));
-    std::vector<std::string> outputs = {scratch.File("no-such-folder/out.lbr"), scratch.File("folder.lbr")};
-    if (geteuid() != 0) {
-        std::filesystem::create_directory(scratch.File("read-only"));
-        std::filesystem::permissions(scratch.File("read-only"),
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        outputs.push_back(scratch.File("read-only/out.lbr"));
+struct UnwritableOutput {
+    const char* name;
+    std::function<std::string(const test::ScratchDir&)> make;  // returns the output to refuse
+    bool asRootWritable;
+    friend void PrintTo(const UnwritableOutput& c, std::ostream* out) { *out << c.name; }
+};
+
+const UnwritableOutput UnwritableOutputs[] = {
+    {"NoSuchFolder", [](const test::ScratchDir& scratch) { return scratch.File("no-such-folder/out.lbr"); }, false},
+    {"AFolder",
+     [](const test::ScratchDir& scratch) {
+         std::filesystem::create_directory(scratch.File("folder.lbr"));
+         return scratch.File("folder.lbr");
+     },
+     false},
+    {"InAReadOnlyFolder",
+     [](const test::ScratchDir& scratch) {
+         std::filesystem::create_directory(scratch.File("read-only"));
+         std::filesystem::permissions(scratch.File("read-only"),
+                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         return scratch.File("read-only/out.lbr");
+     },
+     true},
+};
+
+class GenerateUnwritableOutput : public testing::TestWithParam<UnwritableOutput> {
+protected:
+    ~GenerateUnwritableOutput() override {
+        if (std::filesystem::exists(scratch.File("read-only")))
+            std::filesystem::permissions(scratch.File("read-only"), std::filesystem::perms::owner_all);
     }
-    const auto entries = [&scratch] {
+
+    std::vector<std::string> Entries() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.Path())) {
             const std::string name = entry.path().filename().string();
@@ -176,19 +248,25 @@ TEST(GenerateCommand, AnOutputThatCannotBeWrittenIsRefusedBeforeTheSearch) {
         }
         std::sort(names.begin(), names.end());
         return names;
-    };
-    const std::vector<std::string> before = entries();
-    for (const std::string& output : outputs) {
-        SCOPED_TRACE(output);
-        const test::CliRun run = test::RunCli(
-            scratch, Generate(output, {"--rows", "30", "--cols", "30", "--min-moves", "500", "--jobs", "1"}));
-        EXPECT_EQ(run.errors, "Cannot create file " + output + "\n");
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.exitCode, 2);
     }
-    EXPECT_EQ(entries(), before) << "no file, not even a temporary one, is left behind";
-    if (geteuid() != 0) std::filesystem::permissions(scratch.File("read-only"), std::filesystem::perms::owner_all);
+
+    test::ScratchDir scratch;
+};
+
+// A request that would search for seconds shows the refusal at once: the search is never started.
+TEST_P(GenerateUnwritableOutput, IsRefusedBeforeTheSearch) {
+    if (GetParam().asRootWritable && geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    const std::string output = GetParam().make(scratch);
+    const std::vector<std::string> before = Entries();
+    const test::CliRun run =
+        test::RunCli(scratch, Generate(output, {"--rows", "30", "--cols", "30", "--min-moves", "500", "--jobs", "1"}));
+    EXPECT_EQ(run.errors, "Cannot create file " + output + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(Entries(), before) << "no file, not even a temporary one, is left behind";
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, GenerateUnwritableOutput, testing::ValuesIn(UnwritableOutputs), test::CaseName);
 
 // Standard error on the slave side of a pseudo-terminal, read from the master side until the tool ends.
 std::string ErrorsOnATerminal(std::vector<std::string> arguments) {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 #include <stop_token>
 
+#include "GameFixture.h"
 #include "files/LabyrinthText.h"
 #include "levels/LabyrinthGenerator.h"
-#include "model/PieceScans.h"
 #include "levels/MazeDistance.h"
+#include "model/PieceScans.h"
 #include "solver/Solver.h"
 
 namespace vg {
@@ -42,37 +44,48 @@ void ExpectPlayableWithShortestEscapeRecorded(const GeneratedLabyrinth& found) {
     EXPECT_EQ(outcome.path, found.solution);
 }
 
-TEST(Generator, TheShortestEscapeLiesWithinTheBoundsAndIsTheRecordedSolution) {
-    const GeneratorSettings cases[] = {
-        Settings(5, 5, 1, 12, 12),
-        Settings(7, 11, 4, 30, 35, 30),
-        Settings(3, 2, 2, 1, 2),
-    };
-    for (const GeneratorSettings& settings : cases) {
-        SCOPED_TRACE(std::to_string(settings.interiorRows) + "x" + std::to_string(settings.interiorCols));
-        const GeneratedLabyrinth found = GenerateOrFail(settings);
-        EXPECT_EQ(found.dims, (Dimensions{settings.interiorRows + 2, settings.interiorCols + 2}));
-        ExpectPlayableWithShortestEscapeRecorded(found);
-        EXPECT_GE(found.solution.CountMoves(), settings.minMoves);
-        EXPECT_LE(found.solution.CountMoves(), *settings.maxMoves);
-    }
+struct BoundedCase {
+    const char* name;
+    GeneratorSettings settings;
+    friend void PrintTo(const BoundedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const BoundedCase BoundedCases[] = {
+    {"FiveByFiveExactlyTwelve", Settings(5, 5, 1, 12, 12)},
+    {"SevenByElevenThirtyToThirtyFive", Settings(7, 11, 4, 30, 35, 30)},
+    {"ThreeByTwoOneToTwo", Settings(3, 2, 2, 1, 2)},
+};
+
+using GeneratorBounds = testing::TestWithParam<BoundedCase>;
+
+TEST_P(GeneratorBounds, TheShortestEscapeLiesWithinTheBoundsAndIsTheRecordedSolution) {
+    const GeneratorSettings& settings = GetParam().settings;
+    const GeneratedLabyrinth found = GenerateOrFail(settings);
+    EXPECT_EQ(found.dims, (Dimensions{settings.interiorRows + 2, settings.interiorCols + 2}));
+    ExpectPlayableWithShortestEscapeRecorded(found);
+    EXPECT_GE(found.solution.CountMoves(), settings.minMoves);
+    EXPECT_LE(found.solution.CountMoves(), *settings.maxMoves);
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, GeneratorBounds, testing::ValuesIn(BoundedCases), test::CaseName);
+
+using GeneratorUnbounded = testing::TestWithParam<std::uint64_t>;
 
 // Sparse random walls give escapes of a few moves more than the straight way; the search must do
 // far better: long escapes in which the monster forces detours the walls alone would not.
-TEST(Generator, UnboundedSearchFindsLongEscapesThatTheMonsterLengthens) {
-    for (const std::uint64_t seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
-        const GeneratedLabyrinth found = GenerateOrFail(Settings(8, 8, seed, 1));
-        ExpectPlayableWithShortestEscapeRecorded(found);
-        const auto hero = FindLast(found.board, found.dims, CellHero, ScanArea::WholeGrid);
-        const auto exit = FindLast(found.board, found.dims, CellExit, ScanArea::WholeGrid);
-        const auto walk = MazeDistance(found.board, found.dims, *hero, *exit);
-        ASSERT_TRUE(walk);
-        EXPECT_GE(found.solution.CountMoves(), 48);
-        EXPECT_GE(found.solution.CountMoves(), *walk + 10);
-    }
+TEST_P(GeneratorUnbounded, FindsLongEscapesThatTheMonsterLengthens) {
+    const GeneratedLabyrinth found = GenerateOrFail(Settings(8, 8, GetParam(), 1));
+    ExpectPlayableWithShortestEscapeRecorded(found);
+    const auto hero = FindLast(found.board, found.dims, CellHero, ScanArea::WholeGrid);
+    const auto exit = FindLast(found.board, found.dims, CellExit, ScanArea::WholeGrid);
+    const auto walk = MazeDistance(found.board, found.dims, *hero, *exit);
+    ASSERT_TRUE(walk);
+    EXPECT_GE(found.solution.CountMoves(), 48);
+    EXPECT_GE(found.solution.CountMoves(), *walk + 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratorUnbounded, testing::Values(1u, 2u, 3u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST(Generator, ReportsProgressThroughTheRunsAndGivesUpAfterTheLast) {
     std::vector<GeneratorProgress> reports;
@@ -93,33 +106,39 @@ std::string Described(const std::optional<GeneratedLabyrinth>& found) {
     return found ? FormatLabyrinth(found->board, found->dims, &found->solution) : "none";
 }
 
+struct ThreadCountCase {
+    const char* name;
+    GeneratorSettings settings;
+    int lastRun;  // the deciding run, or the last one when none decides
+    friend void PrintTo(const ThreadCountCase& c, std::ostream* out) { *out << c.name; }
+};
+
 // Runs that fail before the deciding one make a scheduling fault show; the impossible request makes
 // every run fail on every thread count.
-TEST(Generator, EveryThreadCountFindsTheSameLabyrinth) {
-    const struct {
-        GeneratorSettings settings;
-        int lastRun;  // the deciding run, or the last one when none decides
-    } cases[] = {
-        {Settings(6, 6, 3, 1), 1},
-        {Settings(6, 6, 2, 55), 2},
-        {Settings(6, 6, 1, 55), 3},
-        {Settings(2, 2, 1, 50), GeneratorRunCount},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.settings.seed) + ", least moves " + std::to_string(c.settings.minMoves));
-        int lastRun = 0;
-        const GeneratorControl alone{
-            .threadCount = 1,
-            .report = [&lastRun](const GeneratorProgress& progress) { lastRun = progress.run; },
-            .stop = {}};
-        const std::string expected = Described(GenerateLabyrinth(c.settings, alone));
-        EXPECT_EQ(lastRun, c.lastRun);
-        for (const int threads : {2, 4, 15}) {
-            const GeneratorControl parallel{.threadCount = threads, .report = {}, .stop = {}};
-            EXPECT_EQ(Described(GenerateLabyrinth(c.settings, parallel)), expected) << threads << " threads";
-        }
+const ThreadCountCase ThreadCountCases[] = {
+    {"TheFirstRunDecides", Settings(6, 6, 3, 1), 1},
+    {"TheSecondRunDecides", Settings(6, 6, 2, 55), 2},
+    {"TheThirdRunDecides", Settings(6, 6, 1, 55), 3},
+    {"NoRunDecides", Settings(2, 2, 1, 50), GeneratorRunCount},
+};
+
+using GeneratorThreadCounts = testing::TestWithParam<ThreadCountCase>;
+
+TEST_P(GeneratorThreadCounts, EveryThreadCountFindsTheSameLabyrinth) {
+    const ThreadCountCase& c = GetParam();
+    int lastRun = 0;
+    const GeneratorControl alone{.threadCount = 1,
+                                 .report = [&lastRun](const GeneratorProgress& progress) { lastRun = progress.run; },
+                                 .stop = {}};
+    const std::string expected = Described(GenerateLabyrinth(c.settings, alone));
+    EXPECT_EQ(lastRun, c.lastRun);
+    for (const int threads : {2, 4, 15}) {
+        const GeneratorControl parallel{.threadCount = threads, .report = {}, .stop = {}};
+        EXPECT_EQ(Described(GenerateLabyrinth(c.settings, parallel)), expected) << threads << " threads";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, GeneratorThreadCounts, testing::ValuesIn(ThreadCountCases), test::CaseName);
 
 TEST(Generator, AStopRequestEndsTheSearchWithoutALabyrinth) {
     for (const int threads : {1, 4}) {

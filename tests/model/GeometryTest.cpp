@@ -1,6 +1,8 @@
 // The geometry vocabulary: the direction table, the rim walk, the gap finder and the piece counter.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "model/Boards.h"
@@ -10,24 +12,29 @@
 namespace vg {
 namespace {
 
-TEST(Directions, EachMoveHasItsLetterKeyStepAndSlot) {
+// By index into the table, whose entries DirectionOf must hand out themselves.
+using DirectionTable = ::testing::TestWithParam<std::size_t>;
+
+TEST_P(DirectionTable, EachMoveHasItsLetterKeyStepAndSlot) {
+    const Direction& direction = Directions[GetParam()];
     const Cell cell{3, 4};
-    for (const Direction& direction : Directions) {
-        SCOPED_TRACE(direction.letter);
-        EXPECT_EQ(&DirectionOf(direction.code), &direction) << "indexed by move code";
-        EXPECT_EQ(MoveFromLetter(direction.letter), direction.code);
-        EXPECT_EQ(MoveLetter(direction.code), direction.letter);
-        if (direction.code == MovePass) {
-            EXPECT_EQ(Neighbour(cell, direction.code), cell);
-            continue;
-        }
-        // The slot a move crosses lies halfway between the two cells on the lattice.
-        const LatticePos from = PosOf(cell);
-        const LatticePos to = PosOf(Neighbour(cell, direction.code));
-        EXPECT_EQ(direction.slot(cell), (LatticePos{(from.row + to.row) / 2, (from.col + to.col) / 2}));
+    EXPECT_EQ(&DirectionOf(direction.code), &direction) << "indexed by move code";
+    EXPECT_EQ(MoveFromLetter(direction.letter), direction.code);
+    EXPECT_EQ(MoveLetter(direction.code), direction.letter);
+    if (direction.code == MovePass) {
+        EXPECT_EQ(Neighbour(cell, direction.code), cell);
+        return;
     }
-    EXPECT_EQ(MoveFromLetter('X'), std::nullopt);
+    // The slot a move crosses lies halfway between the two cells on the lattice.
+    const LatticePos from = PosOf(cell);
+    const LatticePos to = PosOf(Neighbour(cell, direction.code));
+    EXPECT_EQ(direction.slot(cell), (LatticePos{(from.row + to.row) / 2, (from.col + to.col) / 2}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Moves, DirectionTable, ::testing::Range<std::size_t>(0, Directions.size()),
+                         [](const auto& info) { return std::string(1, Directions[info.param].letter); });
+
+TEST(DirectionLetters, NoOtherLetterIsAMove) { EXPECT_EQ(MoveFromLetter('X'), std::nullopt); }
 
 TEST(RimSlots, EveryNonCornerRingCellOnceWithTheSlotInFrontOfIt) {
     const Dimensions dims{4, 6};

@@ -21,14 +21,34 @@ struct UndoCase {
 
 const UndoCase UndoCases[] = {
     // The monster closes in with the pass and catches the hero on the next step.
-    {"AfterACatch", test::Drawing().Hero({3, 5}).Monster({3, 1}).Exit({0, 3}), "PL",
-     {"RedrawCell 3 4", "RedrawCell 3 5", "RedrawCell 3 3"}, {3, 5}, {3, 3}, "P"},
-    {"AfterAnEscape", test::Drawing().Hero({2, 3}).Monster({5, 5}).Exit({0, 3}), "UU",
-     {"RedrawCell 0 3", "RedrawCell 5 3", "RedrawCell 1 3", "RedrawCell 5 3"}, {1, 3}, {5, 3}, "U"},
-    {"AfterAPass", test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}), "P",
-     {"RedrawCell 1 1", "RedrawCell 5 3", "RedrawCell 1 1", "RedrawCell 5 5"}, {1, 1}, {5, 5}, ""},
-    {"WithAnEmptyHistory", test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}), "",
-     {"RedrawCell 1 1", "RedrawCell 5 5", "RedrawCell 1 1", "RedrawCell 5 5"}, {1, 1}, {5, 5}, ""},
+    {"AfterACatch",
+     test::Drawing().Hero({3, 5}).Monster({3, 1}).Exit({0, 3}),
+     "PL",
+     {"RedrawCell 3 4", "RedrawCell 3 5", "RedrawCell 3 3"},
+     {3, 5},
+     {3, 3},
+     "P"},
+    {"AfterAnEscape",
+     test::Drawing().Hero({2, 3}).Monster({5, 5}).Exit({0, 3}),
+     "UU",
+     {"RedrawCell 0 3", "RedrawCell 5 3", "RedrawCell 1 3", "RedrawCell 5 3"},
+     {1, 3},
+     {5, 3},
+     "U"},
+    {"AfterAPass",
+     test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}),
+     "P",
+     {"RedrawCell 1 1", "RedrawCell 5 3", "RedrawCell 1 1", "RedrawCell 5 5"},
+     {1, 1},
+     {5, 5},
+     ""},
+    {"WithAnEmptyHistory",
+     test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}),
+     "",
+     {"RedrawCell 1 1", "RedrawCell 5 5", "RedrawCell 1 1", "RedrawCell 5 5"},
+     {1, 1},
+     {5, 5},
+     ""},
 };
 
 class Undo : public test::GameTest, public ::testing::WithParamInterface<UndoCase> {};
@@ -59,26 +79,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, Undo, ::testing::ValuesIn(UndoCases), test::Case
 
 using Rebuild = test::GameTest;
 
-TEST_F(Rebuild, RestartBringsBackTheStartWithNoMovesFromEitherEndMode) {
-    const std::string text = test::Drawing().Hero({3, 5}).Monster({3, 1}).Exit({0, 5}).Text();
-    for (const std::string moves : {"PL", "UUU"}) {
-        Load(text);
-        Steps(moves);
-        ASSERT_NE(game.Play().Mode(), ModePlay) << moves;
-        window.Take();
-        game.Restart();
-        EXPECT_EQ(window.calls, (Calls{"RedrawBoard", "Status 0 5x5", "Status 1 0", "Status 3 Play", "Status 2 no"}));
-        EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
-        EXPECT_EQ(game.Play().History().CountMoves(), 0);
-        EXPECT_EQ(game.Play().Mode(), ModePlay);
-    }
+struct EndCase {
+    const char* name;
+    const char* moves;  // from the start to the end mode
+    friend void PrintTo(const EndCase& c, std::ostream* out) { *out << c.moves; }
+};
+
+const EndCase EndCases[] = {{"FromTheDeadEnd", "PL"}, {"FromTheExit", "UUU"}};
+
+class RestartFromAnEnd : public test::GameTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(RestartFromAnEnd, BringsBackTheStartWithNoMoves) {
+    Load(test::Drawing().Hero({3, 5}).Monster({3, 1}).Exit({0, 5}).Text());
+    Steps(GetParam().moves);
+    ASSERT_NE(game.Play().Mode(), ModePlay);
+    window.Take();
+    game.Restart();
+    EXPECT_EQ(window.calls, (Calls{"RedrawBoard", "Status 0 5x5", "Status 1 0", "Status 3 Play", "Status 2 no"}));
+    EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
+    EXPECT_EQ(game.Play().History().CountMoves(), 0);
+    EXPECT_EQ(game.Play().Mode(), ModePlay);
 }
 
+INSTANTIATE_TEST_SUITE_P(Ends, RestartFromAnEnd, ::testing::ValuesIn(EndCases), test::CaseName);
+
 TEST_F(Rebuild, ResetDuringEditingDropsTheEditsAndTouchesNoMenu) {
-    Load(test::DrawnFile(
-        {"+-+-+-+-+ +", "|T        |", "+         +", "|         |", "+         +", "|         |", "+         +",
-         "|         |", "+         +", "|        M|", "+-+-+-+-+-+"},
-        {"sol", "1", "R"}));
+    Load(test::DrawnFile({"+-+-+-+-+ +", "|T        |", "+         +", "|         |", "+         +", "|         |",
+                          "+         +", "|         |", "+         +", "|        M|", "+-+-+-+-+-+"},
+                         {"sol", "1", "R"}));
     game.Edit1Click();
     game.EditAtPoint(30, 41);  // the slot below cell (1, 1)
     ASSERT_NE(game.Play().Board(), game.Play().StoredBoard());

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "GameFixture.h"
 #include "LayeredSearch.h"
 #include "SolverFixtures.h"
 #include "solver/Solver.h"
@@ -35,15 +36,7 @@ TEST_P(KnownSolveTest, ReferenceAgrees) {
     EXPECT_EQ(layered.limit, known.escaped ? layered.path.CountMoves() : known.searchDepth + 1);
 }
 
-std::string FixtureName(const testing::TestParamInfo<test::KnownSolve>& info) {
-    std::string name = info.param.file;
-    name = name.substr(name.find('/') + 1);
-    name = name.substr(0, name.find('.'));
-    std::erase(name, '-');
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Labyrinths, KnownSolveTest, testing::ValuesIn(test::KnownSolves), FixtureName);
+INSTANTIATE_TEST_SUITE_P(Labyrinths, KnownSolveTest, testing::ValuesIn(test::KnownSolves), test::KnownSolveName);
 
 TEST(SolverBoundary, GapWithoutExitLetsTheHeroOntoTheRingButNeverOffTheGrid) {
     LabyrinthFile file = test::ReadFixture("worked-example.lbr");
@@ -58,40 +51,68 @@ TEST(SolverBoundary, GapWithoutExitLetsTheHeroOntoTheRingButNeverOffTheGrid) {
 }
 
 struct RefusedBoard {
-    const char* kind;
+    const char* name;
     std::function<void(Lattice&)> change;  // applied to the worked example
     const char* message;
+    friend void PrintTo(const RefusedBoard& refused, std::ostream* out) { *out << refused.name; }
 };
 
 const RefusedBoard RefusedBoards[] = {
-    {"no hero", [](Lattice& b) { At(b, Cell{5, 1}) = CellEmpty; },
+    {"NoHero",
+     [](Lattice& b) {
+         At(b, Cell{5, 1}) = CellEmpty;
+     },
      "Cannot solve: the labyrinth must hold exactly one hero, it holds 0."},
-    {"two heroes", [](Lattice& b) { At(b, Cell{3, 3}) = CellHero; },
+    {"TwoHeroes",
+     [](Lattice& b) {
+         At(b, Cell{3, 3}) = CellHero;
+     },
      "Cannot solve: the labyrinth must hold exactly one hero, it holds 2."},
-    {"a second hero on the ring", [](Lattice& b) { At(b, Cell{6, 6}) = CellHero; },
+    {"ASecondHeroOnTheRing",
+     [](Lattice& b) {
+         At(b, Cell{6, 6}) = CellHero;
+     },
      "Cannot solve: the labyrinth must hold exactly one hero, it holds 2."},
-    {"no monster", [](Lattice& b) { At(b, Cell{5, 5}) = CellEmpty; },
+    {"NoMonster",
+     [](Lattice& b) {
+         At(b, Cell{5, 5}) = CellEmpty;
+     },
      "Cannot solve: the labyrinth must hold exactly one monster, it holds 0."},
-    {"three monsters", [](Lattice& b) { At(b, Cell{1, 1}) = At(b, Cell{2, 2}) = CellMonster; },
+    {"ThreeMonsters",
+     [](Lattice& b) {
+         At(b, Cell{1, 1}) = At(b, Cell{2, 2}) = CellMonster;
+     },
      "Cannot solve: the labyrinth must hold exactly one monster, it holds 3."},
-    {"no exit", [](Lattice& b) { At(b, Cell{0, 2}) = CellEmpty; },
+    {"NoExit",
+     [](Lattice& b) {
+         At(b, Cell{0, 2}) = CellEmpty;
+     },
      "Cannot solve: the labyrinth must hold exactly one exit, it holds 0."},
-    {"two exits", [](Lattice& b) { At(b, Cell{4, 6}) = CellExit; },
+    {"TwoExits",
+     [](Lattice& b) {
+         At(b, Cell{4, 6}) = CellExit;
+     },
      "Cannot solve: the labyrinth must hold exactly one exit, it holds 2."},
-    {"nothing at all", [](Lattice& b) { b = Lattice{}; },
+    {"NothingAtAll", [](Lattice& b) { b = Lattice{}; },
      "Cannot solve: the labyrinth must hold exactly one hero, it holds 0."},
 };
 
-TEST(RefuseUnsolvable, SaysWhichPieceIsWrong) {
+TEST(RefuseUnsolvable, AcceptsTheWorkedExample) {
     const LabyrinthFile example = test::ReadFixture("worked-example.lbr");
     EXPECT_EQ(RefuseUnsolvable(example.board, example.dims), std::nullopt);
-    for (const RefusedBoard& refused : RefusedBoards) {
-        SCOPED_TRACE(refused.kind);
-        Lattice board = example.board;
-        refused.change(board);
-        EXPECT_EQ(RefuseUnsolvable(board, example.dims), refused.message);
-    }
 }
+
+using RefusedBoardTest = testing::TestWithParam<RefusedBoard>;
+
+TEST_P(RefusedBoardTest, SaysWhichPieceIsWrong) {
+    const RefusedBoard& refused = GetParam();
+    const LabyrinthFile example = test::ReadFixture("worked-example.lbr");
+    Lattice board = example.board;
+    refused.change(board);
+    EXPECT_EQ(RefuseUnsolvable(board, example.dims), refused.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RefusedBoardTest, testing::ValuesIn(RefusedBoards), test::CaseName);
 
 TEST(RefuseUnsolvable, LooksOnlyInsideTheBoardsExtent) {
     LabyrinthFile file = test::ReadFixture("worked-example.lbr");

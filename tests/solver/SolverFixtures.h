@@ -39,4 +39,13 @@ inline constexpr KnownSolve KnownSolves[] = {
     {"solver/boxed-in-hero.lbr", 5, 5, false, ""},
 };
 
+// Names a known solve's case after its file: "solver/shut-in-monster.lbr" is "shutinmonster".
+inline std::string KnownSolveName(const testing::TestParamInfo<KnownSolve>& info) {
+    std::string name = info.param.file;
+    name = name.substr(name.find('/') + 1);
+    name = name.substr(0, name.find('.'));
+    std::erase(name, '-');
+    return name;
+}
+
 }  // namespace vg::test
