@@ -11,6 +11,8 @@ namespace vg {
 enum class Sprite { Hero, Monster };  // ImTS and ImMHS
 enum class MenuItem { Save1, ShowSolution1 };
 
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 enum StatusPanel : int { PanelSize = 0, PanelMoves = 1, PanelSolution = 2, PanelMode = 3 };
 
 class GameWindow {
@@ -36,6 +38,11 @@ public:
     virtual std::optional<std::string> AskSaveFileName() = 0;
 
     virtual void EnableMenuItem(MenuItem item, bool enabled) = 0;
+
+    // The editor's verdict on the labyrinth being drawn, shown beside the palette while in Edit mode.
+    virtual void ShowEditFeedback(const std::string& text) = 0;
+    // "Save changes?" before unsaved edits would be lost.
+    virtual SaveChangesAnswer AskSaveChanges() = 0;
 };
 
 }  // namespace vg

@@ -72,6 +72,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       canvas_(new BoardCanvas(this)),
       statusBar_(new StatusPanels(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), canvas_)),
+      feedback_(new EditFeedbackLabel(canvas_)),
       painter_(canvas_->Image(), BoardPictures()) {
     setWindowTitle(QStringLiteral("Vantor and Grusvald"));
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
@@ -89,6 +90,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
     okButton_->setFocusPolicy(Qt::NoFocus);
     okButton_->hide();
+    feedback_->hide();
     connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     BuildMenus();
     qApp->installEventFilter(this);
@@ -134,10 +136,18 @@ void TMainForm::SetWindowSize() {
 }
 
 void TMainForm::PaintPaletteRow() {
-    if (game_.Play().Mode() != ModeEdit) return okButton_->hide();
+    if (game_.Play().Mode() != ModeEdit) {
+        feedback_->hide();
+        return okButton_->hide();
+    }
     const Dimensions dims = game_.Play().Dims();
-    okButton_->setGeometry(CellPitch * dims.colCount - 39, PaletteTop(dims), 40, 20);
+    const int okLeft = CellPitch * dims.colCount - 39;
+    okButton_->setGeometry(okLeft, PaletteTop(dims), 40, 20);
     okButton_->show();
+    // From just right of the last palette picture to just left of OK.
+    const int feedbackLeft = Palette.back().left + CellPitch + 2;
+    feedback_->setGeometry(feedbackLeft, PaletteTop(dims), okLeft - 2 - feedbackLeft, PaletteRowHeight);
+    feedback_->show();
 }
 
 void TMainForm::FrameSelectedTool() {
@@ -229,7 +239,7 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!isEnabled()) return event->ignore();
+    if (!isEnabled() || !game_.SettleUnsavedEdits()) return event->ignore();
     QMainWindow::closeEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include "BoardCanvas.h"
 #include "BoardPainter.h"
 #include "Dialogs.h"
+#include "EditFeedbackLabel.h"
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
@@ -32,6 +33,7 @@ public:
     TSizeForm& SizeForm() { return *sizeForm_; }
     TAboutForm& AboutForm() { return *aboutForm_; }
     QPushButton& OKButton() { return *okButton_; }
+    EditFeedbackLabel& EditFeedback() { return *feedback_; }
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
     QMenuBar& MainMenu1() { return *menuBar(); }
@@ -53,13 +55,18 @@ public:
     std::optional<std::string> AskOpenFileName() override { return dialogs_->AskOpenFileName(); }
     std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
     void EnableMenuItem(MenuItem item, bool enabled) override;
+    void ShowEditFeedback(const std::string& text) override { feedback_->SetFeedback(QString::fromStdString(text)); }
+    SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
 
     // Menu commands.
-    void New1Click() { sizeForm_->Open(); }
+    // New and Size ask about unsaved edits before the size dialog opens; Exit asks as the window closes.
+    void New1Click() { Size1Click(); }
     void Open1Click() { game_.Open1Click(); }
     void Save1Click() { game_.Save1Click(); }
     void Exit1Click() { close(); }
-    void Size1Click() { sizeForm_->Open(); }
+    void Size1Click() {
+        if (game_.SettleUnsavedEdits()) sizeForm_->Open();
+    }
     void Edit1Click() { game_.Edit1Click(); }
     void Reset1Click() { game_.Restart(); }
     void ShowSolution1Click() { game_.ShowSolution1Click(); }
@@ -105,6 +112,7 @@ private:
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
     QPushButton* okButton_;
+    EditFeedbackLabel* feedback_;
     BoardPainter painter_;
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;

@@ -145,6 +145,8 @@ TEST_F(FailingSaves, EachShowsTheMessageAndKeepsOldFilesAndGameAsTheyWere) {
 
 TEST_F(FailingSaves, AfterEditingTheLabyrinthStaysUnstored) {
     game.Edit1Click();
+    game.EditAtPoint(40, 31);  // the wall right of cell (1, 1)
+    window.okCancelAnswers = {true};
     game.OKButtonClick();
     ASSERT_FALSE(game.Record().LabyrinthStored());
     window.Take();

@@ -18,6 +18,8 @@ public:
     std::optional<std::string> AskOpenFileName() override { return std::nullopt; }
     std::optional<std::string> AskSaveFileName() override { return std::nullopt; }
     void EnableMenuItem(MenuItem, bool) override {}
+    void ShowEditFeedback(const std::string&) override {}
+    SaveChangesAnswer AskSaveChanges() override { return SaveChangesAnswer::Cancel; }
 };
 
 }  // namespace vg::test

@@ -23,6 +23,10 @@ public:
     std::deque<bool> okCancelAnswers;
     std::deque<std::optional<std::string>> openNames;
     std::deque<std::optional<std::string>> saveNames;
+    // Apart from `calls`, so that the edits' exact call lists stay as they were.
+    std::vector<std::string> feedback;
+    // Answers to "Save changes?"; an empty queue answers Cancel.
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
 
     void RedrawBoard() override { calls.push_back("RedrawBoard"); }
     void RedrawCell(Cell cell) override { calls.push_back("RedrawCell " + Pair(cell.row, cell.col)); }
@@ -52,6 +56,12 @@ public:
     void EnableMenuItem(MenuItem item, bool enabled) override {
         (item == MenuItem::Save1 ? saveEnabled : showSolutionEnabled) = enabled;
         calls.push_back(std::string(enabled ? "Enable " : "Disable ") + (item == MenuItem::Save1 ? "Save1" : "ShowSolution1"));
+    }
+
+    void ShowEditFeedback(const std::string& text) override { feedback.push_back(text); }
+    SaveChangesAnswer AskSaveChanges() override {
+        calls.push_back("AskSaveChanges");
+        return Next(saveChangesAnswers, SaveChangesAnswer::Cancel);
     }
 
     // The calls recorded since the last Take, and a fresh start.
