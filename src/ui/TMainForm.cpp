@@ -98,6 +98,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     game_.Start();
     sizeForm_ = new TSizeForm(this, game_);
     aboutForm_ = new TAboutForm(this);
+    randomForm_ = new RandomLabyrinthForm(this, game_);
 }
 
 TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
@@ -117,7 +118,11 @@ void TMainForm::BuildMenus() {
     showSolution1_ = options->addAction(QStringLiteral("Show Solution"));
     connect(showSolution1_, &QAction::triggered, this, &TMainForm::ShowSolution1Click);
 
-    connect(menuBar()->addAction(QStringLiteral("About")), &QAction::triggered, this, &TMainForm::About1Click);
+    about1_ = menuBar()->addAction(QStringLiteral("About"));
+    connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
+    levels_ = new QMenu(QStringLiteral("Levels"), this);
+    menuBar()->insertMenu(about1_, levels_);
+    AddEditorLevelItems();
 }
 
 void TMainForm::RedrawBoard() {

@@ -13,6 +13,7 @@
 #include "BoardPainter.h"
 #include "Dialogs.h"
 #include "EditFeedbackLabel.h"
+#include "RandomLabyrinthForm.h"
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
@@ -32,6 +33,8 @@ public:
     StatusPanels& StatusBar1() { return *statusBar_; }
     TSizeForm& SizeForm() { return *sizeForm_; }
     TAboutForm& AboutForm() { return *aboutForm_; }
+    RandomLabyrinthForm& RandomForm() { return *randomForm_; }
+    QMenu& LevelsMenu() { return *levels_; }
     QPushButton& OKButton() { return *okButton_; }
     EditFeedbackLabel& EditFeedback() { return *feedback_; }
     QAction& Save1() { return *save1_; }
@@ -71,6 +74,11 @@ public:
     void Reset1Click() { game_.Restart(); }
     void ShowSolution1Click() { game_.ShowSolution1Click(); }
     void About1Click() { aboutForm_->Open(); }
+    // Levels menu: in Edit mode undo and redo take back presses, otherwise Undo Move is Backspace.
+    void UndoMove1Click();
+    void RedoMove1Click();
+    void RecordShortestEscape1Click() { game_.RecordShortestEscape(); }
+    void RandomLabyrinth1Click();
     // The solver's commands; no menu item, key or control invokes them.
     void Solve1Click() { game_.Solve1Click(); }
     void ShowSolve1Click() { game_.ShowSolve1Click(); }
@@ -98,6 +106,7 @@ protected:
 
 private:
     void BuildMenus();
+    void AddEditorLevelItems();
     void SetWindowSize();
     void PaintPaletteRow();
     void ChooseTool(EditTool tool);
@@ -118,6 +127,9 @@ private:
     QAction* showSolution1_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
+    RandomLabyrinthForm* randomForm_ = nullptr;
+    QAction* about1_ = nullptr;
+    QMenu* levels_ = nullptr;
     std::optional<EditTool> pressedTool_;
     std::function<void(const QImage&)> frameHook_;
 };
