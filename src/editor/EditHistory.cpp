@@ -10,10 +10,13 @@ namespace {
 // A press may write one place twice (a piece placed where it stood): it changed the board only if some
 // place ends other than it began.
 bool ChangesAnything(const EditPress& press) {
-    for (std::size_t first = 0; first < press.size(); ++first) {
-        const auto last = std::find_if(press.rbegin(), press.rend(),
-                                       [&](const EditWrite& write) { return write.where == press[first].where; });
-        if (last->after != press[first].before) return true;
+    const auto samePlace = [](const EditWrite& write) {
+        return [&write](const EditWrite& other) { return other.where == write.where; };
+    };
+    for (auto first = press.begin(); first != press.end(); ++first) {
+        if (std::any_of(press.begin(), first, samePlace(*first))) continue;
+        const auto last = std::find_if(press.rbegin(), press.rend(), samePlace(*first));
+        if (last->after != first->before) return true;
     }
     return false;
 }

@@ -64,6 +64,8 @@ const FlagsCase FlagsCases[] = {
      {On, On, 8, FileSourceOpen, On, On, "PPUUURUU"}},
     {"EditChangeUndoneThenOkRestoresAll", {Event::OpenSolved, Event::Edit, Event::Change, Event::Change, Event::Ok},
      {On, On, 8, FileSourceOpen, On, On, "PPUUURUU"}},
+    {"EditAgainDropsTheChangeAndOkRestoresAll", {Event::OpenSolved, Event::Edit, Event::Change, Event::Edit, Event::Ok},
+     {On, On, 8, FileSourceOpen, On, On, "PPUUURUU"}},
     {"NewSize", {Event::OpenSolved, Event::NewSize}, {Off, Off, 8, FileSourceOpen, Off, Off, "PPUUURUU"}},
     {"EditThenOk", {Event::OpenSolved, Event::Edit, Event::Change, Event::Ok},
      {Off, Off, 8, FileSourceOpen, On, Off, "PPUUURUU"}},
