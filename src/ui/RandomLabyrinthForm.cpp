@@ -199,7 +199,7 @@ void RandomLabyrinthForm::Finished(std::optional<GeneratedLabyrinth> found) {
         return;
     }
     progress_->setValue(progress_->maximum());
-    QDialog::reject();
+    accept();
     game_.OpenGeneratedLabyrinth(found->board, found->dims, std::move(found->solution));
 }
 
