@@ -44,7 +44,9 @@ RedrawEdit Game::EditRedrawer() {
     };
 }
 
-void Game::ShowEditFeedback() { window_.ShowEditFeedback(EditFeedback(play_.Board(), play_.Dims())); }
+void Game::ShowEditFeedback() {
+    window_.ShowEditFeedback([this] { return EditFeedback(play_.Board(), play_.Dims()); });
+}
 
 void Game::OKButtonClick() { CommitEdits(); }
 

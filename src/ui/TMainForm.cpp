@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
@@ -202,6 +203,15 @@ void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
 
 void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
     (item == MenuItem::Save1 ? save1_ : showSolution1_)->setEnabled(enabled);
+}
+
+void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
+    if (!pendingVerdict_) {
+        QTimer::singleShot(0, this, [this] {
+            feedback_->SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})()));
+        });
+    }
+    pendingVerdict_ = verdict;
 }
 
 std::optional<EditTool> TMainForm::PaletteToolAt(QPoint pixel) const {

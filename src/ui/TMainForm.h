@@ -58,7 +58,8 @@ public:
     std::optional<std::string> AskOpenFileName() override { return dialogs_->AskOpenFileName(); }
     std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
     void EnableMenuItem(MenuItem item, bool enabled) override;
-    void ShowEditFeedback(const std::string& text) override { feedback_->SetFeedback(QString::fromStdString(text)); }
+    // The verdict is worked out once the events waiting are handled, so a burst of edits costs one solve.
+    void ShowEditFeedback(const EditVerdict& verdict) override;
     SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
 
     // Menu commands.
@@ -122,6 +123,7 @@ private:
     StatusPanels* statusBar_;
     QPushButton* okButton_;
     EditFeedbackLabel* feedback_;
+    EditVerdict pendingVerdict_;
     BoardPainter painter_;
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;

@@ -30,7 +30,7 @@ protected:
         Press(ToolExit, {0, 3});
         window.Take();
     }
-    std::string Last() const { return window.feedback.empty() ? "" : window.feedback.back(); }
+    std::string Last() const { return window.Feedback(); }
 };
 
 TEST_F(EditFeedback, EachEditShowsWhatIsMissingThenTheSolversVerdict) {
@@ -53,13 +53,13 @@ TEST_F(EditFeedback, EachEditShowsWhatIsMissingThenTheSolversVerdict) {
     EXPECT_EQ(Last(), "escape in 5");
     Press(ToolNone, {1, 1});
     EXPECT_EQ(Last(), "no hero");
-    EXPECT_EQ(window.feedback.size(), 10u);  // one verdict per press and one when editing began
+    EXPECT_EQ(window.feedbackCount, 10);  // one verdict per press and one when editing began
 }
 
 TEST_F(EditFeedback, SeveralPiecesReadFromAFileAreCounted) {
     Load(test::Drawing().Hero({1, 1}).Hero({2, 2}).Monster({5, 5}).Monster({4, 4}).Exit({0, 3}).Text());
     game.Edit1Click();
-    EXPECT_EQ(window.feedback, (Calls{"2 heroes, 2 monsters"}));
+    EXPECT_EQ(window.Feedback(), "2 heroes, 2 monsters");
 }
 
 TEST_F(EditFeedback, UndoAndRedoShowTheVerdictOfTheBoardTheyLeave) {

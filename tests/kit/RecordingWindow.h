@@ -23,8 +23,10 @@ public:
     std::deque<bool> okCancelAnswers;
     std::deque<std::optional<std::string>> openNames;
     std::deque<std::optional<std::string>> saveNames;
-    // Apart from `calls`, so that the edits' exact call lists stay as they were.
-    std::vector<std::string> feedback;
+    // Apart from `calls`, so that the edits' exact call lists stay as they were: how often the verdict
+    // changed, and the last one, worked out only when a test reads it.
+    int feedbackCount = 0;
+    EditVerdict lastVerdict;
     // Answers to "Save changes?"; an empty queue answers Cancel.
     std::deque<SaveChangesAnswer> saveChangesAnswers;
 
@@ -58,7 +60,11 @@ public:
         calls.push_back(std::string(enabled ? "Enable " : "Disable ") + (item == MenuItem::Save1 ? "Save1" : "ShowSolution1"));
     }
 
-    void ShowEditFeedback(const std::string& text) override { feedback.push_back(text); }
+    void ShowEditFeedback(const EditVerdict& verdict) override {
+        ++feedbackCount;
+        lastVerdict = verdict;
+    }
+    std::string Feedback() const { return lastVerdict ? lastVerdict() : ""; }
     SaveChangesAnswer AskSaveChanges() override {
         calls.push_back("AskSaveChanges");
         return Next(saveChangesAnswers, SaveChangesAnswer::Cancel);

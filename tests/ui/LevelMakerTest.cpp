@@ -43,7 +43,7 @@ TEST_F(LevelMaker, TheVerdictSitsBetweenThePaletteAndOkElidedWithTheWholeTextInT
     form.Edit1Click();
     EXPECT_TRUE(label.isVisible());
     EXPECT_EQ(form.size().width(), windowSize.width());
-    EXPECT_EQ(label.Feedback().toStdString(), vg::EditFeedback(game().Play().Board(), game().Play().Dims()));
+    QTRY_COMPARE(label.Feedback().toStdString(), vg::EditFeedback(game().Play().Board(), game().Play().Dims()));
     EXPECT_EQ(label.toolTip(), label.Feedback());
     EXPECT_GE(label.geometry().left(), 62);  // right of the hero's picture
     EXPECT_LT(label.geometry().right(), form.OKButton().geometry().left());
@@ -54,12 +54,27 @@ TEST_F(LevelMaker, TheVerdictSitsBetweenThePaletteAndOkElidedWithTheWholeTextInT
     const auto hero = FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
     ASSERT_TRUE(hero);
     game().EditAtPoint(20 * hero->col + 11, 20 * hero->row + 11);
-    EXPECT_EQ(label.Feedback(), "no hero");
+    QTRY_COMPARE(label.Feedback(), "no hero");
 
     game().StartNewLabyrinth(30, 30);
-    EXPECT_EQ(label.text(), "no hero, no monster, no exit");  // room enough to show it whole
+    QTRY_COMPARE(label.text(), "no hero, no monster, no exit");  // room enough to show it whole
     open("corridor.lbr");
     EXPECT_FALSE(label.isVisible());
+}
+
+TEST_F(LevelMaker, ABurstOfEditsIsJudgedOnceWhenTheEventsAreHandled) {
+    form.Edit1Click();
+    QCoreApplication::processEvents();
+    int solves = 0;
+    for (int edit = 0; edit < 3; ++edit) {
+        form.ShowEditFeedback([&solves, edit] {
+            ++solves;
+            return "verdict " + std::to_string(edit);
+        });
+    }
+    EXPECT_EQ(solves, 0);
+    QTRY_COMPARE(form.EditFeedback().Feedback(), "verdict 2");
+    EXPECT_EQ(solves, 1);
 }
 
 TEST_F(LevelMaker, UndoAndRedoMoveTakeBackPressesInEditModeAndMovesInPlay) {
