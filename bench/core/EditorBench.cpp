@@ -1,5 +1,5 @@
-// An editing press on a 30 by 30 board with the verdict that follows it, which must be ready within a
-// frame: the wall toggle, its undo history and a whole solve of the board.
+// An editing press on a 30 by 30 board with the verdict the window shows for it, which must be ready
+// within a frame: the wall toggle, its undo history and a whole solve of the board.
 #include <benchmark/benchmark.h>
 
 #include "BenchLabyrinths.h"
@@ -19,7 +19,11 @@ void RunPresses(benchmark::State& state, const std::string& name) {
     // The inner wall right of cell (15, 15), toggled at each press.
     const int x = 20 * 15 + 20;
     const int y = 20 * 15 + 11;
-    for (auto _ : state) game.EditAtPoint(x, y);
+    for (auto _ : state) {
+        game.EditAtPoint(x, y);
+        // What the window works out before it draws the press.
+        benchmark::DoNotOptimize(EditFeedback(game.Play().Board(), game.Play().Dims()));
+    }
     state.SetLabel(EditFeedback(game.Play().Board(), game.Play().Dims()));
 }
 
