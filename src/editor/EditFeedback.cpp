@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "solver/Solver.h"
-
 namespace vg {
 
 namespace {
@@ -34,8 +32,13 @@ std::string WrongPieces(const Lattice& board, Dimensions dims) {
 }  // namespace
 
 std::string EditFeedback(const Lattice& board, Dimensions dims) {
+    SolverWorkspace workspace;
+    return EditFeedback(board, dims, workspace);
+}
+
+std::string EditFeedback(const Lattice& board, Dimensions dims, SolverWorkspace& workspace) {
     if (std::string wrong = WrongPieces(board, dims); !wrong.empty()) return wrong;
-    const SolverOutcome outcome = SolveBoard(board, dims);
+    const SolverOutcome outcome = workspace.Solve(board, dims);
     return outcome.escaped ? "escape in " + std::to_string(outcome.path.CountMoves()) : "no escape";
 }
 

@@ -114,6 +114,8 @@ private:
     // What Edit cleared, restored by an OK that finds the board unchanged.
     std::optional<FileRecord> recordBeforeEdit_;
     bool unsavedEdits_ = false;  // committed edits since the labyrinth was last read, written or begun
+    // The verdicts' and OK's searches, which keep their memory from one edit to the next.
+    SolverWorkspace editSolver_;
 };
 
 }  // namespace vg
