@@ -28,15 +28,6 @@ void Check(bool condition, const char* what) {
     std::abort();
 }
 
-bool SameUsedExtent(const Lattice& a, const Lattice& b, Dimensions dims) {
-    for (int row = 0; row <= 2 * dims.rowCount; ++row) {
-        for (int col = 0; col <= 2 * dims.colCount; ++col) {
-            if (a[row][col] != b[row][col]) return false;
-        }
-    }
-    return true;
-}
-
 // Writing a read labyrinth and reading it again gives the same labyrinth, and the same text once more.
 void CheckRoundTrip(const LabyrinthFile& first) {
     const MoveList* moves = first.solution ? &first.solution->moves : nullptr;
