@@ -16,6 +16,7 @@
 #include "files/BoundedRead.h"
 #include "files/LabyrinthText.h"
 #include "session/Game.h"
+#include "model/Boards.h"
 #include "model/PieceScans.h"
 #include "rules/PlayOut.h"
 #include "solver/Solver.h"
@@ -29,15 +30,6 @@ void Check(bool condition, const char* what) {
     if (condition) return;
     std::fprintf(stderr, "check failed: %s\n", what);
     std::abort();
-}
-
-bool SameUsedExtent(const Lattice& a, const Lattice& b, Dimensions dims) {
-    for (int row = 0; row <= 2 * dims.rowCount; ++row) {
-        for (int col = 0; col <= 2 * dims.colCount; ++col) {
-            if (a[row][col] != b[row][col]) return false;
-        }
-    }
-    return true;
 }
 
 // Writing a read labyrinth and reading it again gives the same labyrinth, and the same text once more.

@@ -1,6 +1,8 @@
 // Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell.
 #include "editor/Editor.h"
 
+#include <utility>
+
 #include "editor/HitTest.h"
 #include "model/PieceScans.h"
 
@@ -12,21 +14,11 @@ class Edits {
 public:
     Edits(Lattice& board, Dimensions dims, const RedrawEdit& redraw) : board_(board), dims_(dims), redraw_(redraw) {}
 
-    void ToggleSlot(LatticePos slot) {
-        std::int32_t& value = At(board_, slot);
-        value = value == SlotOpen ? SlotWall : SlotOpen;
-        redraw_(slot);
-    }
+    EditPress TakeWrites() { return std::move(writes_); }
 
-    void SetCell(Cell cell, CellCode code) {
-        At(board_, cell) = code;
-        redraw_(cell);
-    }
-
-    void SetSlot(LatticePos slot, std::int32_t value) {
-        At(board_, slot) = value;
-        redraw_(slot);
-    }
+    void ToggleSlot(LatticePos slot) { Write(slot, At(board_, slot) == SlotOpen ? SlotWall : SlotOpen); }
+    void SetCell(Cell cell, CellCode code) { Write(cell, code); }
+    void SetSlot(LatticePos slot, std::int32_t value) { Write(slot, value); }
 
     // Every earlier piece of the kind leaves the interior, then the cell gets it, whatever it held.
     void PlacePiece(Cell cell, CellCode piece) {
@@ -60,23 +52,35 @@ public:
     }
 
 private:
+    void Write(const EditRedraw& where, std::int32_t value) {
+        std::int32_t& target = At(board_, where);
+        if (target != value) writes_.push_back({where, target, value});
+        target = value;
+        redraw_(where);
+    }
+
     Lattice& board_;
     Dimensions dims_;
     const RedrawEdit& redraw_;
+    EditPress writes_;
 };
 
-}  // namespace
-
-void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) const {
-    const PressTarget target = HitTest(x, y);
-    Edits edits(board, dims, redraw);
+void ApplyPress(Edits& edits, const PressTarget& target, Dimensions dims, EditTool tool) {
     if (target.slot && IsInnerSlot(dims, *target.slot)) return edits.ToggleSlot(*target.slot);
-    switch (tool_) {
+    switch (tool) {
     case ToolHero: edits.PlacePiece(target.cell, CellHero); break;
     case ToolMonster: edits.PlacePiece(target.cell, CellMonster); break;
     case ToolExit: edits.PlaceExit(target.cell); break;
     case ToolNone: edits.EmptyCell(target.cell); break;
     }
+}
+
+}  // namespace
+
+void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) {
+    Edits edits(board, dims, redraw);
+    ApplyPress(edits, HitTest(x, y), dims, tool_);
+    history_.Push(edits.TakeWrites());
 }
 
 std::optional<std::string> MissingPiece(const Lattice& board, Dimensions dims) {

@@ -2,21 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 
+#include "editor/EditHistory.h"
+#include "editor/EditRedraw.h"
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 
 namespace vg {
 
 enum EditTool : std::int32_t { ToolNone = 0, ToolHero = 1, ToolMonster = 2, ToolExit = 3 };
-
-// A cell or a wall slot that an edit has just written, to be drawn again before the next write.
-using EditRedraw = std::variant<Cell, LatticePos>;
-using RedrawEdit = std::function<void(const EditRedraw&)>;
 
 class Editor {
 public:
@@ -26,11 +22,17 @@ public:
 
     // A press at a client pixel: toggles the inner wall slot whose edge strip it hit, or else applies
     // the tool to the cell under it. Each write is drawn at once, so every redraw sees the board as
-    // it stands after that write.
-    void EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) const;
+    // it stands after that write. A press that changed the board can be undone.
+    void EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
+
+    // Undo and redo reach back to the board as it was when editing began.
+    void BeginEditing() { history_.Clear(); }
+    bool UndoEdit(Lattice& board, const RedrawEdit& redraw) { return history_.Undo(board, redraw); }
+    bool RedoEdit(Lattice& board, const RedrawEdit& redraw) { return history_.Redo(board, redraw); }
 
 private:
     EditTool tool_ = ToolNone;
+    EditHistory history_;
 };
 
 // What OK finds missing, first the hero, then the exit, then the monster (whole-grid scan); nullopt

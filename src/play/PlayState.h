@@ -26,6 +26,8 @@ public:
     void SetMode(GameMode mode) { mode_ = mode; }
     void CommitBoard() { boards_.CommitBoard(); }
     void RestoreBoard() { boards_.RestoreBoard(); }
+    // Whether edits have made the play board other than the last committed one.
+    bool BoardEdited() const { return boards_.PlayDiffersFromStored(); }
     MoveList& EditHistory() { return history_; }
 
     // A live move joins the history and leaves nothing to redo.

@@ -8,6 +8,7 @@ void Game::Start() {
     play_.SetMode(ModePlay);
     EnableMenuItems(false, false);
     record_ = FileRecord{};
+    BeginLabyrinth();
     play_.EditHistory().ClearMoves();
     play_.NewEmptyBoard(Dimensions{7, 7});
     RedrawBoard();

@@ -67,8 +67,22 @@ public:
     void SelectTool(EditTool tool) { editor_.SelectTool(tool); }
     void EditAtPoint(int x, int y);
     void OKButtonClick();
+    // Edit mode only: a press back or forward, as far back as the board was when editing began.
+    void UndoEdit();
+    void RedoEdit();
     // The size dialog's Ok, with interior sizes.
     void StartNewLabyrinth(int interiorRows, int interiorCols);
+
+    // Edits made since the labyrinth was last read, written or begun, committed by OK or still on the board.
+    bool HasUnsavedEdits() const;
+    // Before a command that replaces the labyrinth: asks "Save changes?" when there are unsaved edits;
+    // true when the command may go on.
+    bool SettleUnsavedEdits();
+
+    // The solver's shortest escape from the starting position, offered as a live escape of its length.
+    void RecordShortestEscape();
+    // A generated labyrinth: new, never stored, its shortest escape already recorded.
+    void OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveList solution);
 
     // Play input from the keyboard and the mouse (client pixels).
     void FormKeyDown(Key key);
@@ -87,7 +101,16 @@ private:
     std::optional<MoveList> EscapeOrWhyNot();
     // `replayed` is 0 for a live escape and 1 for a replay.
     void ReachExit(int replayed);
-    void TakeOverSolution();
+    // The prompts and writes of recording an escape; false when the recording case offers nothing.
+    bool OfferToRecord(MoveList& escape);
+    void TakeOverSolution(MoveList& escape);
+    // OK's checks and the commit; false when the board stays in Edit mode.
+    bool CommitEdits();
+    bool EscapesOrPlayAnyway();
+    void ShowEditFeedback();
+    RedrawEdit EditRedrawer();
+    // The labyrinth is new, read or written: nothing to restore, nothing unsaved.
+    void BeginLabyrinth();
     void WriteMoveCount();
     void EnableMenuItems(bool saveEnabled, bool showSolutionEnabled);
     void RedrawPieceCells(const Pieces& pieces);
@@ -97,6 +120,11 @@ private:
     FileRecord record_;
     Editor editor_;
     SolverState solver_;
+    // What Edit cleared, restored by an OK that finds the board unchanged.
+    std::optional<FileRecord> recordBeforeEdit_;
+    bool unsavedEdits_ = false;  // committed edits since the labyrinth was last read, written or begun
+    // The verdicts' and OK's searches, which keep their memory from one edit to the next.
+    SolverWorkspace editSolver_;
 };
 
 }  // namespace vg

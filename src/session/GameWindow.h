@@ -1,6 +1,7 @@
 // The narrow seam between the game and its window: drawing and prompting, nothing read back.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,12 @@ namespace vg {
 
 enum class Sprite { Hero, Monster };  // ImTS and ImMHS
 enum class MenuItem { Save1, ShowSolution1 };
+
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
+// Works out the editor's verdict on the board as it stands when called: a solve, so a window calls it
+// only when it draws, once for any number of edits before that.
+using EditVerdict = std::function<std::string()>;
 
 enum StatusPanel : int { PanelSize = 0, PanelMoves = 1, PanelSolution = 2, PanelMode = 3 };
 
@@ -40,6 +47,11 @@ public:
     virtual std::optional<std::string> AskSaveFileName() = 0;
 
     virtual void EnableMenuItem(MenuItem item, bool enabled) = 0;
+
+    // The labyrinth being drawn has changed: its verdict is shown beside the palette while in Edit mode.
+    virtual void ShowEditFeedback(const EditVerdict& verdict) = 0;
+    // "Save changes?" before unsaved edits would be lost.
+    virtual SaveChangesAnswer AskSaveChanges() = 0;
 };
 
 }  // namespace vg

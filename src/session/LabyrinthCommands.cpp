@@ -7,6 +7,7 @@
 namespace vg {
 
 void Game::Open1Click() {
+    if (!SettleUnsavedEdits()) return;
     if (const auto fileName = window_.AskOpenFileName()) LoadLabyrinth(*fileName);
 }
 
@@ -34,6 +35,7 @@ bool Game::LoadLabyrinth(const std::string& fileName) {
     play_.StartFrom(file.board, file.dims);
     window_.EnableMenuItem(MenuItem::Save1, true);
     record_.Read(fileName);
+    BeginLabyrinth();
     RedrawBoard();
     return true;
 }
@@ -55,6 +57,7 @@ bool Game::SaveLabyrinth(bool askName) {
         return false;
     }
     record_.Written(target, askName ? FileSourceSave : record_.Source());
+    unsavedEdits_ = false;
     return true;
 }
 

@@ -16,11 +16,14 @@ void Game::ReachExit(int replayed) {
     play_.SetMode(ModeExit);
     window_.SetStatusPanel(PanelMode, std::string(ModeText(ModeExit)));
     if (replayed == 1) return;
+    OfferToRecord(play_.EditHistory());
+}
 
-    switch (record_.CaseFor(play_.History().CountMoves())) {
+bool Game::OfferToRecord(MoveList& escape) {
+    switch (record_.CaseFor(escape.CountMoves())) {
     case RecordingCase::LabyrinthAndSolution:
-        if (!window_.AskOkCancel(SaveLabyrinthAndSolutionText, FindSolutionCaption)) return;
-        TakeOverSolution();
+        if (!window_.AskOkCancel(SaveLabyrinthAndSolutionText, FindSolutionCaption)) break;
+        TakeOverSolution(escape);
         record_.SetHasSolution();
         window_.EnableMenuItem(MenuItem::ShowSolution1, true);
         // Stored only once the file is actually written.
@@ -28,23 +31,24 @@ void Game::ReachExit(int replayed) {
         RedrawBoard();
         break;
     case RecordingCase::FirstSolution:
-        if (!window_.AskOkCancel(SaveSolutionText, FindSolutionCaption)) return;
-        TakeOverSolution();
+        if (!window_.AskOkCancel(SaveSolutionText, FindSolutionCaption)) break;
+        TakeOverSolution(escape);
         record_.SetHasSolution();
         SaveLabyrinth(false);
         RedrawBoard();
         window_.EnableMenuItem(MenuItem::ShowSolution1, true);
         break;
     case RecordingCase::BetterSolution:
-        if (!window_.AskOkCancel(SaveSolutionText, FindBetterCaption)) return;
-        TakeOverSolution();
+        if (!window_.AskOkCancel(SaveSolutionText, FindBetterCaption)) break;
+        TakeOverSolution(escape);
         SaveLabyrinth(false);
         RedrawBoard();
         break;
-    case RecordingCase::Nothing: break;
+    case RecordingCase::Nothing: return false;
     }
+    return true;
 }
 
-void Game::TakeOverSolution() { record_.TakeOverSolution(std::exchange(play_.EditHistory(), MoveList{})); }
+void Game::TakeOverSolution(MoveList& escape) { record_.TakeOverSolution(std::exchange(escape, MoveList{})); }
 
 }  // namespace vg

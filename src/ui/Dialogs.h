@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "session/GameWindow.h"
+
 namespace vg::ui {
 
 class Dialogs {
@@ -18,6 +20,8 @@ public:
     virtual void ShowError(const std::string& text) = 0;
     // True when OK was chosen.
     virtual bool AskOkCancel(const std::string& text, const std::string& caption) = 0;
+    // "Save changes?" with Save, Discard and Cancel.
+    virtual SaveChangesAnswer AskSaveChanges() = 0;
 };
 
 }  // namespace vg::ui

@@ -14,12 +14,15 @@ LevelsMenu::LevelsMenu(QWidget& window, Journey& journey, LevelsCommands command
     previous_ =
         AddAction(QStringLiteral("Previous Labyrinth"), PreviousLabyrinthKey, [this] { journey_.PreviousLabyrinth(); });
     levels_->addSeparator();
-    AddAction(QStringLiteral("Undo Move"), UndoMoveKey, [this] { commands_.pressKey(Key::Backspace); });
+    AddAction(QStringLiteral("Undo Move"), UndoMoveKey, commands_.undo);
     redo_ = AddAction(QStringLiteral("Redo Move"), {}, commands_.redo);
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    AddAction(QStringLiteral("Restart"), RestartKey, [this] { commands_.pressKey(Key::Enter); });
+    AddAction(QStringLiteral("Restart"), RestartKey, commands_.restart);
     hint_ = AddAction(QStringLiteral("Hint"), HintKey, commands_.hint);
     escapeFromHere_ = AddAction(QStringLiteral("Escape from Here"), EscapeFromHereKey, commands_.escapeFromHere);
+    levels_->addSeparator();
+    AddAction(QStringLiteral("Record Shortest Escape"), {}, commands_.recordShortestEscape);
+    AddAction(QStringLiteral("Random Labyrinth..."), {}, commands_.randomLabyrinth);
     levels_->addSeparator();
     AddAction(QStringLiteral("How to Play"), HowToPlayKey, [this] { journey_.ShowHowToPlay(); });
     connect(&journey_, &Journey::FilesChanged, this, &LevelsMenu::Refresh);

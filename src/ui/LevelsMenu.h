@@ -23,10 +23,13 @@ inline const QKeySequence HowToPlayKey{Qt::Key_F1};
 
 // What the menu's game commands do, as the window runs them.
 struct LevelsCommands {
-    std::function<void(Key)> pressKey;  // Undo Move and Restart are Backspace and Enter on the board
+    std::function<void()> undo;
     std::function<void()> redo;
+    std::function<void()> restart;
     std::function<void()> hint;
     std::function<void()> escapeFromHere;
+    std::function<void()> recordShortestEscape;
+    std::function<void()> randomLabyrinth;
 };
 
 class LevelsMenu : public QObject {
@@ -39,6 +42,7 @@ public:
     // The Levels menu, placed before `before` on the menu bar.
     void InsertInto(QMenuBar& bar, QAction* before);
 
+    QMenu& Menu() const { return *levels_; }
     QAction& Redo() const { return *redo_; }
     QAction& Hint() const { return *hint_; }
     QAction& EscapeFromHere() const { return *escapeFromHere_; }

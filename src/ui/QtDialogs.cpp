@@ -92,4 +92,15 @@ bool QtDialogs::AskOkCancel(const std::string& text, const std::string& caption)
     return RunBox(parent_, QString::fromStdString(caption), text, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
+SaveChangesAnswer QtDialogs::AskSaveChanges() {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QStringLiteral("Save changes?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChangesAnswer::Save;
+    case QMessageBox::Discard: return SaveChangesAnswer::Discard;
+    default: return SaveChangesAnswer::Cancel;
+    }
+}
+
 }  // namespace vg::ui

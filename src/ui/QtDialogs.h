@@ -23,6 +23,7 @@ public:
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     bool AskOkCancel(const std::string& text, const std::string& caption) override;
+    SaveChangesAnswer AskSaveChanges() override;
 
 private:
     QWidget* parent_;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
@@ -78,6 +79,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       statusBar_(new StatusPanels(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), canvas_)),
       hintMark_(new HintMark(canvas_)),
+      feedback_(new EditFeedbackLabel(canvas_)),
       painter_(canvas_->Image(), BoardPictures()) {
     setWindowTitle(QStringLiteral("Vantor and Grusvald"));
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
@@ -96,13 +98,14 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetRatioChangeHandler([this] { game_.RedrawBoard(); });
     okButton_->setFocusPolicy(Qt::NoFocus);
     okButton_->hide();
+    feedback_->hide();
     connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
     levelsMenu_ = new LevelsMenu(*this, *journey_,
-                                 {[this](Key key) { FormKeyDown(key); },
-                                  [this] { gate_.Run([this] { journey_->Live([this] { game_.RedoMove(); }); }); },
-                                  [this] { RunGame(&Game::ShowHint); },
-                                  [this] { gate_.Run([this] { journey_->Helped([this] { game_.PlayEscapeFromHere(); }); }); }});
+                                 {[this] { UndoMove1Click(); }, [this] { RedoMove1Click(); },
+                                  [this] { FormKeyDown(Key::Enter); }, [this] { Hint1Click(); },
+                                  [this] { EscapeFromHere1Click(); }, [this] { RecordShortestEscape1Click(); },
+                                  [this] { RandomLabyrinth1Click(); }});
     BuildMenus();
     qApp->installEventFilter(this);
     gate_.SetWhenIdle([this] {
@@ -112,6 +115,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     game_.Start();
     sizeForm_ = new TSizeForm(this, game_);
     aboutForm_ = new TAboutForm(this);
+    randomForm_ = new RandomLabyrinthForm(this, game_);
     journey_->Welcome();
 }
 
@@ -165,12 +169,22 @@ QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
 }
 
 void TMainForm::PaintPaletteRow() {
-    if (game_.Play().Mode() != ModeEdit) return okButton_->hide();
+    if (game_.Play().Mode() != ModeEdit) {
+        feedback_->hide();
+        return okButton_->hide();
+    }
     const Dimensions dims = game_.Play().Dims();
     const BoardScale scale = canvas_->Scale();
-    okButton_->setGeometry(scale.ToLogical(QRect(CellPitch * dims.colCount - 39, PaletteTop(dims), 40, 20)));
+    const int okLeft = CellPitch * dims.colCount - 39;
+    okButton_->setGeometry(scale.ToLogical(QRect(okLeft, PaletteTop(dims), 40, 20)));
     okButton_->setFont(WindowFont(scale.LogicalPixels()));
     okButton_->show();
+    // From just right of the last palette picture to just left of OK, at the board's zoom.
+    const int feedbackLeft = Palette.back().left + CellPitch + 2;
+    feedback_->setGeometry(
+        scale.ToLogical(QRect(feedbackLeft, PaletteTop(dims), okLeft - 2 - feedbackLeft, PaletteRowHeight)));
+    feedback_->setFont(WindowFont(scale.LogicalPixels()));
+    feedback_->show();
 }
 
 void TMainForm::FrameSelectedTool() {
@@ -235,6 +249,15 @@ void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
     (item == MenuItem::Save1 ? save1_ : showSolution1_)->setEnabled(enabled);
 }
 
+void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
+    if (!pendingVerdict_) {
+        QTimer::singleShot(0, this, [this] {
+            feedback_->SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})()));
+        });
+    }
+    pendingVerdict_ = verdict;
+}
+
 std::optional<EditTool> TMainForm::PaletteToolAt(QPoint pixel) const {
     if (game_.Play().Mode() != ModeEdit) return std::nullopt;
     const int top = PaletteTop(game_.Play().Dims());
@@ -257,6 +280,26 @@ void TMainForm::CanvasPress(Qt::MouseButton button, QPoint pixel) {
 void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
     const auto pressed = std::exchange(pressedTool_, std::nullopt);
     if (button == Qt::LeftButton && pressed && PaletteToolAt(pixel) == pressed) ChooseTool(*pressed);
+}
+
+void TMainForm::UndoMove1Click() {
+    if (game_.Play().Mode() == ModeEdit) return RunGame(&Game::UndoEdit);
+    FormKeyDown(Key::Backspace);
+}
+
+void TMainForm::RedoMove1Click() {
+    if (game_.Play().Mode() == ModeEdit) return RunGame(&Game::RedoEdit);
+    gate_.Run([this] { journey_->Live([this] { game_.RedoMove(); }); });
+}
+
+void TMainForm::EscapeFromHere1Click() {
+    gate_.Run([this] { journey_->Helped([this] { game_.PlayEscapeFromHere(); }); });
+}
+
+void TMainForm::RandomLabyrinth1Click() {
+    RunCommand([this] {
+        if (game_.SettleUnsavedEdits()) randomForm_->open();
+    });
 }
 
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
@@ -299,6 +342,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         closeWanted_ = true;
         return event->ignore();
     }
+    if (!game_.SettleUnsavedEdits()) return event->ignore();
     QMainWindow::closeEvent(event);
 }
 

@@ -17,6 +17,8 @@
 #include "Journey.h"
 #include "LevelsMenu.h"
 #include "HintMark.h"
+#include "EditFeedbackLabel.h"
+#include "RandomLabyrinthForm.h"
 #include "StatusPanels.h"
 #include "TAboutForm.h"
 #include "TSizeForm.h"
@@ -37,7 +39,10 @@ public:
     StatusPanels& StatusBar1() { return *statusBar_; }
     TSizeForm& SizeForm() { return *sizeForm_; }
     TAboutForm& AboutForm() { return *aboutForm_; }
+    RandomLabyrinthForm& RandomForm() { return *randomForm_; }
+    QMenu& Levels1() { return levelsMenu_->Menu(); }
     QPushButton& OKButton() { return *okButton_; }
+    EditFeedbackLabel& EditFeedback() { return *feedback_; }
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
     QAction& Redo1() { return levelsMenu_->Redo(); }
@@ -68,20 +73,32 @@ public:
     std::optional<std::string> AskOpenFileName() override { return dialogs_->AskOpenFileName(); }
     std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
     void EnableMenuItem(MenuItem item, bool enabled) override;
+    // The verdict is worked out once the events waiting are handled, so a burst of edits costs one solve.
+    void ShowEditFeedback(const EditVerdict& verdict) override;
+    SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
 
-    // Menu commands; those that reach the game wait for the one running (see CommandGate).
-    void New1Click() { sizeForm_->Open(); }
+    // Menu commands; those that reach the game wait for the one running (see CommandGate). New and Size ask
+    // about unsaved edits before the size dialog opens; Exit asks as the window closes.
+    void New1Click() { Size1Click(); }
     void Open1Click() { RunGame(&Game::Open1Click); }
     void Save1Click() { RunGame(&Game::Save1Click); }
     void Exit1Click() { close(); }
-    void Size1Click() { sizeForm_->Open(); }
+    void Size1Click() {
+        RunCommand([this] {
+            if (game_.SettleUnsavedEdits()) sizeForm_->Open();
+        });
+    }
     void Edit1Click() { RunGame(&Game::Edit1Click); }
     void Reset1Click() { RunGame(&Game::Restart); }
     void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
     void About1Click() { aboutForm_->Open(); }
-    void Redo1Click() { Redo1().trigger(); }
-    void Hint1Click() { Hint1().trigger(); }
-    void EscapeFromHere1Click() { EscapeFromHere1().trigger(); }
+    // The Levels menu's game commands. In Edit mode Undo Move and Redo Move take back editing presses.
+    void UndoMove1Click();
+    void RedoMove1Click();
+    void Hint1Click() { RunGame(&Game::ShowHint); }
+    void EscapeFromHere1Click();
+    void RecordShortestEscape1Click() { RunGame(&Game::RecordShortestEscape); }
+    void RandomLabyrinth1Click();
     // The solver's commands; no menu item, key or control invokes them.
     void Solve1Click() { RunGame(&Game::Solve1Click); }
     void ShowSolve1Click() { RunGame(&Game::ShowSolve1Click); }
@@ -109,10 +126,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // One of the game's commands, run through the gate and watched by the journey.
+    // A command of the player's, run through the gate and watched by the journey.
+    void RunCommand(const std::function<void()>& command) {
+        gate_.Run([this, command] { journey_->Command(command); });
+    }
     template <typename Command, typename... Args>
     void RunGame(Command command, Args... args) {
-        gate_.Run([this, command, args...] { journey_->Command([&] { (game_.*command)(args...); }); });
+        RunCommand([this, command, args...] { (game_.*command)(args...); });
     }
     void BuildMenus();
     void SetWindowSize();
@@ -133,6 +153,8 @@ private:
     StatusPanels* statusBar_;
     QPushButton* okButton_;
     HintMark* hintMark_;
+    EditFeedbackLabel* feedback_;
+    EditVerdict pendingVerdict_;
     BoardPainter painter_;
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;
@@ -140,6 +162,7 @@ private:
     ViewMenu* view1_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
+    RandomLabyrinthForm* randomForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
     std::function<void(const QImage&)> frameHook_;
     std::function<void()> framePause_ = [] { FrameDelay(); };

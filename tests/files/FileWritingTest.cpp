@@ -125,6 +125,7 @@ TEST_F(FileWriting, WithoutHasSolutionNosolIsWrittenAndTheCountIsTheListsLength)
     EXPECT_TRUE(test::ReadBytes(dir.File("count.lbr")).ends_with("sol\r\n4\r\nUUDP\r\n"));
 
     game.Edit1Click();
+    game.EditAtPoint(40, 31);  // the wall right of cell (1, 1): an edited labyrinth has no solution
     game.OKButtonClick();
     window.saveNames.push_back(dir.File("nosol.lbr"));
     game.Save1Click();
@@ -208,6 +209,7 @@ TEST_F(FileWriting, AFolderCannotBeCreatedAsAFile) {
     window.okCancelAnswers.push_back(true);
     window.saveNames.push_back(dir.Path().string());
     game.Edit1Click();
+    game.EditAtPoint(40, 31);  // the wall right of cell (1, 1), away from the escape
     game.OKButtonClick();
     window.Take();
     Steps("UU");  // never stored: the save dialog is asked, and the write fails

@@ -233,6 +233,8 @@ class FailingDialogSave : public FailingSaves, public ::testing::WithParamInterf
 
 TEST_P(FailingDialogSave, AfterEditingTheLabyrinthStaysUnstored) {
     game.Edit1Click();
+    game.EditAtPoint(40, 31);  // the wall right of cell (1, 1)
+    window.okCancelAnswers = {true};
     game.OKButtonClick();
     ASSERT_FALSE(game.Record().LabyrinthStored());
     window.Take();

@@ -76,6 +76,7 @@ protected:
             default: ToggleInnerWall(); break;
             }
         }
+        window.okCancelAnswers = {true};  // a labyrinth without an escape is played all the same
         game.OKButtonClick();
         ASSERT_EQ(game.Play().Mode(), ModePlay) << "OK refused the edit";
         stored = game.Play().StoredBoard();
@@ -96,6 +97,7 @@ protected:
         game.SelectTool(ToolMonster);
         ClickCell({1, Interior});
         MoveExit();
+        window.okCancelAnswers = {true};
         game.OKButtonClick();
         ASSERT_EQ(game.Play().Mode(), ModePlay);
         stored = game.Play().StoredBoard();

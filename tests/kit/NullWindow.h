@@ -20,6 +20,8 @@ public:
     std::optional<std::string> AskOpenFileName() override { return std::nullopt; }
     std::optional<std::string> AskSaveFileName() override { return std::nullopt; }
     void EnableMenuItem(MenuItem, bool) override {}
+    void ShowEditFeedback(const EditVerdict&) override {}
+    SaveChangesAnswer AskSaveChanges() override { return SaveChangesAnswer::Cancel; }
 };
 
 }  // namespace vg::test

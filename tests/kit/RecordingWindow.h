@@ -23,6 +23,12 @@ public:
     std::deque<bool> okCancelAnswers;
     std::deque<std::optional<std::string>> openNames;
     std::deque<std::optional<std::string>> saveNames;
+    // Apart from `calls`, so that the edits' exact call lists stay as they were: how often the verdict
+    // changed, and the last one, worked out only when a test reads it.
+    int feedbackCount = 0;
+    EditVerdict lastVerdict;
+    // Answers to "Save changes?"; an empty queue answers Cancel.
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
 
     void RedrawBoard() override { calls.push_back("RedrawBoard"); }
     void RedrawCell(Cell cell) override { calls.push_back("RedrawCell " + Pair(cell.row, cell.col)); }
@@ -54,6 +60,16 @@ public:
     void EnableMenuItem(MenuItem item, bool enabled) override {
         (item == MenuItem::Save1 ? saveEnabled : showSolutionEnabled) = enabled;
         calls.push_back(std::string(enabled ? "Enable " : "Disable ") + (item == MenuItem::Save1 ? "Save1" : "ShowSolution1"));
+    }
+
+    void ShowEditFeedback(const EditVerdict& verdict) override {
+        ++feedbackCount;
+        lastVerdict = verdict;
+    }
+    std::string Feedback() const { return lastVerdict ? lastVerdict() : ""; }
+    SaveChangesAnswer AskSaveChanges() override {
+        calls.push_back("AskSaveChanges");
+        return Next(saveChangesAnswers, SaveChangesAnswer::Cancel);
     }
 
     // The calls recorded since the last Take, and a fresh start.

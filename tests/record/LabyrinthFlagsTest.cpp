@@ -19,6 +19,7 @@ enum class Event {
     Save,
     SaveCancelled,
     Edit,
+    Change,  // a wall toggled in Edit mode that only hinders the monster
     Ok,
     NewSize,
     EscapeAccepted,  // UUURUU; a save dialog, if one opens, is confirmed
@@ -59,15 +60,22 @@ const FlagsCase FlagsCases[] = {
     {"Save", {Event::OpenSolved, Event::Save}, {On, On, 8, FileSourceSave, On, On, "PPUUURUU"}},
     {"SaveCancelled", {Event::OpenSolved, Event::SaveCancelled}, {On, On, 8, FileSourceOpen, On, On, "PPUUURUU"}},
     {"Edit", {Event::OpenSolved, Event::Edit}, {Off, Off, 8, FileSourceOpen, Off, Off, "PPUUURUU"}},
+    {"EditThenOkUnchangedRestoresAll", {Event::OpenSolved, Event::Edit, Event::Ok},
+     {On, On, 8, FileSourceOpen, On, On, "PPUUURUU"}},
+    {"EditChangeUndoneThenOkRestoresAll", {Event::OpenSolved, Event::Edit, Event::Change, Event::Change, Event::Ok},
+     {On, On, 8, FileSourceOpen, On, On, "PPUUURUU"}},
+    {"EditAgainDropsTheChangeAndOkRestoresAll", {Event::OpenSolved, Event::Edit, Event::Change, Event::Edit, Event::Ok},
+     {On, On, 8, FileSourceOpen, On, On, "PPUUURUU"}},
     {"NewSize", {Event::OpenSolved, Event::NewSize}, {Off, Off, 8, FileSourceOpen, Off, Off, "PPUUURUU"}},
-    {"EditThenOk", {Event::OpenSolved, Event::Edit, Event::Ok}, {Off, Off, 8, FileSourceOpen, On, Off, "PPUUURUU"}},
-    {"SaveAfterEditing", {Event::OpenSolved, Event::Edit, Event::Ok, Event::Save},
-     {Off, On, 8, FileSourceSave, On, Off, "PPUUURUU"}},
-    {"SaveAfterEditingCancelled", {Event::OpenSolved, Event::Edit, Event::Ok, Event::SaveCancelled},
+    {"EditThenOk", {Event::OpenSolved, Event::Edit, Event::Change, Event::Ok},
      {Off, Off, 8, FileSourceOpen, On, Off, "PPUUURUU"}},
-    {"EscapeRecordedNeverStored", {Event::OpenSolved, Event::Edit, Event::Ok, Event::EscapeAccepted},
+    {"SaveAfterEditing", {Event::OpenSolved, Event::Edit, Event::Change, Event::Ok, Event::Save},
+     {Off, On, 8, FileSourceSave, On, Off, "PPUUURUU"}},
+    {"SaveAfterEditingCancelled", {Event::OpenSolved, Event::Edit, Event::Change, Event::Ok, Event::SaveCancelled},
+     {Off, Off, 8, FileSourceOpen, On, Off, "PPUUURUU"}},
+    {"EscapeRecordedNeverStored", {Event::OpenSolved, Event::Edit, Event::Change, Event::Ok, Event::EscapeAccepted},
      {On, On, 6, FileSourceSave, On, On, "UUURUU"}},
-    {"EscapeNotRecordedNeverStored", {Event::OpenSolved, Event::Edit, Event::Ok, Event::EscapeCancelled},
+    {"EscapeNotRecordedNeverStored", {Event::OpenSolved, Event::Edit, Event::Change, Event::Ok, Event::EscapeCancelled},
      {Off, Off, 8, FileSourceOpen, On, Off, "PPUUURUU"}},
     {"EscapeRecordedFirstSolution", {Event::OpenUnsolved, Event::EscapeAccepted},
      {On, On, 6, FileSourceOpen, On, On, "UUURUU"}},
@@ -88,6 +96,7 @@ protected:
         case Event::Save: window.saveNames.push_back(dir.File("saved.lbr")); [[fallthrough]];
         case Event::SaveCancelled: game.Save1Click(); break;
         case Event::Edit: game.Edit1Click(); break;
+        case Event::Change: game.EditAtPoint(20 * 4 + 20, 20 * 4 + 11); break;  // the slot right of cell (4, 4)
         case Event::Ok: game.OKButtonClick(); break;
         case Event::NewSize: game.StartNewLabyrinth(5, 5); break;
         case Event::EscapeAccepted:

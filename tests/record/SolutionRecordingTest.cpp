@@ -52,6 +52,19 @@ const RecordingCase RecordingCases[] = {
 
 class SolutionRecording : public test::GameTest, public ::testing::WithParamInterface<RecordingCase> {
 protected:
+    // The same labyrinth drawn afresh in the editor, so that it was never stored.
+    void DrawTwoStepsFromTheExit() {
+        game.StartNewLabyrinth(5, 5);
+        const std::pair<EditTool, Cell> pieces[] = {{ToolHero, {2, 3}}, {ToolMonster, {5, 5}}, {ToolExit, {0, 3}}};
+        for (const auto& [tool, cell] : pieces) {
+            game.SelectTool(tool);
+            const test::Pixel pixel = test::PixelIn(cell, 10, 10);
+            game.EditAtPoint(pixel.x, pixel.y);
+        }
+        game.EditAtPoint(20 * 4 + 20, 20 * 5 + 11);  // the wall left of (5, 5)
+        game.EditAtPoint(20 * 5 + 11, 20 * 4 + 20);  // the wall above it
+    }
+
     // Brings the game into the state before the escape; returns the file a recording writes.
     std::string Prepare(Before before) {
         const std::string letters = before == Before::StoredWithLonger  ? "PPP"
@@ -61,7 +74,7 @@ protected:
         const bool withSolution = before != Before::NeverStored && before != Before::StoredWithoutSolution;
         const std::string path = Load(TwoStepsFromTheExit().Text(withSolution ? &solution : nullptr));
         if (before != Before::NeverStored) return path;
-        game.Edit1Click();
+        DrawTwoStepsFromTheExit();
         game.OKButtonClick();
         window.Take();
         window.saveNames.push_back(dir.File("saved.lbr"));
@@ -157,6 +170,7 @@ TEST_F(Recording, TheComparisonUsesTheLengthStatedInTheFile) {
 TEST_F(Recording, CancelledSaveDialogOfANewLabyrinthLeavesItUnstoredAndTheNextEscapeAsksAgain) {
     Load(TwoStepsFromTheExit().Text());
     game.Edit1Click();
+    game.EditAtPoint(20 * 1 + 20, 20 * 1 + 11);
     game.OKButtonClick();
     const FileSource sourceBefore = game.Record().Source();
     window.okCancelAnswers = {true, true};  // both prompts accepted, the save dialog cancelled
@@ -193,6 +207,7 @@ TEST_P(UnwrittenSolution, OnlyAShorterEscapeIsOffered) {
     const UnwrittenCase& c = GetParam();
     Load(TwoStepsFromTheExit().Text());
     game.Edit1Click();
+    game.EditAtPoint(20 * 1 + 20, 20 * 1 + 11);  // an edit: the labyrinth is a new one, never stored
     game.OKButtonClick();
     window.okCancelAnswers = {true, true};
     if (c.by == UnwrittenBy::FailedWrite)

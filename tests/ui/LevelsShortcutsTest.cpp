@@ -33,7 +33,8 @@ TEST_F(LevelsShortcuts, TheLevelsMenuComesAfterOptionsAndBeforeAboutWithItsKeysS
     EXPECT_EQ(items,
               QStringList({"Levels... Ctrl+L", "Continue Ctrl+K", "Next Labyrinth PgDown", "Previous Labyrinth PgUp",
                            "---", "Undo Move Ctrl+Z", "Redo Move Ctrl+Y", "Restart Ctrl+R", "Hint H",
-                           "Escape from Here Shift+H", "---", "How to Play F1"}));
+                           "Escape from Here Shift+H", "---", "Record Shortest Escape ", "Random Labyrinth... ",
+                           "---", "How to Play F1"}));
 }
 
 TEST_F(LevelsShortcuts, EachKeyReachesItsCommand) {

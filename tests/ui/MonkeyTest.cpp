@@ -54,6 +54,11 @@ public:
     void ShowMessage(const std::string&) override {}
     void ShowError(const std::string&) override {}
     bool AskOkCancel(const std::string&, const std::string&) override { return Chance(2); }
+    SaveChangesAnswer AskSaveChanges() override {
+        static constexpr SaveChangesAnswer Answers[] = {SaveChangesAnswer::Save, SaveChangesAnswer::Discard,
+                                                        SaveChangesAnswer::Cancel};
+        return Answers[Below(3)];
+    }
 
 private:
     bool Chance(std::uint64_t oneIn) { return random_() % oneIn == 0; }

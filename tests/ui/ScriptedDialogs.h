@@ -14,6 +14,8 @@ struct DialogScript {
     std::deque<std::optional<std::string>> openNames;
     std::deque<std::optional<std::string>> saveNames;
     std::deque<bool> okCancelAnswers;
+    // Shown as "SaveChanges"; an empty queue answers Cancel.
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -29,6 +31,14 @@ public:
         if (script_.okCancelAnswers.empty()) return false;
         const bool answer = script_.okCancelAnswers.front();
         script_.okCancelAnswers.pop_front();
+        return answer;
+    }
+
+    SaveChangesAnswer AskSaveChanges() override {
+        script_.shown.push_back("SaveChanges");
+        if (script_.saveChangesAnswers.empty()) return SaveChangesAnswer::Cancel;
+        const SaveChangesAnswer answer = script_.saveChangesAnswers.front();
+        script_.saveChangesAnswers.pop_front();
         return answer;
     }
 

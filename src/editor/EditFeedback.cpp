@@ -1,0 +1,45 @@
+#include "editor/EditFeedback.h"
+
+#include <array>
+
+namespace vg {
+
+namespace {
+
+struct PieceName {
+    CellCode code;
+    const char* singular;
+    const char* plural;
+};
+
+constexpr std::array<PieceName, 3> Pieces = {{
+    {CellHero, "hero", "heroes"},
+    {CellMonster, "monster", "monsters"},
+    {CellExit, "exit", "exits"},
+}};
+
+std::string WrongPieces(const Lattice& board, Dimensions dims) {
+    std::string text;
+    for (const PieceName& piece : Pieces) {
+        const int count = CountPieces(board, dims, piece.code);
+        if (count == 1) continue;
+        if (!text.empty()) text += ", ";
+        text += count == 0 ? std::string("no ") + piece.singular : std::to_string(count) + " " + piece.plural;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string EditFeedback(const Lattice& board, Dimensions dims) {
+    SolverWorkspace workspace;
+    return EditFeedback(board, dims, workspace);
+}
+
+std::string EditFeedback(const Lattice& board, Dimensions dims, SolverWorkspace& workspace) {
+    if (std::string wrong = WrongPieces(board, dims); !wrong.empty()) return wrong;
+    const SolverOutcome outcome = workspace.Solve(board, dims);
+    return outcome.escaped ? "escape in " + std::to_string(outcome.path.CountMoves()) : "no escape";
+}
+
+}  // namespace vg

@@ -1,0 +1,18 @@
+// A generated labyrinth replaces the current one as a new, never stored labyrinth with its solution known.
+#include <utility>
+
+#include "session/Game.h"
+
+namespace vg {
+
+void Game::OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveList solution) {
+    record_ = FileRecord{};
+    record_.TakeOverSolution(std::move(solution));
+    record_.SetHasSolution();
+    BeginLabyrinth();
+    play_.StartFrom(board, dims);
+    EnableMenuItems(true, true);
+    RedrawBoard();
+}
+
+}  // namespace vg

@@ -1,0 +1,25 @@
+// Unsaved edits are never dropped without the question; its Save commits edits still in progress first.
+#include "session/Game.h"
+
+namespace vg {
+
+bool Game::HasUnsavedEdits() const { return unsavedEdits_ || (play_.Mode() == ModeEdit && play_.BoardEdited()); }
+
+bool Game::SettleUnsavedEdits() {
+    if (!HasUnsavedEdits()) return true;
+    switch (window_.AskSaveChanges()) {
+    case SaveChangesAnswer::Discard: return true;
+    case SaveChangesAnswer::Cancel: return false;
+    case SaveChangesAnswer::Save: break;
+    }
+    // The file must hold what is on the screen, and only a board that passed OK's checks is saved.
+    if (play_.Mode() == ModeEdit && !CommitEdits()) return false;
+    return SaveLabyrinth(true);
+}
+
+void Game::BeginLabyrinth() {
+    recordBeforeEdit_.reset();
+    unsavedEdits_ = false;
+}
+
+}  // namespace vg

@@ -1,0 +1,270 @@
+// The level maker's window: the editor's verdict in the palette row, "Save changes?" before each command
+// that drops the labyrinth, undo and redo from the Levels menu, and the random labyrinth dialog.
+#include <QMenuBar>
+#include <QThreadPool>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <functional>
+
+#include "GameFixture.h"
+#include "MainFormFixture.h"
+#include "editor/EditFeedback.h"
+#include "files/LabyrinthText.h"
+#include "levels/Difficulty.h"
+
+namespace vg::ui::test {
+namespace {
+
+using Shown = std::vector<std::string>;
+
+class LevelMaker : public MainFormTest {
+protected:
+    LevelMaker() {
+        form.show();
+        script.openNames.push_back(vg::test::WorkedExamplePath());
+        form.Open1Click();
+        script.shown.clear();
+    }
+    QAction* levelsAction(const QString& text) {
+        for (QAction* action : form.Levels1().actions()) {
+            if (action->text() == text) return action;
+        }
+        ADD_FAILURE() << "no Levels item " << text.toStdString();
+        return nullptr;
+    }
+    void toggleWall() { game().EditAtPoint(40, 31); }  // right of cell (1, 1), away from the escape
+    vg::test::ScratchDir dir;
+};
+
+TEST_F(LevelMaker, TheVerdictSitsBetweenThePaletteAndOkElidedWithTheWholeTextInTheTooltip) {
+    const EditFeedbackLabel& label = form.EditFeedback();
+    EXPECT_FALSE(label.isVisible());
+    const QSize windowSize = form.size();
+    form.Edit1Click();
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(form.size().width(), windowSize.width());
+    QTRY_COMPARE(label.Feedback().toStdString(), vg::EditFeedback(game().Play().Board(), game().Play().Dims()));
+    EXPECT_EQ(label.toolTip(), label.Feedback());
+    EXPECT_GE(label.geometry().left(), 62);  // right of the hero's picture
+    EXPECT_LT(label.geometry().right(), form.OKButton().geometry().left());
+    EXPECT_EQ(label.geometry().top(), form.OKButton().geometry().top());
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
+
+    game().SelectTool(ToolNone);
+    const auto hero = FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
+    ASSERT_TRUE(hero);
+    game().EditAtPoint(20 * hero->col + 11, 20 * hero->row + 11);
+    QTRY_COMPARE(label.Feedback(), "no hero");
+
+    game().StartNewLabyrinth(30, 30);
+    QTRY_COMPARE(label.text(), "no hero, no monster, no exit");  // room enough to show it whole
+    open("corridor.lbr");
+    EXPECT_FALSE(label.isVisible());
+}
+
+TEST_F(LevelMaker, ABurstOfEditsIsJudgedOnceWhenTheEventsAreHandled) {
+    form.Edit1Click();
+    QCoreApplication::processEvents();
+    int solves = 0;
+    for (int edit = 0; edit < 3; ++edit) {
+        form.ShowEditFeedback([&solves, edit] {
+            ++solves;
+            return "verdict " + std::to_string(edit);
+        });
+    }
+    EXPECT_EQ(solves, 0);
+    QTRY_COMPARE(form.EditFeedback().Feedback(), "verdict 2");
+    EXPECT_EQ(solves, 1);
+}
+
+TEST_F(LevelMaker, UndoAndRedoMoveTakeBackPressesInEditModeAndMovesInPlay) {
+    form.Edit1Click();
+    const Lattice start = game().Play().Board();
+    toggleWall();
+    const Lattice edited = game().Play().Board();
+    levelsAction("Undo Move")->trigger();
+    EXPECT_EQ(game().Play().Board(), start);
+    levelsAction("Redo Move")->trigger();
+    EXPECT_EQ(game().Play().Board(), edited);
+    EXPECT_EQ(levelsAction("Undo Move")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(
+        levelsAction("Redo Move")->shortcuts(),
+        (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+
+    game().OKButtonClick();
+    game().FormKeyDown(Key::Up);
+    ASSERT_EQ(game().Play().History().CountMoves(), 1);
+    levelsAction("Undo Move")->trigger();
+    EXPECT_EQ(game().Play().History().CountMoves(), 0);
+}
+
+TEST_F(LevelMaker, TheLevelsMenuHoldsTheLevelMakersItemsInAGroupOfTheirOwn) {
+    const QList<QAction*> bar = form.MainMenu1().actions();
+    ASSERT_GE(bar.size(), 2);
+    EXPECT_EQ(bar.back()->text(), "About");
+    QStringList items;
+    for (const QAction* action : form.Levels1().actions()) items << (action->isSeparator() ? "---" : action->text());
+    const qsizetype record = items.indexOf("Record Shortest Escape");
+    ASSERT_GT(record, 0);
+    EXPECT_EQ(items.at(record - 1), "---");
+    EXPECT_EQ(items.at(record + 1), "Random Labyrinth...");
+    EXPECT_TRUE(items.contains("Undo Move"));
+    EXPECT_TRUE(items.contains("Redo Move"));
+}
+
+enum class Command { New, Size, Open, Exit, TitleBarClose };
+
+struct QuestionCase {
+    const char* name;
+    Command command;
+    SaveChangesAnswer answer;
+};
+
+class SaveChangesQuestion : public LevelMaker, public ::testing::WithParamInterface<QuestionCase> {
+protected:
+    // Whether the command went on past the question.
+    bool run(Command command) {
+        switch (command) {
+        case Command::New: form.New1Click(); return form.SizeForm().isVisible();
+        case Command::Size: form.Size1Click(); return form.SizeForm().isVisible();
+        case Command::Open:
+            form.Open1Click();  // the open dialog is cancelled
+            return std::find(script.shown.begin(), script.shown.end(), "Open") != script.shown.end();
+        case Command::Exit: form.Exit1Click(); return !form.isVisible();
+        case Command::TitleBarClose: form.windowHandle()->close(); return !form.isVisible();
+        }
+        return false;
+    }
+};
+
+TEST_P(SaveChangesQuestion, SaveAndDiscardGoOnCancelStops) {
+    const QuestionCase& c = GetParam();
+    form.Edit1Click();
+    toggleWall();
+    game().OKButtonClick();
+    const std::string saved = dir.File("saved.lbr");
+    script.saveNames.push_back(saved);
+    script.saveChangesAnswers.push_back(c.answer);
+
+    const bool wentOn = run(c.command);
+
+    EXPECT_EQ(script.shown.front(), "SaveChanges");
+    EXPECT_EQ(wentOn, c.answer != SaveChangesAnswer::Cancel);
+    EXPECT_EQ(std::filesystem::exists(saved), c.answer == SaveChangesAnswer::Save);
+    EXPECT_EQ(game().HasUnsavedEdits(), c.answer != SaveChangesAnswer::Save);
+    if (c.answer == SaveChangesAnswer::Save) {
+        EXPECT_EQ(script.shown.at(1), "Save");
+    }
+}
+
+constexpr QuestionCase QuestionCases[] = {
+    {"NewSave", Command::New, SaveChangesAnswer::Save},
+    {"NewDiscard", Command::New, SaveChangesAnswer::Discard},
+    {"NewCancel", Command::New, SaveChangesAnswer::Cancel},
+    {"SizeSave", Command::Size, SaveChangesAnswer::Save},
+    {"SizeDiscard", Command::Size, SaveChangesAnswer::Discard},
+    {"SizeCancel", Command::Size, SaveChangesAnswer::Cancel},
+    {"OpenSave", Command::Open, SaveChangesAnswer::Save},
+    {"OpenDiscard", Command::Open, SaveChangesAnswer::Discard},
+    {"OpenCancel", Command::Open, SaveChangesAnswer::Cancel},
+    {"ExitSave", Command::Exit, SaveChangesAnswer::Save},
+    {"ExitDiscard", Command::Exit, SaveChangesAnswer::Discard},
+    {"ExitCancel", Command::Exit, SaveChangesAnswer::Cancel},
+    {"TitleBarCloseSave", Command::TitleBarClose, SaveChangesAnswer::Save},
+    {"TitleBarCloseDiscard", Command::TitleBarClose, SaveChangesAnswer::Discard},
+    {"TitleBarCloseCancel", Command::TitleBarClose, SaveChangesAnswer::Cancel},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, SaveChangesQuestion, ::testing::ValuesIn(QuestionCases), vg::test::CaseName);
+
+TEST_F(LevelMaker, WithoutEditsNoCommandAsks) {
+    form.New1Click();
+    form.SizeForm().Button2Click();
+    form.Exit1Click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(script.shown, Shown{});
+}
+
+class RandomDialog : public LevelMaker {
+protected:
+    RandomLabyrinthForm& dialog() { return form.RandomForm(); }
+    void choose(int rows, int cols, const QString& difficulty, int seed) {
+        dialog().Rows().setValue(rows);
+        dialog().Cols().setValue(cols);
+        dialog().DifficultyBox().setCurrentText(difficulty);
+        dialog().Seed().setValue(seed);
+    }
+    // The worker has ended and whatever it posted has been delivered.
+    static void drain() {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(RandomDialog, PresetsFillTheBoundsAndTheCommandLineFollowsEverySetting) {
+    form.RandomLabyrinth1Click();
+    ASSERT_TRUE(dialog().isVisible());
+    choose(12, 20, "Hard", 77);
+    const MoveRange hard = PresetRange(Difficulty::Hard, 12, 20);
+    EXPECT_EQ(dialog().MinMoves().value(), hard.minMoves);
+    EXPECT_EQ(dialog().MaxMoves().value(), hard.maxMoves);
+    EXPECT_FALSE(dialog().MinMoves().isEnabled());
+    dialog().Walls().setValue(25);
+    EXPECT_EQ(dialog().CommandLine().text().toStdString(), GenerateCommandLine(dialog().Settings(), "labyrinth.lbr"));
+    EXPECT_TRUE(
+        dialog().CommandLine().text().contains("--rows 12 --cols 20 --min-moves " + QString::number(hard.minMoves)));
+    EXPECT_TRUE(dialog().CommandLine().text().contains("--walls 25 --seed 77"));
+
+    dialog().DifficultyBox().setCurrentText("Custom");
+    EXPECT_TRUE(dialog().MinMoves().isEnabled());
+    dialog().MaxMoves().setValue(50);
+    EXPECT_TRUE(dialog().CommandLine().text().contains("--max-moves 50"));
+    dialog().CancelClick();
+    EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(RandomDialog, CancelAbandonsTheSearchAndTheLabyrinthStays) {
+    const Dimensions before = game().Play().Dims();
+    form.RandomLabyrinth1Click();
+    choose(6, 7, "Easy", 3);  // found in a moment, and dropped all the same
+    dialog().GenerateClick();
+    EXPECT_TRUE(dialog().Generating());
+    EXPECT_FALSE(dialog().GenerateButton().isEnabled());
+    dialog().CancelClick();
+    EXPECT_FALSE(dialog().Generating());
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_TRUE(dialog().GenerateButton().isEnabled());
+    drain();
+    EXPECT_EQ(game().Play().Dims(), before);
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(dialog().Status().text(), "Cancelled.");
+}
+
+TEST_F(RandomDialog, TheResultOpensAsANewLabyrinthWithItsShortestEscapeRecorded) {
+    form.RandomLabyrinth1Click();
+    choose(6, 7, "Easy", 3);
+    const GeneratorSettings settings = dialog().Settings();
+    dialog().GenerateClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog().isVisible(), 30000);
+
+    const auto expected = GenerateLabyrinth(settings, {});
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(game().Play().Dims(), expected->dims);
+    EXPECT_EQ(game().Play().StoredBoard(), expected->board);
+    EXPECT_EQ(game().Play().Mode(), ModePlay);
+    EXPECT_EQ(game().Record().Solution(), expected->solution);
+    EXPECT_TRUE(game().Record().HasSolution());
+    EXPECT_FALSE(game().Record().LabyrinthStored());
+    EXPECT_EQ(game().Record().SolutionLength(), expected->solution.CountMoves());
+    EXPECT_TRUE(form.ShowSolution1().isEnabled());
+    EXPECT_TRUE(form.Save1().isEnabled());
+
+    const std::string saved = dir.File("random.lbr");
+    script.saveNames.push_back(saved);
+    form.Save1Click();
+    EXPECT_EQ(script.shown, Shown{"Save"});
+    EXPECT_EQ(vg::test::ReadBytes(saved), FormatLabyrinth(expected->board, expected->dims, &expected->solution));
+}
+
+}  // namespace
+}  // namespace vg::ui::test
