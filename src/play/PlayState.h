@@ -22,13 +22,13 @@ public:
     const MoveList& UndoneMoves() const { return undone_; }
 
     // Moves and edits write the play board; the stored board changes only by a commit.
-    Lattice& PlayBoard() { return boards_.play; }
+    Lattice& MutableBoard() { return boards_.play; }
     void SetMode(GameMode mode) { mode_ = mode; }
     void CommitBoard() { boards_.CommitBoard(); }
     void RestoreBoard() { boards_.RestoreBoard(); }
     // Whether edits have made the play board other than the last committed one.
     bool BoardEdited() const { return boards_.PlayDiffersFromStored(); }
-    MoveList& EditHistory() { return history_; }
+    MoveList& MutableHistory() { return history_; }
 
     // A live move joins the history and leaves nothing to redo.
     void RecordMove(MoveCode code);

@@ -25,16 +25,16 @@ void Game::Edit1Click() {
 }
 
 void Game::EditAtPoint(int x, int y) {
-    editor_.EditAtPoint(play_.PlayBoard(), play_.Dims(), x, y, EditRedrawer());
+    editor_.EditAtPoint(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer());
     ShowEditFeedback();
 }
 
 void Game::UndoEdit() {
-    if (play_.Mode() == ModeEdit && editor_.UndoEdit(play_.PlayBoard(), EditRedrawer())) ShowEditFeedback();
+    if (play_.Mode() == ModeEdit && editor_.UndoEdit(play_.MutableBoard(), EditRedrawer())) ShowEditFeedback();
 }
 
 void Game::RedoEdit() {
-    if (play_.Mode() == ModeEdit && editor_.RedoEdit(play_.PlayBoard(), EditRedrawer())) ShowEditFeedback();
+    if (play_.Mode() == ModeEdit && editor_.RedoEdit(play_.MutableBoard(), EditRedrawer())) ShowEditFeedback();
 }
 
 RedrawEdit Game::EditRedrawer() {

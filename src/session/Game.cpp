@@ -9,7 +9,7 @@ void Game::Start() {
     EnableMenuItems(false, false);
     record_ = FileRecord{};
     BeginLabyrinth();
-    play_.EditHistory().ClearMoves();
+    play_.MutableHistory().ClearMoves();
     play_.NewEmptyBoard(Dimensions{7, 7});
     RedrawBoard();
 }

@@ -16,7 +16,7 @@ void Game::ReachExit(int replayed) {
     play_.SetMode(ModeExit);
     window_.SetStatusPanel(PanelMode, std::string(ModeText(ModeExit)));
     if (replayed == 1) return;
-    OfferToRecord(play_.EditHistory());
+    OfferToRecord(play_.MutableHistory());
 }
 
 bool Game::OfferToRecord(MoveList& escape) {

@@ -24,7 +24,7 @@ void Game::MarkDeadEnd() {
 }
 
 void Game::MovePiece(Cell from, Cell to, ReplayMode replay) {
-    Lattice& board = play_.PlayBoard();
+    Lattice& board = play_.MutableBoard();
     const std::int32_t piece = At(board, from);
     if (piece != CellHero && piece != CellMonster) {
         window_.ShowMessage("ou nou!");

@@ -9,8 +9,8 @@ namespace {
 TEST(PlayState, ANewEmptyBoardIsCommittedWithNoMovesAndKeepsTheMode) {
     PlayState play;
     play.SetMode(ModeEdit);
-    play.EditHistory().AppendMove(MoveUp);
-    At(play.PlayBoard(), Cell{2, 2}) = CellHero;
+    play.MutableHistory().AppendMove(MoveUp);
+    At(play.MutableBoard(), Cell{2, 2}) = CellHero;
     play.NewEmptyBoard({9, 6});
     EXPECT_EQ(play.Dims(), (Dimensions{9, 6}));
     EXPECT_EQ(play.Mode(), ModeEdit);
@@ -22,10 +22,10 @@ TEST(PlayState, ANewEmptyBoardIsCommittedWithNoMovesAndKeepsTheMode) {
 TEST(PlayState, ARestoreBringsBackTheCommittedBoardOnly) {
     PlayState play;
     play.NewEmptyBoard({7, 7});
-    At(play.PlayBoard(), Cell{3, 3}) = CellHero;
+    At(play.MutableBoard(), Cell{3, 3}) = CellHero;
     play.CommitBoard();
-    At(play.PlayBoard(), Cell{3, 3}) = CellEmpty;
-    At(play.PlayBoard(), Cell{3, 4}) = CellHero;
+    At(play.MutableBoard(), Cell{3, 3}) = CellEmpty;
+    At(play.MutableBoard(), Cell{3, 4}) = CellHero;
     play.RestoreBoard();
     EXPECT_EQ(At(play.Board(), Cell{3, 3}), CellHero);
     EXPECT_EQ(At(play.Board(), Cell{3, 4}), CellEmpty);
@@ -34,7 +34,7 @@ TEST(PlayState, ARestoreBringsBackTheCommittedBoardOnly) {
 TEST(PlayState, StartingFromAReadBoardTakesItsExtentOnlyAndPlays) {
     PlayState play;
     play.SetMode(ModeExit);
-    play.EditHistory().AppendMove(MovePass);
+    play.MutableHistory().AppendMove(MovePass);
     Lattice read{};
     read[3][3] = CellHero;
     read[40][40] = CellMonster;  // beyond a 7 by 7 extent
