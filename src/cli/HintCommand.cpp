@@ -19,16 +19,9 @@ std::string OrNone(const std::optional<int>& length) { return length ? std::to_s
 std::string OrNone(const std::optional<MoveCode>& move) { return move ? std::string(1, MoveLetter(*move)) : "none"; }
 
 int Hint(const std::string& fileName, const std::string& moves) {
-    if (const auto refusal = RefuseMoveLetters(moves)) {
-        std::cerr << *refusal << '\n';
-        return ExitError;
-    }
-    ConsoleWindow window(fileName);
-    Game game(window);
-    game.Start();
-    if (!LoadCommandFile(game, fileName)) return ExitError;
-    PressMoveKeys(game, moves);
-
+    const auto played = PlayMovesOnFile(fileName, moves);
+    if (!played) return ExitError;
+    const Game& game = played->game;
     const EscapeFromHere escape = FindEscapeFromHere(game.Play().StoredBoard(), game.Play().Board(), game.Play().Dims());
     if (escape.state == EscapeState::Refused) {
         std::cerr << fileName << ": " << escape.refusal << '\n';
@@ -46,11 +39,7 @@ int Hint(const std::string& fileName, const std::string& moves) {
 void AddHintCommand(CLI::App& app, int& exitCode) {
     auto* command =
         app.add_subcommand("hint", "Play moves (U, D, L, R, P), then find the shortest escape from where they lead");
-    auto fileName = std::make_shared<std::string>();
-    auto moves = std::make_shared<std::string>();
-    command->add_option("FILE", *fileName, "Labyrinth file (.lbr)")->required();
-    command->add_option("MOVES", *moves, "Move letters, as key presses in play")->required();
-    command->callback([&exitCode, fileName, moves] { exitCode = Hint(*fileName, *moves); });
+    TakeTwoArguments(*command, exitCode, FileArgument, MovesArgument, Hint);
     AttachOutputHelp(*command,
                      {{"mode: Play, Dead-end or Exit, the mode after the moves",
                        "escape: the moves of a shortest escape from there; 0 after the escape; none after a catch or "

@@ -1,18 +1,30 @@
 // Move letters played as key presses, for the commands that play moves.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "Commands.h"
+#include "ConsoleWindow.h"
 #include "session/Game.h"
 
 namespace vg::cli {
 
-// nullopt when every letter is a move (U, D, L, R or P); otherwise a message naming the first other one.
-std::optional<std::string> RefuseMoveLetters(std::string_view moves);
+// The arguments of the commands that play moves on a file.
+inline constexpr Argument FileArgument{"FILE", "Labyrinth file (.lbr)"};
+inline constexpr Argument MovesArgument{"MOVES", "Move letters, as key presses in play"};
 
-// Precondition: RefuseMoveLetters returned nullopt.
-void PressMoveKeys(Game& game, std::string_view moves);
+// A game on a window without a screen.
+struct ConsoleGame {
+    explicit ConsoleGame(const std::string& subject) : window(subject) { game.Start(); }
+    ConsoleWindow window;
+    Game game{window};
+};
+
+// The file read as Open reads it and the moves pressed as keys from its starting position; null, with
+// the reason on stderr, when a letter is no move (checked before the file is read) or the file cannot
+// be read.
+std::unique_ptr<ConsoleGame> PlayMovesOnFile(const std::string& fileName, std::string_view moves);
 
 }  // namespace vg::cli

@@ -20,16 +20,9 @@ std::string Where(const Game& game, CellCode piece) {
 }
 
 int Play(const std::string& fileName, const std::string& moves) {
-    if (const auto refusal = RefuseMoveLetters(moves)) {
-        std::cerr << *refusal << '\n';
-        return ExitError;
-    }
-    ConsoleWindow window(fileName);
-    Game game(window);
-    game.Start();
-    if (!LoadCommandFile(game, fileName)) return ExitError;
-    PressMoveKeys(game, moves);
-
+    const auto played = PlayMovesOnFile(fileName, moves);
+    if (!played) return ExitError;
+    const Game& game = played->game;
     std::cout << "mode: " << ModeText(game.Play().Mode()) << '\n'
               << "moves: " << game.Play().History().CountMoves() << '\n'
               << "hero: " << Where(game, CellHero) << '\n'
@@ -41,11 +34,7 @@ int Play(const std::string& fileName, const std::string& moves) {
 
 void AddPlayCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("play", "Play moves (U, D, L, R, P) from a labyrinth's starting position");
-    auto fileName = std::make_shared<std::string>();
-    auto moves = std::make_shared<std::string>();
-    command->add_option("FILE", *fileName, "Labyrinth file (.lbr)")->required();
-    command->add_option("MOVES", *moves, "Move letters, as key presses in play")->required();
-    command->callback([&exitCode, fileName, moves] { exitCode = Play(*fileName, *moves); });
+    TakeTwoArguments(*command, exitCode, FileArgument, MovesArgument, Play);
     AttachOutputHelp(*command, {{"mode: Play, Exit or Dead-end, after the moves",
                                  "moves: the number of moves made; a move into a wall or after the end is none",
                                  "hero: its row and column, or none once caught", "monster: its row and column"},

@@ -36,11 +36,7 @@ int Resave(const std::string& input, const std::string& output) {
 
 void AddResaveCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("resave", "Read a labyrinth file and write it again as the game would");
-    auto input = std::make_shared<std::string>();
-    auto output = std::make_shared<std::string>();
-    command->add_option("IN", *input, "Labyrinth file to read")->required();
-    command->add_option("OUT", *output, "File to write")->required();
-    command->callback([&exitCode, input, output] { exitCode = Resave(*input, *output); });
+    TakeTwoArguments(*command, exitCode, {"IN", "Labyrinth file to read"}, {"OUT", "File to write"}, Resave);
     AttachOutputHelp(*command,
                      {{"none; the game's messages go to standard error"},
                       {{ExitOk, "OUT was written"}, {ExitError, "IN cannot be read or OUT cannot be written"}}});
