@@ -3,9 +3,11 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QMessageBox>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
+#include "DisplayCheck.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "TMainForm.h"
@@ -39,6 +41,10 @@ int RunGame(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!vg::ui::PrepareDisplay(argc, argv)) {
+        std::fputs(vg::ui::NoDisplayMessage, stderr);
+        return EXIT_FAILURE;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
