@@ -21,8 +21,11 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
+void* keptXConnection = nullptr;
+
 // libxcb is loaded at run time, as Qt's xcb plugin loads it, so that the game links no X library of its own; without
-// it the plugin cannot start either.
+// it the plugin cannot start either. A connection that opens stays open while the game runs: an X server with no
+// other client (a bare Xvfb) resets when its last client leaves, and Qt's own connection would race that reset.
 bool XDisplayOpens() {
     if (Environment("DISPLAY").empty()) return false;
     void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
@@ -33,15 +36,15 @@ bool XDisplayOpens() {
     const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
     const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
     const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool opens = false;
-    if (connect && hasError && disconnect) {
-        // xcb_connect never returns null: a failed connection is an object in an error state.
-        void* connection = connect(nullptr, nullptr);
-        opens = hasError(connection) == 0;
+    if (!connect || !hasError || !disconnect) return false;
+    // xcb_connect never returns null: a failed connection is an object in an error state.
+    void* connection = connect(nullptr, nullptr);
+    if (hasError(connection) != 0) {
         disconnect(connection);
+        return false;
     }
-    dlclose(xcb);
-    return opens;
+    keptXConnection = connection;
+    return true;
 }
 
 bool WaylandSocketAccepts() {
