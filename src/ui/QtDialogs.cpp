@@ -70,7 +70,11 @@ bool RunBox(QWidget* parent, const QString& caption, const std::string& text, QM
 
 }  // namespace
 
-QString QtDialogs::InstalledPackFolder() { return QStringLiteral(VG_PACK_FOLDER); }
+QString QtDialogs::InstalledPackFolder() {
+    const QString besideProgram =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VG_PACK_FROM_PROGRAM)));
+    return QFileInfo(besideProgram).isDir() ? besideProgram : QStringLiteral(VG_PACK_FOLDER);
+}
 
 std::optional<std::string> QtDialogs::AskOpenFileName() {
     return AskFileName(parent_, QStringLiteral("Open"), QFileDialog::AcceptOpen, installedPack_, lastOpenName_);

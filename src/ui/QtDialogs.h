@@ -15,7 +15,8 @@ public:
     explicit QtDialogs(QWidget* parent, QString installedPack = InstalledPackFolder())
         : parent_(parent), installedPack_(std::move(installedPack)) {}
 
-    // Where an installation keeps the labyrinth pack.
+    // Where an installation keeps the labyrinth pack: found from the program's own folder, so that a package or a moved
+    // prefix finds it too; else where the configured prefix puts it.
     static QString InstalledPackFolder();
 
     std::optional<std::string> AskOpenFileName() override;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "DisplayCheck.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "TMainForm.h"
@@ -73,6 +74,10 @@ int RunGame(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!vg::ui::PrepareDisplay(argc, argv)) {
+        std::fputs(vg::ui::NoDisplayMessage, stderr);
+        return EXIT_FAILURE;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(VG_VERSION));

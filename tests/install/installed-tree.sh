@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs a build into a fresh prefix and checks that the game, the tool, the pack and every desktop file are there,
-# and that the desktop's caches built from them open .lbr files with the game.
-# Usage: installed-tree.sh BUILD-DIR SOURCE-DIR APP-ID
+# Installs a build into a fresh prefix and checks that the game, the tool, the pack, the manual pages, the completion
+# and every desktop file are there, that the game finds the pack there, and that the desktop's caches built from them
+# open .lbr files with the game.
+# Usage: installed-tree.sh BUILD-DIR SOURCE-DIR APP-ID BINDIR PACKDIR PACK-PROBE
+# (BINDIR and PACKDIR under the prefix; PACK-PROBE prints where a program in its folder finds the pack)
 set -euo pipefail
-build=$1 source=$2 app_id=$3
+build=$1 source=$2 app_id=$3 bindir=$4 packdir=$5 probe=$6
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 if ! output=$(cmake --install "$build" --prefix "$prefix" 2>&1); then
@@ -24,9 +26,10 @@ png_size() {
 }
 
 for program in vantor vantor-cli; do
-  [ -x "$prefix/bin/$program" ] || fail "no program bin/$program"
+  [ -x "$prefix/$bindir/$program" ] || fail "no program $bindir/$program"
 done
-for file in applications/$app_id.desktop metainfo/$app_id.metainfo.xml mime/packages/$app_id.xml; do
+for file in applications/$app_id.desktop metainfo/$app_id.metainfo.xml mime/packages/$app_id.xml \
+  man/man6/vantor.6 man/man6/vantor-cli.6 bash-completion/completions/vantor-cli; do
   [ -f "$share/$file" ] || fail "no share/$file"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -39,11 +42,18 @@ for size in 16 24 32 48 64 128 256; do
 done
 
 # The pack is installed whole and unchanged.
+pack=$prefix/$packdir
 for level in "$source"/Labirints/*.lbr; do
-  cmp -s "$level" "$share/vantor/Labirints/${level##*/}" || fail "pack level ${level##*/} missing or changed"
+  cmp -s "$level" "$pack/${level##*/}" || fail "pack level ${level##*/} missing or changed"
 done
-extra=$(comm -13 <(ls "$source/Labirints") <(ls "$share/vantor/Labirints"))
+extra=$(comm -13 <(ls "$source/Labirints") <(ls "$pack"))
 [ -z "$extra" ] || fail "pack holds files the source does not: $extra"
+"$prefix/$bindir/vantor-cli" check "$pack/01-first-steps.lbr" >/dev/null || fail "the installed tool rejects the pack"
+
+# A program in the installed folder finds the pack under this prefix, not the configured one.
+cp "$probe" "$prefix/$bindir/"
+found=$(QT_QPA_PLATFORM=offscreen "$prefix/$bindir/${probe##*/}")
+[ "$found" = "$pack" ] || fail "the game looks for the pack in $found, not $pack"
 
 # What a file manager asks: the type of a .lbr file, and which application opens that type.
 update-mime-database "$share/mime" >/dev/null 2>&1
