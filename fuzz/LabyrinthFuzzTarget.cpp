@@ -15,10 +15,10 @@
 #include "RecordingWindow.h"
 #include "files/BoundedRead.h"
 #include "files/LabyrinthText.h"
-#include "session/Game.h"
 #include "model/Boards.h"
 #include "model/PieceScans.h"
 #include "rules/PlayOut.h"
+#include "session/Game.h"
 #include "solver/Solver.h"
 
 namespace vg {

@@ -23,11 +23,11 @@ constexpr int WalkLimit = 2000;
 
 std::optional<MoveCode> Reverse(MoveCode code) {
     switch (code) {
-        case MoveLeft: return MoveRight;
-        case MoveRight: return MoveLeft;
-        case MoveUp: return MoveDown;
-        case MoveDown: return MoveUp;
-        default: return std::nullopt;
+    case MoveLeft: return MoveRight;
+    case MoveRight: return MoveLeft;
+    case MoveUp: return MoveDown;
+    case MoveDown: return MoveUp;
+    default: return std::nullopt;
     }
 }
 

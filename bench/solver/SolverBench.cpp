@@ -24,9 +24,8 @@ void MeasureSearch(benchmark::State& state, const char* name, Search search) {
     state.counters["states"] = outcome.searchNodeCount;
     state.counters["depth"] = outcome.searchDepth;
     state.counters["moves"] = outcome.path.CountMoves();
-    state.counters["per_state"] = benchmark::Counter(outcome.searchNodeCount,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["per_state"] = benchmark::Counter(
+        outcome.searchNodeCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // As vantor-cli solve runs it: fresh memory for every solve.
@@ -37,7 +36,8 @@ void BM_Solve(benchmark::State& state, const char* name) {
 // As the generator runs it: one workspace for many solves, so that its pages are fresh only once.
 void BM_SolveReusingTheWorkspace(benchmark::State& state, const char* name) {
     SolverWorkspace workspace;
-    MeasureSearch(state, name, [&workspace](const LabyrinthFile& file) { return workspace.Solve(file.board, file.dims); });
+    MeasureSearch(state, name,
+                  [&workspace](const LabyrinthFile& file) { return workspace.Solve(file.board, file.dims); });
 }
 
 void BM_LayeredSearch(benchmark::State& state, const char* name) {
@@ -63,11 +63,12 @@ void BM_QueueAgainstLayered(benchmark::State& state, const char* name) {
         const double layeredSeconds = SecondsOf([&] { layered = reference::LayeredSearch(file.board, file.dims); });
         SolverOutcome outcome;
         const double queueSeconds = SecondsOf([&] {
-            for (int solve = 0; solve < QueueSolves; ++solve) {
-                outcome = SolveBoard(file.board, file.dims);
-                benchmark::DoNotOptimize(outcome);
-            }
-        }) / QueueSolves;
+                                        for (int solve = 0; solve < QueueSolves; ++solve) {
+                                            outcome = SolveBoard(file.board, file.dims);
+                                            benchmark::DoNotOptimize(outcome);
+                                        }
+                                    }) /
+                                    QueueSolves;
         if (outcome.searchNodeCount != layered.searchNodeCount || outcome.searchDepth != layered.searchDepth ||
             !(outcome.path == layered.path)) {
             state.SkipWithError("the queue and the layered search disagree");
@@ -91,7 +92,9 @@ BENCHMARK_CAPTURE(BM_SolveReusingTheWorkspace, deep_no_escape, "deep-30x30.lbr")
 BENCHMARK_CAPTURE(BM_SolveReusingTheWorkspace, deepest_no_escape, "deepest-30x30.lbr")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Solve, small, "small-10x10.lbr")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LayeredSearch, small, "small-10x10.lbr")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_QueueAgainstLayered, deepest_no_escape, "deepest-30x30.lbr")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QueueAgainstLayered, deepest_no_escape, "deepest-30x30.lbr")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vg::bench

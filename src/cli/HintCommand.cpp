@@ -22,7 +22,8 @@ int Hint(const std::string& fileName, const std::string& moves) {
     const auto played = PlayMovesOnFile(fileName, moves);
     if (!played) return ExitError;
     const Game& game = played->game;
-    const EscapeFromHere escape = FindEscapeFromHere(game.Play().StoredBoard(), game.Play().Board(), game.Play().Dims());
+    const EscapeFromHere escape =
+        FindEscapeFromHere(game.Play().StoredBoard(), game.Play().Board(), game.Play().Dims());
     if (escape.state == EscapeState::Refused) {
         std::cerr << fileName << ": " << escape.refusal << '\n';
         return ExitError;
@@ -44,12 +45,14 @@ void AddHintCommand(CLI::App& app, int& exitCode) {
                      {{"mode: Play, Dead-end or Exit, the mode after the moves",
                        "escape: the moves of a shortest escape from there; 0 after the escape; none after a catch or "
                        "when no escape is left",
-                       "hint: the first move of that escape, or none", "path: the whole escape from there, as solve "
+                       "hint: the first move of that escape, or none",
+                       "path: the whole escape from there, as solve "
                        "prints its path; empty when there is none"},
                       {{ExitOk, "an escape is left, or the hero has escaped"},
                        {ExitNegative, "no escape is left, a catch included"},
-                       {ExitError, "a file that cannot be read, a letter that is no move, or a labyrinth that solve "
-                                   "refuses (nothing on stdout)"}}});
+                       {ExitError,
+                        "a file that cannot be read, a letter that is no move, or a labyrinth that solve "
+                        "refuses (nothing on stdout)"}}});
 }
 
 }  // namespace vg::cli

@@ -91,7 +91,6 @@ bool RenameDurably(const fs::path& temporary, const fs::path& target, bool repla
     return flushed;
 }
 
-
 // The target's attributes when it exists; refused when it is a folder or a file the user may not write
 // (the folder's permission would let the rename through; the file's own is what the user was given).
 struct Target {

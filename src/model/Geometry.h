@@ -32,8 +32,10 @@ constexpr bool IsInterior(Dimensions dims, Cell cell) {
 
 // Where an exit may stand: on the ring, but never in one of its corners.
 constexpr bool IsRingNonCorner(Dimensions dims, Cell cell) {
-    const bool topOrBottom = (cell.row == 0 || cell.row == dims.rowCount - 1) && cell.col >= 1 && cell.col <= dims.colCount - 2;
-    const bool leftOrRight = (cell.col == 0 || cell.col == dims.colCount - 1) && cell.row >= 1 && cell.row <= dims.rowCount - 2;
+    const bool topOrBottom =
+        (cell.row == 0 || cell.row == dims.rowCount - 1) && cell.col >= 1 && cell.col <= dims.colCount - 2;
+    const bool leftOrRight =
+        (cell.col == 0 || cell.col == dims.colCount - 1) && cell.row >= 1 && cell.row <= dims.rowCount - 2;
     return topOrBottom || leftOrRight;
 }
 

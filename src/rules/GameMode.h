@@ -18,6 +18,8 @@ constexpr std::string_view ModeText(GameMode mode) { return ModeTexts[mode]; }
 // What the status bar shows at the moment of a catch, before any full redraw.
 inline constexpr std::string_view CaughtText = "Dead-End";
 
-constexpr bool UndoAndRestartAllowed(GameMode mode) { return mode == ModePlay || mode == ModeDeadEnd || mode == ModeExit; }
+constexpr bool UndoAndRestartAllowed(GameMode mode) {
+    return mode == ModePlay || mode == ModeDeadEnd || mode == ModeExit;
+}
 
 }  // namespace vg

@@ -7,7 +7,9 @@ namespace vg {
 
 namespace {
 
-bool ComesAfter(Cell cell, Cell other) { return cell.row > other.row || (cell.row == other.row && cell.col > other.col); }
+bool ComesAfter(Cell cell, Cell other) {
+    return cell.row > other.row || (cell.row == other.row && cell.col > other.col);
+}
 
 // The last hero in an interior scan once the hero at `from` has stepped to `to` (or passed). Every
 // other hero stands before the moved one in reading order, since the scan found it last: after a pass

@@ -47,18 +47,18 @@ void Game::PlayEscapeFromHere() {
 // The moves of a shortest escape from the play board; otherwise the notice of what to do, and nullopt.
 std::optional<MoveList> Game::EscapeOrWhyNot() {
     switch (play_.Mode()) {
-        case ModeEdit: return std::nullopt;
-        case ModeDeadEnd: window_.ShowNotice(CaughtHelpText); return std::nullopt;
-        case ModeExit: window_.ShowNotice(EscapedHelpText); return std::nullopt;
-        case ModePlay: break;
+    case ModeEdit: return std::nullopt;
+    case ModeDeadEnd: window_.ShowNotice(CaughtHelpText); return std::nullopt;
+    case ModeExit: window_.ShowNotice(EscapedHelpText); return std::nullopt;
+    case ModePlay: break;
     }
     EscapeFromHere escape = FindEscapeFromHere(play_.StoredBoard(), play_.Board(), play_.Dims());
     switch (escape.state) {
-        case EscapeState::Escapable: return std::move(escape.path);
-        case EscapeState::Trapped: window_.ShowNotice(NoEscapeText); break;
-        case EscapeState::Refused: window_.ShowNotice(escape.refusal); break;
-        case EscapeState::Escaped: window_.ShowNotice(EscapedHelpText); break;
-        case EscapeState::Caught: window_.ShowNotice(CaughtHelpText); break;
+    case EscapeState::Escapable: return std::move(escape.path);
+    case EscapeState::Trapped: window_.ShowNotice(NoEscapeText); break;
+    case EscapeState::Refused: window_.ShowNotice(escape.refusal); break;
+    case EscapeState::Escaped: window_.ShowNotice(EscapedHelpText); break;
+    case EscapeState::Caught: window_.ShowNotice(CaughtHelpText); break;
     }
     return std::nullopt;
 }

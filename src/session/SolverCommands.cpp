@@ -8,8 +8,8 @@ namespace vg {
 namespace {
 
 std::string TreeSizeText(const SolverOutcome& outcome) {
-    return "Всего " + std::to_string(outcome.searchNodeCount) + " вершин.\nГлубина дерева=" +
-           std::to_string(outcome.searchDepth);
+    return "Всего " + std::to_string(outcome.searchNodeCount) +
+           " вершин.\nГлубина дерева=" + std::to_string(outcome.searchDepth);
 }
 
 std::string SolutionText(const SolverOutcome& outcome) {

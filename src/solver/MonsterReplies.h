@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 
 #include "model/Lattice.h"
 #include "rules/Pursuit.h"

@@ -25,7 +25,8 @@ public:
     // instead of once per move.
     OpenSlots(const Lattice& board, Dimensions dims, Cell exit) {
         for (int row = 0; row < dims.rowCount; ++row) {
-            for (int col = 0; col < dims.colCount; ++col) masks_[PackCell({row, col})] = MaskOf(board, dims, {row, col}, exit);
+            for (int col = 0; col < dims.colCount; ++col)
+                masks_[PackCell({row, col})] = MaskOf(board, dims, {row, col}, exit);
         }
     }
 

@@ -26,7 +26,9 @@ inline constexpr Cell UnpackCell(std::uint32_t field) {
     return {static_cast<int>(field >> CoordinateBits), static_cast<int>(field & CoordinateMask)};
 }
 
-inline constexpr std::uint32_t PackState(Cell hero, Cell monster) { return PackCell(monster) << CellBits | PackCell(hero); }
+inline constexpr std::uint32_t PackState(Cell hero, Cell monster) {
+    return PackCell(monster) << CellBits | PackCell(hero);
+}
 inline constexpr std::uint32_t HeroField(std::uint32_t state) { return state & CellMask; }
 inline constexpr std::uint32_t MonsterField(std::uint32_t state) { return state >> CellBits; }
 

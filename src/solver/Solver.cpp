@@ -13,10 +13,10 @@
 #include <new>
 #include <vector>
 
-#include "solver/OpenSlots.h"
-#include "solver/MonsterReplies.h"
-#include "solver/PackedState.h"
 #include "model/PieceScans.h"
+#include "solver/MonsterReplies.h"
+#include "solver/OpenSlots.h"
+#include "solver/PackedState.h"
 
 namespace vg {
 
@@ -63,8 +63,8 @@ constexpr auto ChildOffsets = [] {
     for (int rowOffset = -ParentReach; rowOffset <= ParentReach; ++rowOffset) {
         for (int colOffset = -ParentReach; colOffset <= ParentReach; ++colOffset) {
             for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-                offsets[ParentRow(rowOffset, colOffset) + slot] = static_cast<std::uint8_t>(
-                    MonsterReplies::OffsetIndex(rowOffset + SlotDirection(slot).rowStep, colOffset + SlotDirection(slot).colStep));
+                offsets[ParentRow(rowOffset, colOffset) + slot] = static_cast<std::uint8_t>(MonsterReplies::OffsetIndex(
+                    rowOffset + SlotDirection(slot).rowStep, colOffset + SlotDirection(slot).colStep));
             }
         }
     }
@@ -90,7 +90,11 @@ StartPosition FindStart(const Lattice& board, Dimensions dims) {
 class Search {
 public:
     Search(const Lattice& board, Dimensions dims, std::uint64_t* visited, QueuedNode* queue)
-        : start_(FindStart(board, dims)), open_(board, dims, UnpackCell(start_.exit)), replies_(board), visited_(visited), queue_(queue) {
+        : start_(FindStart(board, dims)),
+          open_(board, dims, UnpackCell(start_.exit)),
+          replies_(board),
+          visited_(visited),
+          queue_(queue) {
         MarkCaughtVisited(dims);
     }
 
@@ -137,7 +141,8 @@ private:
         const std::uint32_t monster = MonsterField(state);
         const Cell hero = UnpackCell(HeroField(state));
         const Cell monsterCell = UnpackCell(monster);
-        const std::uint8_t* const childOffsets = &ChildOffsets[ParentRow(hero.row - monsterCell.row, hero.col - monsterCell.col)];
+        const std::uint8_t* const childOffsets =
+            &ChildOffsets[ParentRow(hero.row - monsterCell.row, hero.col - monsterCell.col)];
         const unsigned mask = open_.Of(HeroField(state));
         unsigned moves = OpenSlots::Moves(mask);
         if (const unsigned exitSlotPlusOne = OpenSlots::ExitSlotPlusOne(mask)) {
@@ -153,8 +158,9 @@ private:
             const auto slot = static_cast<unsigned>(std::countr_zero(moves));
             // A step onto the monster or a catch gives a state marked visited from the start, so
             // setting the bit in any case changes only a new state's.
-            const std::uint32_t child = state + HeroSteps[slot] +
-                                        AsMonsterStep(static_cast<std::uint32_t>(replies_.Reply(monster, childOffsets[slot])));
+            const std::uint32_t child =
+                state + HeroSteps[slot] +
+                AsMonsterStep(static_cast<std::uint32_t>(replies_.Reply(monster, childOffsets[slot])));
             std::uint64_t& word = visited_[child / 64];
             const std::uint64_t bit = std::uint64_t{1} << (child % 64);
             const bool fresh = (word & bit) == 0;

@@ -3,7 +3,6 @@
 
 #include <QWidget>
 
-
 namespace vg::ui {
 
 class HintMark : public QWidget {

@@ -76,8 +76,8 @@ void Journey::NoteGameEnd(const Before& before) {
 }
 
 QString Journey::EscapeFeedback(int moves, const LabyrinthProgress& progress) const {
-    const QString shortest =
-        game_.Record().HasSolution() ? QString::number(game_.Record().SolutionLength()) : QStringLiteral("none recorded");
+    const QString shortest = game_.Record().HasSolution() ? QString::number(game_.Record().SolutionLength())
+                                                          : QStringLiteral("none recorded");
     QString text = QStringLiteral("Escaped in %1! Shortest known escape: %2. Your best: %3.")
                        .arg(Moves(moves), shortest, QString::number(progress.bestEscape.value_or(moves)));
     if (!HasCurrentFile()) return text;

@@ -37,10 +37,16 @@ QImage EmptyCell() {
 // The disc's columns in one row of a cell picture, or nothing outside rows 2 to 17.
 std::optional<std::pair<int, int>> DiscSpan(int row) {
     switch (row) {
-    case 2: case 17: return std::pair{7, 12};
-    case 3: case 16: return std::pair{5, 14};
-    case 4: case 15: return std::pair{4, 15};
-    case 5: case 6: case 13: case 14: return std::pair{3, 16};
+    case 2:
+    case 17: return std::pair{7, 12};
+    case 3:
+    case 16: return std::pair{5, 14};
+    case 4:
+    case 15: return std::pair{4, 15};
+    case 5:
+    case 6:
+    case 13:
+    case 14: return std::pair{3, 16};
     default: break;
     }
     if (row >= 7 && row <= 12) return std::pair{2, 17};

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <thread>
 #include <functional>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "levels/Difficulty.h"

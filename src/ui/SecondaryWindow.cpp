@@ -24,10 +24,10 @@ void SecondaryWindow::Open() {
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return EnterPressed();
-        case Qt::Key_Escape: close(); return;
-        default: QWidget::keyPressEvent(event);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return EnterPressed();
+    case Qt::Key_Escape: close(); return;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -26,7 +26,7 @@ const QPoint InitialPosition(289, 114);
 struct PaletteEntry {
     EditTool tool;
     int left;
-    QImage Pictures::* picture;
+    QImage Pictures::*picture;
 };
 
 // From the left: exit, monster, hero.
@@ -52,7 +52,8 @@ std::optional<Key> GameKey(int qtKey) {
     case Qt::Key_Right: return Key::Right;
     case Qt::Key_Down: return Key::Down;
     case Qt::Key_Backspace: return Key::Backspace;
-    case Qt::Key_Return: case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
     default: return std::nullopt;
     }
 }
@@ -101,11 +102,11 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     feedback_->hide();
     connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
-    levelsMenu_ = new LevelsMenu(*this, *journey_,
-                                 {[this] { UndoMove1Click(); }, [this] { RedoMove1Click(); },
-                                  [this] { FormKeyDown(Key::Enter); }, [this] { Hint1Click(); },
-                                  [this] { EscapeFromHere1Click(); }, [this] { RecordShortestEscape1Click(); },
-                                  [this] { RandomLabyrinth1Click(); }});
+    levelsMenu_ =
+        new LevelsMenu(*this, *journey_,
+                       {[this] { UndoMove1Click(); }, [this] { RedoMove1Click(); }, [this] { FormKeyDown(Key::Enter); },
+                        [this] { Hint1Click(); }, [this] { EscapeFromHere1Click(); },
+                        [this] { RecordShortestEscape1Click(); }, [this] { RandomLabyrinth1Click(); }});
     BuildMenus();
     qApp->installEventFilter(this);
     gate_.SetWhenIdle([this] {
@@ -251,9 +252,8 @@ void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
 
 void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
     if (!pendingVerdict_) {
-        QTimer::singleShot(0, this, [this] {
-            feedback_->SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})()));
-        });
+        QTimer::singleShot(
+            0, this, [this] { feedback_->SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})())); });
     }
     pendingVerdict_ = verdict;
 }

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <utility>
 
-
 namespace vg::ui {
 
 namespace {

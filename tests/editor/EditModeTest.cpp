@@ -114,8 +114,8 @@ TEST_P(OkChecks, ReportTheFirstMissingPieceOrStartPlay) {
         EXPECT_FALSE(window.showSolutionEnabled);
         return;
     }
-    EXPECT_EQ(window.calls, (Calls{"Enable Save1", "RedrawBoard", "Status 0 4x6", "Status 1 0", "Status 3 Play",
-                                   "Status 2 no"}));
+    EXPECT_EQ(window.calls,
+              (Calls{"Enable Save1", "RedrawBoard", "Status 0 4x6", "Status 1 0", "Status 3 Play", "Status 2 no"}));
     test::GameSnapshot expected = before;
     expected.stored = before.play;
     expected.mode = ModePlay;

@@ -85,29 +85,59 @@ struct PressCase {
 // All on a new empty labyrinth of 5 rows by 8 columns: R = 7, C = 10, inner slots in lattice rows 3 to 11
 // and lattice columns 3 to 17.
 const PressCase PressCases[] = {
-    {"LeftStripTogglesTheSlotOnTheLeft", ToolHero, test::PixelIn({2, 2}, 0, 10), {{{5, 4}, SlotWall}},
+    {"LeftStripTogglesTheSlotOnTheLeft",
+     ToolHero,
+     test::PixelIn({2, 2}, 0, 10),
+     {{{5, 4}, SlotWall}},
      {"RedrawWallSlot 5 4"}},
-    {"RightStripTogglesTheSlotOnTheRight", ToolHero, test::PixelIn({2, 2}, 19, 10), {{{5, 6}, SlotWall}},
+    {"RightStripTogglesTheSlotOnTheRight",
+     ToolHero,
+     test::PixelIn({2, 2}, 19, 10),
+     {{{5, 6}, SlotWall}},
      {"RedrawWallSlot 5 6"}},
-    {"TopStripTogglesTheSlotAbove", ToolHero, test::PixelIn({2, 2}, 10, 0), {{{4, 5}, SlotWall}},
+    {"TopStripTogglesTheSlotAbove",
+     ToolHero,
+     test::PixelIn({2, 2}, 10, 0),
+     {{{4, 5}, SlotWall}},
      {"RedrawWallSlot 4 5"}},
-    {"BottomStripTogglesTheSlotBelow", ToolHero, test::PixelIn({2, 2}, 10, 19), {{{6, 5}, SlotWall}},
+    {"BottomStripTogglesTheSlotBelow",
+     ToolHero,
+     test::PixelIn({2, 2}, 10, 19),
+     {{{6, 5}, SlotWall}},
      {"RedrawWallSlot 6 5"}},
     {"WhereStripsOverlapTheVerticalSlotWins", ToolHero, {43, 43}, {{{5, 4}, SlotWall}}, {"RedrawWallSlot 5 4"}},
-    {"LastInnerVerticalSlot", ToolHero, test::PixelIn({5, 7}, 18, 10), {{{11, 16}, SlotWall}},
+    {"LastInnerVerticalSlot",
+     ToolHero,
+     test::PixelIn({5, 7}, 18, 10),
+     {{{11, 16}, SlotWall}},
      {"RedrawWallSlot 11 16"}},
-    {"LastInnerHorizontalSlot", ToolHero, test::PixelIn({4, 8}, 10, 18), {{{10, 17}, SlotWall}},
+    {"LastInnerHorizontalSlot",
+     ToolHero,
+     test::PixelIn({4, 8}, 10, 18),
+     {{{10, 17}, SlotWall}},
      {"RedrawWallSlot 10 17"}},
     {"TopBoundaryStripPlacesTheHeroInTheCellBelowIt", ToolHero, {71, 21}, {{{3, 7}, CellHero}}, {"RedrawCell 1 3"}},
     {"RightBoundaryStripEmptiesTheInteriorCell", ToolNone, test::PixelIn({5, 8}, 18, 10), {}, {"RedrawCell 5 8"}},
     {"BoundaryStripOnTheRingSideLeavesTheRingToTheHero", ToolHero, test::PixelIn({0, 3}, 10, 19), {}, {}},
-    {"SlotBetweenRingCellsFallsThroughToTheExit", ToolExit, test::PixelIn({0, 1}, 18, 10),
-     {{{1, 3}, CellExit}, {{2, 3}, SlotOpen}}, {"RedrawCell 0 1", "RedrawWallSlot 2 3"}},
-    {"OuterEdgeStripFallsThroughToTheExit", ToolExit, test::PixelIn({0, 4}, 10, 0),
-     {{{1, 9}, CellExit}, {{2, 9}, SlotOpen}}, {"RedrawCell 0 4", "RedrawWallSlot 2 9"}},
-    {"TopLeftCornerSquareActsOnTheCell", ToolMonster, test::PixelIn({2, 2}, 0, 0), {{{5, 5}, CellMonster}},
+    {"SlotBetweenRingCellsFallsThroughToTheExit",
+     ToolExit,
+     test::PixelIn({0, 1}, 18, 10),
+     {{{1, 3}, CellExit}, {{2, 3}, SlotOpen}},
+     {"RedrawCell 0 1", "RedrawWallSlot 2 3"}},
+    {"OuterEdgeStripFallsThroughToTheExit",
+     ToolExit,
+     test::PixelIn({0, 4}, 10, 0),
+     {{{1, 9}, CellExit}, {{2, 9}, SlotOpen}},
+     {"RedrawCell 0 4", "RedrawWallSlot 2 9"}},
+    {"TopLeftCornerSquareActsOnTheCell",
+     ToolMonster,
+     test::PixelIn({2, 2}, 0, 0),
+     {{{5, 5}, CellMonster}},
      {"RedrawCell 2 2"}},
-    {"BottomRightCornerSquareActsOnTheCell", ToolMonster, test::PixelIn({2, 2}, 19, 19), {{{5, 5}, CellMonster}},
+    {"BottomRightCornerSquareActsOnTheCell",
+     ToolMonster,
+     test::PixelIn({2, 2}, 19, 19),
+     {{{5, 5}, CellMonster}},
      {"RedrawCell 2 2"}},
     {"MonsterNotOnTheRing", ToolMonster, test::PixelIn({3, 9}, 10, 10), {}, {}},
     {"EmptyingNotOnTheRing", ToolNone, test::PixelIn({6, 4}, 10, 10), {}, {}},
@@ -115,7 +145,10 @@ const PressCase PressCases[] = {
     {"ExitNotInTheInterior", ToolExit, test::PixelIn({3, 4}, 10, 10), {}, {}},
     {"NothingOnThePaletteRow", ToolExit, test::PixelIn({7, 4}, 10, 10), {}, {}},
     {"NothingRightOfTheBoard", ToolHero, test::PixelIn({3, 10}, 10, 10), {}, {}},
-    {"XZeroIsTheRingColumn", ToolExit, {0, 71}, {{{7, 1}, CellExit}, {{7, 2}, SlotOpen}},
+    {"XZeroIsTheRingColumn",
+     ToolExit,
+     {0, 71},
+     {{{7, 1}, CellExit}, {{7, 2}, SlotOpen}},
      {"RedrawCell 3 0", "RedrawWallSlot 7 2"}},
 };
 
@@ -161,8 +194,8 @@ TEST_F(PointerEditing, ASecondPlacementMovesThePiece) {
         Press({2, 2});
         Press({4, 7});
         Press({4, 7});
-        EXPECT_EQ(window.Take(), (Calls{"RedrawCell 2 2", "RedrawCell 2 2", "RedrawCell 4 7", "RedrawCell 4 7",
-                                        "RedrawCell 4 7"}));
+        EXPECT_EQ(window.Take(),
+                  (Calls{"RedrawCell 2 2", "RedrawCell 2 2", "RedrawCell 4 7", "RedrawCell 4 7", "RedrawCell 4 7"}));
         EXPECT_EQ(At(game.Play().Board(), Cell{2, 2}), CellEmpty);
         EXPECT_EQ(At(game.Play().Board(), Cell{4, 7}), piece);
         game.Edit1Click();  // back to the empty labyrinth for the other piece
@@ -240,16 +273,15 @@ TEST_F(PointerEditing, EveryEarlierExitIsClosedRowsOfTheSidesFirstThenColumns) {
     Press({6, 4});
     EXPECT_EQ(window.calls, (Calls{"RedrawCell 3 0", "RedrawWallSlot 7 2", "RedrawCell 0 2", "RedrawWallSlot 2 5",
                                    "RedrawCell 6 4", "RedrawWallSlot 12 9"}));
-    EXPECT_EQ(test::UsedExtent(game.Play().Board(), game.Play().Dims()),
-              [] {
-                  Lattice board{};
-                  BuildEmptyLabyrinth(board, Dimensions{7, 7});
-                  At(board, Cell{2, 2}) = CellHero;
-                  At(board, Cell{5, 5}) = CellMonster;
-                  At(board, Cell{6, 4}) = CellExit;
-                  At(board, SlotAbove({6, 4})) = SlotOpen;
-                  return board;
-              }());
+    EXPECT_EQ(test::UsedExtent(game.Play().Board(), game.Play().Dims()), [] {
+        Lattice board{};
+        BuildEmptyLabyrinth(board, Dimensions{7, 7});
+        At(board, Cell{2, 2}) = CellHero;
+        At(board, Cell{5, 5}) = CellMonster;
+        At(board, Cell{6, 4}) = CellExit;
+        At(board, SlotAbove({6, 4})) = SlotOpen;
+        return board;
+    }());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <filesystem>
 #include <random>
-#include <sys/resource.h>
 
 #include "GameFixture.h"
 
@@ -15,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
-test::Drawing SmallLabyrinth() { return test::Drawing().Hero({2, 3}).Monster({5, 5}).Wall(SlotRight({4, 4})).Exit({0, 3}); }
+test::Drawing SmallLabyrinth() {
+    return test::Drawing().Hero({2, 3}).Monster({5, 5}).Wall(SlotRight({4, 4})).Exit({0, 3});
+}
 
 std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -59,8 +61,8 @@ TEST_F(FileWriting, AnEditedLabyrinthHasItsExitGapAtTheRightCharacter) {
     game.Save1Click();
     EXPECT_EQ(test::ReadBytes(dir.File("new.lbr")),
               test::JoinLines({"Ver 1.0", "5", "5", "+-+-+ +-+-+", "|T        |", "+         +", "|         |",
-                               "+         +", "|         |", "+         +", "|         |", "+         +",
-                               "|        M|", "+-+-+-+-+-+", "nosol"}));
+                               "+         +", "|         |", "+         +", "|         |", "+         +", "|        M|",
+                               "+-+-+-+-+-+", "nosol"}));
 }
 
 TEST_F(FileWriting, PostsShowWhetherAWallMeetsThem) {
@@ -115,10 +117,10 @@ TEST_F(FileWriting, TheStoredBoardIsWrittenNotTheGameInProgress) {
 
 TEST_F(FileWriting, WithoutHasSolutionNosolIsWrittenAndTheCountIsTheListsLength) {
     const MoveList solution = test::MovesOf("UU");
-    const std::string stated = test::DrawnFile({"+-+-+ +-+-+", "|         |", "+         +", "|    T    |",
-                                                "+         +", "|         |", "+         +", "|         |",
-                                                "+         +", "|        M|", "+-+-+-+-+-+"},
-                                               {"sol", "5", "UUXDP"});
+    const std::string stated =
+        test::DrawnFile({"+-+-+ +-+-+", "|         |", "+         +", "|    T    |", "+         +", "|         |",
+                         "+         +", "|         |", "+         +", "|        M|", "+-+-+-+-+-+"},
+                        {"sol", "5", "UUXDP"});
     Load(stated);
     window.saveNames.push_back(dir.File("count.lbr"));
     game.Save1Click();

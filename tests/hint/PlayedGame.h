@@ -20,7 +20,9 @@ public:
         for (const char letter : moves) game_.HeroStep(*MoveFromLetter(letter), ReplayLive);
     }
     Game& Played() { return game_; }
-    EscapeFromHere Escape() const { return FindEscapeFromHere(game_.Play().StoredBoard(), game_.Play().Board(), game_.Play().Dims()); }
+    EscapeFromHere Escape() const {
+        return FindEscapeFromHere(game_.Play().StoredBoard(), game_.Play().Board(), game_.Play().Dims());
+    }
 
 private:
     RecordingWindow window_;

@@ -19,7 +19,8 @@
 namespace vg::test {
 
 // A whole file from its lattice drawing (lattice rows 2 to 2R-2) and what follows it.
-inline std::string DrawnFile(const std::vector<std::string>& lattice, const std::vector<std::string>& tail = {"nosol"}) {
+inline std::string DrawnFile(const std::vector<std::string>& lattice,
+                             const std::vector<std::string>& tail = {"nosol"}) {
     std::vector<std::string> lines{"Ver 1.0", std::to_string((lattice.size() - 1) / 2),
                                    std::to_string((lattice.front().size() - 1) / 2)};
     lines.insert(lines.end(), lattice.begin(), lattice.end());

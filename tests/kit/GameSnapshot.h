@@ -59,7 +59,9 @@ inline GameSnapshot TakeSnapshot(const Game& game, const RecordingWindow* window
     }
     return snapshot;
 }
-inline GameSnapshot TakeSnapshot(const Game& game, const RecordingWindow& window) { return TakeSnapshot(game, &window); }
+inline GameSnapshot TakeSnapshot(const Game& game, const RecordingWindow& window) {
+    return TakeSnapshot(game, &window);
+}
 
 // The names of the parts that differ, blank-separated; empty when the two are the same.
 inline std::string Differences(const GameSnapshot& a, const GameSnapshot& b) {

@@ -34,8 +34,8 @@ public:
     void RedrawCell(Cell cell) override { calls.push_back("RedrawCell " + Pair(cell.row, cell.col)); }
     void RedrawWallSlot(LatticePos slot) override { calls.push_back("RedrawWallSlot " + Pair(slot.row, slot.col)); }
     void SlideSprite(Cell from, Cell to, Sprite sprite) override {
-        calls.push_back(std::string("Slide ") + (sprite == Sprite::Hero ? "hero " : "monster ") + Pair(from.row, from.col) +
-                        " -> " + Pair(to.row, to.col));
+        calls.push_back(std::string("Slide ") + (sprite == Sprite::Hero ? "hero " : "monster ") +
+                        Pair(from.row, from.col) + " -> " + Pair(to.row, to.col));
     }
     void SetStatusPanel(StatusPanel panel, const std::string& text) override {
         panels[panel] = text;
@@ -59,7 +59,8 @@ public:
     }
     void EnableMenuItem(MenuItem item, bool enabled) override {
         (item == MenuItem::Save1 ? saveEnabled : showSolutionEnabled) = enabled;
-        calls.push_back(std::string(enabled ? "Enable " : "Disable ") + (item == MenuItem::Save1 ? "Save1" : "ShowSolution1"));
+        calls.push_back(std::string(enabled ? "Enable " : "Disable ") +
+                        (item == MenuItem::Save1 ? "Save1" : "ShowSolution1"));
     }
 
     void ShowEditFeedback(const EditVerdict& verdict) override {

@@ -42,14 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"IntoTheMonsterIsBlocked", test::Drawing().Hero({5, 1}).Monster({5, 2}), MoveRight,
                  TurnOutcome::Blocked, 0},
         TurnCase{"WithoutAHeroIsBlocked", test::Drawing().Monster({5, 2}), MovePass, TurnOutcome::Blocked, 0},
-        TurnCase{"ACodeBeyondThePassIsBlocked", test::Drawing().Hero({3, 3}).Monster({1, 1}),
-                 static_cast<MoveCode>(5), TurnOutcome::Blocked, 0},
+        TurnCase{"ACodeBeyondThePassIsBlocked", test::Drawing().Hero({3, 3}).Monster({1, 1}), static_cast<MoveCode>(5),
+                 TurnOutcome::Blocked, 0},
         TurnCase{"AStepIsAnsweredByTwoPursuitSteps", test::Drawing().Hero({3, 3}).Monster({1, 5}), MoveUp,
                  TurnOutcome::Moved, 2},
         TurnCase{"APassNextToTheMonsterIsCaught", test::Drawing().Hero({3, 3}).Monster({3, 4}), MovePass,
                  TurnOutcome::Caught, 1},
-        TurnCase{"OntoTheExitEscapesWithoutAReply",
-                 test::Drawing().Hero({1, 2}).Monster({1, 3}).Exit({0, 2}), MoveUp, TurnOutcome::Escaped, 0}),
+        TurnCase{"OntoTheExitEscapesWithoutAReply", test::Drawing().Hero({1, 2}).Monster({1, 3}).Exit({0, 2}), MoveUp,
+                 TurnOutcome::Escaped, 0}),
     test::CaseName);
 
 TEST(PlayMoves, StopsWhereTheGameEnds) {

@@ -26,9 +26,9 @@ struct KeyRow {
 };
 
 const KeyRow KeyTable[] = {
-    {"Space", Key::Space, Action::Step, 'P'},        {"Up", Key::Up, Action::Step, 'U'},
-    {"Down", Key::Down, Action::Step, 'D'},          {"Left", Key::Left, Action::Step, 'L'},
-    {"Right", Key::Right, Action::Step, 'R'},        {"Backspace", Key::Backspace, Action::Undo, 0},
+    {"Space", Key::Space, Action::Step, 'P'},  {"Up", Key::Up, Action::Step, 'U'},
+    {"Down", Key::Down, Action::Step, 'D'},    {"Left", Key::Left, Action::Step, 'L'},
+    {"Right", Key::Right, Action::Step, 'R'},  {"Backspace", Key::Backspace, Action::Undo, 0},
     {"Enter", Key::Enter, Action::Restart, 0},
 };
 
@@ -96,7 +96,8 @@ TEST_P(KeysByMode, ActAsTheModeAllows) {
     ExpectAction(before, accepted, key.action, key.letter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KeysByMode, ::testing::Combine(::testing::ValuesIn(ModeTable), ::testing::ValuesIn(KeyTable)),
+INSTANTIATE_TEST_SUITE_P(Table, KeysByMode,
+                         ::testing::Combine(::testing::ValuesIn(ModeTable), ::testing::ValuesIn(KeyTable)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
@@ -107,7 +108,8 @@ struct ButtonRow {
     friend void PrintTo(const ButtonRow& row, std::ostream* out) { *out << row.name; }
 };
 
-const ButtonRow ButtonTable[] = {{"Left", MouseButton::Left}, {"Right", MouseButton::Right}, {"Middle", MouseButton::Middle}};
+const ButtonRow ButtonTable[] = {
+    {"Left", MouseButton::Left}, {"Right", MouseButton::Right}, {"Middle", MouseButton::Middle}};
 
 class ButtonsByMode : public InputByMode, public ::testing::WithParamInterface<std::tuple<ModeRow, ButtonRow>> {};
 
@@ -135,8 +137,7 @@ TEST_P(ButtonsByMode, ActAsTheModeAllows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ButtonsByMode,
-                         ::testing::Combine(::testing::ValuesIn(ModeTable),
-                                            ::testing::ValuesIn(ButtonTable)),
+                         ::testing::Combine(::testing::ValuesIn(ModeTable), ::testing::ValuesIn(ButtonTable)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });

@@ -65,7 +65,8 @@ private:
     std::uint8_t& Visited(int heroRow, int heroCol, int monsterRow, int monsterCol) {
         const int rows = dims_.rowCount + 2;
         const int cols = dims_.colCount + 2;
-        return visitedStates_[static_cast<std::size_t>(((heroRow * cols + heroCol) * rows + monsterRow) * cols + monsterCol)];
+        return visitedStates_[static_cast<std::size_t>(((heroRow * cols + heroCol) * rows + monsterRow) * cols +
+                                                       monsterCol)];
     }
 
     bool OnExit(const SearchNode& node) const { return node.heroRow == exitRow_ && node.heroCol == exitCol_; }

@@ -1,4 +1,5 @@
-// The reference solver: the search tree grown layer by layer and walked recursively, node by node, with layers counted as the game reports them.
+// The reference solver: the search tree grown layer by layer and walked recursively, node by node, with layers counted
+// as the game reports them.
 #pragma once
 
 #include "model/Boards.h"

@@ -25,9 +25,8 @@ protected:
     }
 
     int HeroSlides(const Calls& calls) {
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
-            return call.starts_with("Slide hero");
-        }));
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                              [](const std::string& call) { return call.starts_with("Slide hero"); }));
     }
 
     test::RecordingWindow window;

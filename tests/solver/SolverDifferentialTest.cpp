@@ -116,7 +116,8 @@ TEST(SolverDifferential, LargestGridsEqualTheLayeredSearch) {
         for (int board = 0; board < BoardsEach; ++board, ++seed) {
             std::mt19937 rng(seed);
             const Lattice walls = test::RandomWalls(rng, large.dims, large.wallDensity);
-            escapes += ExpectSameAsLayered(RichestOfPlacements(rng, large.dims, walls, RichPlacements), large.dims).escaped;
+            escapes +=
+                ExpectSameAsLayered(RichestOfPlacements(rng, large.dims, walls, RichPlacements), large.dims).escaped;
         }
     }
     EXPECT_GT(escapes, 0);

@@ -15,15 +15,15 @@ TEST_F(BoardDrawing, FirstScreenShowsTheEmptyFiveByFiveLabyrinth) {
             EXPECT_TRUE(allOf(QRect(20 * j + 3, 20 * i + 3, 16, 16), White)) << i << "," << j;
         }
     }
-    EXPECT_TRUE(allOf(QRect(1, 1, 20, 1), Silver));      // top border of the corner cell
-    EXPECT_TRUE(allOf(QRect(40, 22, 2, 98), Silver));    // two cell borders between interior columns
-    EXPECT_TRUE(allOf(QRect(140, 1, 1, 140), Silver));   // right border of the ring
+    EXPECT_TRUE(allOf(QRect(1, 1, 20, 1), Silver));     // top border of the corner cell
+    EXPECT_TRUE(allOf(QRect(40, 22, 2, 98), Silver));   // two cell borders between interior columns
+    EXPECT_TRUE(allOf(QRect(140, 1, 1, 140), Silver));  // right border of the ring
     // The closed rectangle of walls around the interior, posts included.
     EXPECT_TRUE(allOf(QRect(20, 20, 102, 2), Black));
     EXPECT_TRUE(allOf(QRect(20, 120, 102, 2), Black));
     EXPECT_TRUE(allOf(QRect(20, 20, 2, 102), Black));
     EXPECT_TRUE(allOf(QRect(120, 20, 2, 102), Black));
-    EXPECT_EQ(pixel(19, 50), White);   // the ring's cells lie outside it
+    EXPECT_EQ(pixel(19, 50), White);  // the ring's cells lie outside it
     EXPECT_EQ(pixel(122, 50), White);
     // The line along the top and left edges of the client area.
     EXPECT_TRUE(allOf(QRect(0, 0, image().width(), 1), Black));
@@ -47,7 +47,7 @@ TEST_F(BoardDrawing, RedrawnCellRepaintsTheWallOnItsRight) {
     EXPECT_TRUE(allOf(QRect(40, 40, 22, 2), Black));   // the wall above
     EXPECT_TRUE(allOf(QRect(41, 42, 1, 19), Silver));  // the open left side
     EXPECT_TRUE(allOf(QRect(42, 42, 18, 18), White));
-    EXPECT_EQ(pixel(62, 50), qRgb(0xFF, 0, 0));        // the neighbour is left alone
+    EXPECT_EQ(pixel(62, 50), qRgb(0xFF, 0, 0));  // the neighbour is left alone
 }
 
 TEST_F(BoardDrawing, OpenedWallBetweenTwoWallsLeavesTheirLineUnbroken) {
@@ -56,9 +56,9 @@ TEST_F(BoardDrawing, OpenedWallBetweenTwoWallsLeavesTheirLineUnbroken) {
     form.FormMouseDown(MouseButton::Left, 50, 42);  // the top strip of cell (2, 2)
     ASSERT_EQ(game().Play().Board()[4][5], SlotOpen);
     EXPECT_TRUE(allOf(QRect(42, 40, 18, 2), Silver));
-    EXPECT_TRUE(allOf(QRect(20, 40, 22, 2), Black));   // left neighbour with the shared post
-    EXPECT_TRUE(allOf(QRect(60, 40, 22, 2), Black));   // right neighbour with the shared post
-    EXPECT_TRUE(allOf(QRect(60, 42, 2, 20), Black));   // the crossing wall below the right post
+    EXPECT_TRUE(allOf(QRect(20, 40, 22, 2), Black));  // left neighbour with the shared post
+    EXPECT_TRUE(allOf(QRect(60, 40, 22, 2), Black));  // right neighbour with the shared post
+    EXPECT_TRUE(allOf(QRect(60, 42, 2, 20), Black));  // the crossing wall below the right post
 
     form.FormMouseDown(MouseButton::Left, 50, 42);
     EXPECT_TRUE(allOf(QRect(20, 40, 62, 2), Black));

@@ -15,7 +15,9 @@ protected:
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
-    std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
+    std::optional<Cell> hero() {
+        return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
+    }
     int moves() { return game().Play().History().CountMoves(); }
     void press(Qt::MouseButton button, QPoint pixel) { QTest::mousePress(&form.Canvas(), button, {}, pixel); }
 };
@@ -27,10 +29,8 @@ TEST_F(Input, PlayKeysStepTheHeroFromWhicheverWidgetHasTheFocus) {
         QWidget* receiver;
         Cell expected;
     } steps[] = {
-        {Qt::Key_Left, &form, {4, 2}},
-        {Qt::Key_Down, &form.StatusBar1(), {5, 2}},
-        {Qt::Key_Right, &form.Canvas(), {5, 3}},
-        {Qt::Key_Up, form.centralWidget(), {4, 3}},
+        {Qt::Key_Left, &form, {4, 2}},           {Qt::Key_Down, &form.StatusBar1(), {5, 2}},
+        {Qt::Key_Right, &form.Canvas(), {5, 3}}, {Qt::Key_Up, form.centralWidget(), {4, 3}},
         {Qt::Key_Space, &form, {4, 3}},
     };
     int expectedMoves = 0;
@@ -52,8 +52,8 @@ TEST_F(Input, EditModeIgnoresEveryKey) {
     open("corridor.lbr");
     form.Edit1Click();
     const Lattice before = game().Play().Board();
-    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space,
-                              Qt::Key_Backspace, Qt::Key_Return}) {
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Return}) {
         QTest::keyClick(&form, key);
     }
     EXPECT_EQ(game().Play().Mode(), ModeEdit);
@@ -93,8 +93,7 @@ TEST_F(Input, ClicksInClientPixelsStepTowardsTheClickedNeighbour) {
         {Qt::LeftButton, {41, 90}, Cell{4, 2}, 1},   // left neighbour, its first pixel column
         {Qt::LeftButton, {90, 90}, Cell{4, 2}, 1},   // two cells away
         {Qt::LeftButton, {70, 110}, Cell{4, 2}, 1},  // diagonal
-        {Qt::MiddleButton, {50, 110}, Cell{4, 2}, 1},
-        {Qt::LeftButton, {50, 110}, Cell{5, 2}, 2},  // below
+        {Qt::MiddleButton, {50, 110}, Cell{4, 2}, 1}, {Qt::LeftButton, {50, 110}, Cell{5, 2}, 2},  // below
         {Qt::LeftButton, {50, 110}, Cell{5, 2}, 3},  // on the hero: a pass
         {Qt::RightButton, {0, 0}, Cell{5, 2}, 2},
     };

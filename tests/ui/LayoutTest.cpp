@@ -87,9 +87,9 @@ TEST_F(Layout, EveryPanelTextFitsItsPanel) {
     const StatusPanels& panels = form.StatusBar1();
     const QFontMetrics metrics(form.StatusBar1().font());
     const std::pair<StatusPanel, const char*> texts[] = {
-        {PanelSize, "30x30"}, {PanelMoves, "999"}, {PanelSolution, "999"}, {PanelSolution, "no"},
-        {PanelMode, "Dead-End"}, {PanelMode, "Dead-end"}, {PanelMode, "Play"}, {PanelMode, "Edit"},
-        {PanelMode, "Exit"},
+        {PanelSize, "30x30"},  {PanelMoves, "999"},     {PanelSolution, "999"},
+        {PanelSolution, "no"}, {PanelMode, "Dead-End"}, {PanelMode, "Dead-end"},
+        {PanelMode, "Play"},   {PanelMode, "Edit"},     {PanelMode, "Exit"},
     };
     for (const auto& [panel, text] : texts) {
         EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)), panels.TextWidth(panel)) << text;

@@ -30,11 +30,10 @@ TEST_F(LevelsShortcuts, TheLevelsMenuComesAfterOptionsAndBeforeAboutWithItsKeysS
     for (QAction* action : form->menuBar()->actions()[2]->menu()->actions()) {
         items << (action->isSeparator() ? QStringLiteral("---") : action->text() + " " + action->shortcut().toString());
     }
-    EXPECT_EQ(items,
-              QStringList({"Levels... Ctrl+L", "Continue Ctrl+K", "Next Labyrinth PgDown", "Previous Labyrinth PgUp",
-                           "---", "Undo Move Ctrl+Z", "Redo Move Ctrl+Y", "Restart Ctrl+R", "Hint H",
-                           "Escape from Here Shift+H", "---", "Record Shortest Escape ", "Random Labyrinth... ",
-                           "---", "How to Play F1"}));
+    EXPECT_EQ(items, QStringList({"Levels... Ctrl+L", "Continue Ctrl+K", "Next Labyrinth PgDown",
+                                  "Previous Labyrinth PgUp", "---", "Undo Move Ctrl+Z", "Redo Move Ctrl+Y",
+                                  "Restart Ctrl+R", "Hint H", "Escape from Here Shift+H", "---",
+                                  "Record Shortest Escape ", "Random Labyrinth... ", "---", "How to Play F1"}));
 }
 
 TEST_F(LevelsShortcuts, EachKeyReachesItsCommand) {

@@ -34,7 +34,9 @@ protected:
         QTest::mouseClick(&bar(), Qt::LeftButton, {}, bar().actionGeometry(file).center());
         QCoreApplication::processEvents();
     }
-    std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
+    std::optional<Cell> hero() {
+        return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
+    }
 };
 
 TEST_F(MenuBarKeys, ArrowAfterAltMovesTheHero) {

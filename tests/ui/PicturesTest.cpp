@@ -28,7 +28,7 @@ TEST(Pictures, CellPicturesHaveASilverBorderAndAWhiteInside) {
 
 struct PixelCase {
     const char* what;
-    QImage Pictures::* picture;
+    QImage Pictures::*picture;
     int x;
     int y;
     QRgb colour;
@@ -75,15 +75,15 @@ TEST(Pictures, WallsAndSpritesHaveTheirSizesAndColours) {
 TEST(Pictures, IconShowsTwoByTwoCellsWithWallMonsterAndHero) {
     const QImage icon = ApplicationIcon();
     ASSERT_EQ(icon.size(), QSize(32, 32));
-    EXPECT_EQ(At(icon, 0, 0), Black);        // frame
-    EXPECT_EQ(At(icon, 31, 20), Black);      // frame
-    EXPECT_EQ(At(icon, 3, 15), Black);       // wall under the top-left cell
+    EXPECT_EQ(At(icon, 0, 0), Black);                     // frame
+    EXPECT_EQ(At(icon, 31, 20), Black);                   // frame
+    EXPECT_EQ(At(icon, 3, 15), Black);                    // wall under the top-left cell
     EXPECT_EQ(At(icon, 24, 15), qRgb(0x80, 0x80, 0x80));  // grid line
-    EXPECT_EQ(At(icon, 20, 4), Silver);      // empty top-right cell
-    EXPECT_EQ(At(icon, 8, 8), Black);        // monster disc
-    EXPECT_EQ(At(icon, 4, 6), White);        // monster stroke
-    EXPECT_EQ(At(icon, 19, 27), Green);      // hero disc
-    EXPECT_EQ(At(icon, 24, 22), White);      // hero stem
+    EXPECT_EQ(At(icon, 20, 4), Silver);                   // empty top-right cell
+    EXPECT_EQ(At(icon, 8, 8), Black);                     // monster disc
+    EXPECT_EQ(At(icon, 4, 6), White);                     // monster stroke
+    EXPECT_EQ(At(icon, 19, 27), Green);                   // hero disc
+    EXPECT_EQ(At(icon, 24, 22), White);                   // hero stem
 }
 
 }  // namespace

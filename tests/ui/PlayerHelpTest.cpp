@@ -104,7 +104,8 @@ TEST_F(PlayerHelp, NoEscapeIsANoticeOverTheBoardNotABox) {
 TEST_F(PlayerHelp, TheLevelsMenuHoldsTheItemsWithTheirKeys) {
     const QMenu* levels = form.MainMenu1().actions()[2]->menu();
     ASSERT_NE(levels, nullptr);
-    for (QAction* item : {&form.Redo1(), &form.Hint1(), &form.EscapeFromHere1()}) EXPECT_TRUE(levels->actions().contains(item));
+    for (QAction* item : {&form.Redo1(), &form.Hint1(), &form.EscapeFromHere1()})
+        EXPECT_TRUE(levels->actions().contains(item));
     EXPECT_EQ(form.Redo1().text(), "Redo Move");
     EXPECT_EQ(form.Redo1().shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     EXPECT_EQ(form.Hint1().text(), "Hint");

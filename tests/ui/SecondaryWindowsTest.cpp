@@ -58,7 +58,9 @@ protected:
     }
     TSizeForm& sizeForm() { return form.SizeForm(); }
     TAboutForm& aboutForm() { return form.AboutForm(); }
-    std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
+    std::optional<Cell> hero() {
+        return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
+    }
 };
 
 TEST_F(SecondaryWindows, SizeDialogShowsItsCaptionTextsAndLimits) {

@@ -23,7 +23,9 @@ protected:
     void zoomTo(int zoom) { view().ZoomStep(zoom).trigger(); }
     int menuHeight() { return form.MainMenu1().height(); }
     void press(QPoint logical) { QTest::mousePress(&form.Canvas(), Qt::LeftButton, {}, logical); }
-    std::optional<Cell> hero() { return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid); }
+    std::optional<Cell> hero() {
+        return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
+    }
 };
 
 TEST_F(Zoom, ThreeTimesShowsEveryBoardPixelAsANinePixelSquare) {
