@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CommandFile.h"
 #include "CommandHelp.h"
@@ -16,6 +17,12 @@
 namespace vg::cli {
 
 namespace {
+
+// What solve prints, a line each.
+const std::vector<std::string> SolveOutputLines = {
+    "nodes: the search tree's nodes", "depth: the search tree's depth", "moves: the shortest escape's moves, or none",
+    "path: its letters U, D, L, R and P; empty without an escape",
+    "recorded: with --record, written or kept, and the moves (nothing without an escape)"};
 
 struct SolveRequest {
     std::string fileName;
@@ -69,10 +76,7 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--record", request->record,
                       "Write the shortest escape into FILE as its solution, unless FILE holds one at least as short");
     command->callback([&exitCode, request] { exitCode = Solve(*request); });
-    AttachOutputHelp(*command, {{"nodes: the search tree's nodes", "depth: the search tree's depth",
-                                 "moves: the shortest escape's moves, or none",
-                                 "path: its letters U, D, L, R and P; empty without an escape",
-                                 "recorded: with --record, written or kept, and the moves (nothing without an escape)"},
+    AttachOutputHelp(*command, {SolveOutputLines,
                                 {{ExitOk, "an escape exists (and with --record, was written or kept)"},
                                  {ExitNegative, "no escape; the file is left as it was"},
                                  {ExitError, "a file that cannot be read, searched or written"}}});

@@ -43,69 +43,70 @@ QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value) {
 RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Game& game)
     : QDialog(mainWindow),
       game_(game),
-      rows_(SpinBox(this, 5, MaxInteriorSize, 10)),
-      cols_(SpinBox(this, 5, MaxInteriorSize, 10)),
-      difficulty_(new QComboBox(this)),
-      minMoves_(SpinBox(this, 1, MaxBound, 1)),
-      maxMoves_(SpinBox(this, 1, MaxBound, 1)),
-      walls_(SpinBox(this, 0, 100, 40)),
-      seed_(SpinBox(this, 1, std::numeric_limits<int>::max(), 1)),
-      newSeed_(new QPushButton(QStringLiteral("New Seed"), this)),
-      commandLine_(new QLabel(this)),
-      status_(new QLabel(this)),
-      progress_(new QProgressBar(this)),
-      generate_(new QPushButton(QStringLiteral("Generate"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      controls_{SpinBox(this, 5, MaxInteriorSize, 10),
+                SpinBox(this, 5, MaxInteriorSize, 10),
+                new QComboBox(this),
+                SpinBox(this, 1, MaxBound, 1),
+                SpinBox(this, 1, MaxBound, 1),
+                SpinBox(this, 0, 100, 40),
+                SpinBox(this, 1, std::numeric_limits<int>::max(), 1),
+                new QPushButton(QStringLiteral("New Seed"), this),
+                new QLabel(this),
+                new QLabel(this),
+                new QProgressBar(this),
+                new QPushButton(QStringLiteral("Generate"), this),
+                new QPushButton(QStringLiteral("Cancel"), this)} {
     setWindowTitle(QStringLiteral("Random Labyrinth"));
     setModal(true);
     for (const DifficultyPreset& preset : DifficultyPresets) {
-        difficulty_->addItem(QString::fromUtf8(preset.name.data(), static_cast<int>(preset.name.size())));
+        controls_.difficulty->addItem(QString::fromUtf8(preset.name.data(), static_cast<int>(preset.name.size())));
     }
-    difficulty_->addItem(CustomName);
-    difficulty_->setCurrentIndex(static_cast<int>(Difficulty::Medium));
-    commandLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    commandLine_->setWordWrap(true);
-    progress_->setRange(0, GeneratorRunCount * GeneratorStepCount);
-    progress_->setValue(0);
+    controls_.difficulty->addItem(CustomName);
+    controls_.difficulty->setCurrentIndex(static_cast<int>(Difficulty::Medium));
+    controls_.commandLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    controls_.commandLine->setWordWrap(true);
+    controls_.progress->setRange(0, GeneratorRunCount * GeneratorStepCount);
+    controls_.progress->setValue(0);
 
     auto* seedRow = new QHBoxLayout;
-    seedRow->addWidget(seed_, 1);
-    seedRow->addWidget(newSeed_);
+    seedRow->addWidget(controls_.seed, 1);
+    seedRow->addWidget(controls_.newSeed);
     auto* movesRow = new QHBoxLayout;
-    movesRow->addWidget(minMoves_);
+    movesRow->addWidget(controls_.minMoves);
     movesRow->addWidget(new QLabel(QStringLiteral("to"), this));
-    movesRow->addWidget(maxMoves_);
+    movesRow->addWidget(controls_.maxMoves);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Rows:"), rows_);
-    form->addRow(QStringLiteral("Columns:"), cols_);
-    form->addRow(QStringLiteral("Difficulty:"), difficulty_);
+    form->addRow(QStringLiteral("Rows:"), controls_.rows);
+    form->addRow(QStringLiteral("Columns:"), controls_.cols);
+    form->addRow(QStringLiteral("Difficulty:"), controls_.difficulty);
     form->addRow(QStringLiteral("Shortest escape:"), movesRow);
-    form->addRow(QStringLiteral("Walls, %:"), walls_);
+    form->addRow(QStringLiteral("Walls, %:"), controls_.walls);
     form->addRow(QStringLiteral("Seed:"), seedRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(generate_);
-    buttons->addWidget(cancel_);
+    buttons->addWidget(controls_.generate);
+    buttons->addWidget(controls_.cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(new QLabel(QStringLiteral("The same labyrinth from the command line:"), this));
-    layout->addWidget(commandLine_);
-    layout->addWidget(progress_);
-    layout->addWidget(status_);
+    layout->addWidget(controls_.commandLine);
+    layout->addWidget(controls_.progress);
+    layout->addWidget(controls_.status);
     layout->addLayout(buttons);
-    generate_->setDefault(true);
+    controls_.generate->setDefault(true);
 
     const auto changed = [this] { PresetChanged(); };
-    connect(rows_, &QSpinBox::valueChanged, this, changed);
-    connect(cols_, &QSpinBox::valueChanged, this, changed);
-    connect(difficulty_, &QComboBox::currentIndexChanged, this, changed);
-    for (QSpinBox* box : {minMoves_, maxMoves_, walls_, seed_}) {
+    connect(controls_.rows, &QSpinBox::valueChanged, this, changed);
+    connect(controls_.cols, &QSpinBox::valueChanged, this, changed);
+    connect(controls_.difficulty, &QComboBox::currentIndexChanged, this, changed);
+    for (QSpinBox* box : {controls_.minMoves, controls_.maxMoves, controls_.walls, controls_.seed}) {
         connect(box, &QSpinBox::valueChanged, this, &RandomLabyrinthForm::UpdateCommandLine);
     }
-    connect(newSeed_, &QPushButton::clicked, this,
-            [this] { seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, seed_->maximum()))); });
-    connect(generate_, &QPushButton::clicked, this, &RandomLabyrinthForm::GenerateClick);
-    connect(cancel_, &QPushButton::clicked, this, &RandomLabyrinthForm::CancelClick);
+    connect(controls_.newSeed, &QPushButton::clicked, this, [this] {
+        controls_.seed->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, controls_.seed->maximum())));
+    });
+    connect(controls_.generate, &QPushButton::clicked, this, &RandomLabyrinthForm::GenerateClick);
+    connect(controls_.cancel, &QPushButton::clicked, this, &RandomLabyrinthForm::CancelClick);
     PresetChanged();
 }
 
@@ -113,41 +114,42 @@ RandomLabyrinthForm::~RandomLabyrinthForm() { AbandonJob(); }
 
 void RandomLabyrinthForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    status_->clear();
-    progress_->setValue(0);
+    controls_.status->clear();
+    controls_.progress->setValue(0);
 }
 
 GeneratorSettings RandomLabyrinthForm::Settings() const {
     GeneratorSettings settings;
-    settings.interiorRows = rows_->value();
-    settings.interiorCols = cols_->value();
-    settings.minMoves = minMoves_->value();
-    settings.maxMoves = maxMoves_->value();
-    settings.wallPercent = walls_->value();
-    settings.seed = static_cast<std::uint64_t>(seed_->value());
+    settings.interiorRows = controls_.rows->value();
+    settings.interiorCols = controls_.cols->value();
+    settings.minMoves = controls_.minMoves->value();
+    settings.maxMoves = controls_.maxMoves->value();
+    settings.wallPercent = controls_.walls->value();
+    settings.seed = static_cast<std::uint64_t>(controls_.seed->value());
     return settings;
 }
 
 void RandomLabyrinthForm::PresetChanged() {
-    const bool custom = difficulty_->currentIndex() >= static_cast<int>(DifficultyPresets.size());
-    minMoves_->setEnabled(custom && !Generating());
-    maxMoves_->setEnabled(custom && !Generating());
+    const bool custom = controls_.difficulty->currentIndex() >= static_cast<int>(DifficultyPresets.size());
+    controls_.minMoves->setEnabled(custom && !Generating());
+    controls_.maxMoves->setEnabled(custom && !Generating());
     if (!custom) {
-        const MoveRange range =
-            PresetRange(static_cast<Difficulty>(difficulty_->currentIndex()), rows_->value(), cols_->value());
-        minMoves_->setValue(range.minMoves);
-        maxMoves_->setValue(range.maxMoves);
+        const MoveRange range = PresetRange(static_cast<Difficulty>(controls_.difficulty->currentIndex()),
+                                            controls_.rows->value(), controls_.cols->value());
+        controls_.minMoves->setValue(range.minMoves);
+        controls_.maxMoves->setValue(range.maxMoves);
     }
     UpdateCommandLine();
 }
 
 void RandomLabyrinthForm::UpdateCommandLine() {
-    commandLine_->setText(QString::fromStdString(GenerateCommandLine(Settings(), "labyrinth.lbr")));
+    controls_.commandLine->setText(QString::fromStdString(GenerateCommandLine(Settings(), "labyrinth.lbr")));
 }
 
 void RandomLabyrinthForm::SetInputsEnabled(bool enabled) {
     for (QWidget* input :
-         std::initializer_list<QWidget*>{rows_, cols_, difficulty_, walls_, seed_, newSeed_, generate_}) {
+         std::initializer_list<QWidget*>{controls_.rows, controls_.cols, controls_.difficulty, controls_.walls,
+                                         controls_.seed, controls_.newSeed, controls_.generate}) {
         input->setEnabled(enabled);
     }
     PresetChanged();
@@ -155,12 +157,13 @@ void RandomLabyrinthForm::SetInputsEnabled(bool enabled) {
 
 void RandomLabyrinthForm::GenerateClick() {
     const GeneratorSettings settings = Settings();
-    if (const auto refusal = RefuseSettings(settings)) return status_->setText(QString::fromStdString(*refusal));
+    if (const auto refusal = RefuseSettings(settings))
+        return controls_.status->setText(QString::fromStdString(*refusal));
     auto job = std::make_shared<Job>();
     job_ = job;
     SetInputsEnabled(false);
-    progress_->setValue(0);
-    status_->setText(QStringLiteral("Searching..."));
+    controls_.progress->setValue(0);
+    controls_.status->setText(QStringLiteral("Searching..."));
     const QPointer<RandomLabyrinthForm> form(this);
     // Each report and the result are posted to the application object, which outlives the dialog; the
     // dialog is looked for only on the GUI thread.
@@ -183,21 +186,21 @@ void RandomLabyrinthForm::GenerateClick() {
 }
 
 void RandomLabyrinthForm::ShowProgress(const GeneratorProgress& progress) {
-    progress_->setValue((progress.run - 1) * GeneratorStepCount + progress.step);
-    status_->setText(QStringLiteral("Run %1 of %2, longest escape so far: %3 moves")
-                         .arg(progress.run)
-                         .arg(GeneratorRunCount)
-                         .arg(progress.bestMoves));
+    controls_.progress->setValue((progress.run - 1) * GeneratorStepCount + progress.step);
+    controls_.status->setText(QStringLiteral("Run %1 of %2, longest escape so far: %3 moves")
+                                  .arg(progress.run)
+                                  .arg(GeneratorRunCount)
+                                  .arg(progress.bestMoves));
 }
 
 void RandomLabyrinthForm::Finished(std::optional<GeneratedLabyrinth> found) {
     job_.reset();
     SetInputsEnabled(true);
     if (!found) {
-        status_->setText(QStringLiteral("No such labyrinth was found; try other bounds, walls or seed."));
+        controls_.status->setText(QStringLiteral("No such labyrinth was found; try other bounds, walls or seed."));
         return;
     }
-    progress_->setValue(progress_->maximum());
+    controls_.progress->setValue(controls_.progress->maximum());
     accept();
     game_.OpenGeneratedLabyrinth(found->board, found->dims, std::move(found->solution));
 }
@@ -214,8 +217,8 @@ void RandomLabyrinthForm::CancelClick() {
     if (!Generating()) return QDialog::reject();
     AbandonJob();
     SetInputsEnabled(true);
-    progress_->setValue(0);
-    status_->setText(QStringLiteral("Cancelled."));
+    controls_.progress->setValue(0);
+    controls_.status->setText(QStringLiteral("Cancelled."));
 }
 
 }  // namespace vg::ui

@@ -23,19 +23,23 @@ public:
     RandomLabyrinthForm(QWidget* mainWindow, Game& game);
     ~RandomLabyrinthForm() override;
 
-    QSpinBox& Rows() const { return *rows_; }
-    QSpinBox& Cols() const { return *cols_; }
-    // The presets, then "Custom", which frees the two bounds.
-    QComboBox& DifficultyBox() const { return *difficulty_; }
-    QSpinBox& MinMoves() const { return *minMoves_; }
-    QSpinBox& MaxMoves() const { return *maxMoves_; }
-    QSpinBox& Walls() const { return *walls_; }
-    QSpinBox& Seed() const { return *seed_; }
-    QLabel& CommandLine() const { return *commandLine_; }
-    QLabel& Status() const { return *status_; }
-    QProgressBar& Progress() const { return *progress_; }
-    QPushButton& GenerateButton() const { return *generate_; }
-    QPushButton& CancelButton() const { return *cancel_; }
+    // The dialog's controls, for the tests that fill them in.
+    struct Controls {
+        QSpinBox* rows;
+        QSpinBox* cols;
+        QComboBox* difficulty;  // the presets, then "Custom", which frees the two bounds
+        QSpinBox* minMoves;
+        QSpinBox* maxMoves;
+        QSpinBox* walls;
+        QSpinBox* seed;
+        QPushButton* newSeed;
+        QLabel* commandLine;
+        QLabel* status;
+        QProgressBar* progress;
+        QPushButton* generate;
+        QPushButton* cancel;
+    };
+    const Controls& Widgets() const { return controls_; }
     bool Generating() const { return job_ != nullptr; }
 
     GeneratorSettings Settings() const;
@@ -64,19 +68,7 @@ private:
     void AbandonJob();
 
     Game& game_;
-    QSpinBox* rows_;
-    QSpinBox* cols_;
-    QComboBox* difficulty_;
-    QSpinBox* minMoves_;
-    QSpinBox* maxMoves_;
-    QSpinBox* walls_;
-    QSpinBox* seed_;
-    QPushButton* newSeed_;
-    QLabel* commandLine_;
-    QLabel* status_;
-    QProgressBar* progress_;
-    QPushButton* generate_;
-    QPushButton* cancel_;
+    Controls controls_;
     std::shared_ptr<Job> job_;
 };
 

@@ -189,10 +189,10 @@ class RandomDialog : public LevelMaker {
 protected:
     RandomLabyrinthForm& dialog() { return form.RandomForm(); }
     void choose(int rows, int cols, const QString& difficulty, int seed) {
-        dialog().Rows().setValue(rows);
-        dialog().Cols().setValue(cols);
-        dialog().DifficultyBox().setCurrentText(difficulty);
-        dialog().Seed().setValue(seed);
+        dialog().Widgets().rows->setValue(rows);
+        dialog().Widgets().cols->setValue(cols);
+        dialog().Widgets().difficulty->setCurrentText(difficulty);
+        dialog().Widgets().seed->setValue(seed);
     }
     // The worker has ended and whatever it posted has been delivered.
     static void drain() {
@@ -206,19 +206,20 @@ TEST_F(RandomDialog, PresetsFillTheBoundsAndTheCommandLineFollowsEverySetting) {
     ASSERT_TRUE(dialog().isVisible());
     choose(12, 20, "Hard", 77);
     const MoveRange hard = PresetRange(Difficulty::Hard, 12, 20);
-    EXPECT_EQ(dialog().MinMoves().value(), hard.minMoves);
-    EXPECT_EQ(dialog().MaxMoves().value(), hard.maxMoves);
-    EXPECT_FALSE(dialog().MinMoves().isEnabled());
-    dialog().Walls().setValue(25);
-    EXPECT_EQ(dialog().CommandLine().text().toStdString(), GenerateCommandLine(dialog().Settings(), "labyrinth.lbr"));
-    EXPECT_TRUE(
-        dialog().CommandLine().text().contains("--rows 12 --cols 20 --min-moves " + QString::number(hard.minMoves)));
-    EXPECT_TRUE(dialog().CommandLine().text().contains("--walls 25 --seed 77"));
+    EXPECT_EQ(dialog().Widgets().minMoves->value(), hard.minMoves);
+    EXPECT_EQ(dialog().Widgets().maxMoves->value(), hard.maxMoves);
+    EXPECT_FALSE(dialog().Widgets().minMoves->isEnabled());
+    dialog().Widgets().walls->setValue(25);
+    EXPECT_EQ(dialog().Widgets().commandLine->text().toStdString(),
+              GenerateCommandLine(dialog().Settings(), "labyrinth.lbr"));
+    EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--rows 12 --cols 20 --min-moves " +
+                                                                QString::number(hard.minMoves)));
+    EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--walls 25 --seed 77"));
 
-    dialog().DifficultyBox().setCurrentText("Custom");
-    EXPECT_TRUE(dialog().MinMoves().isEnabled());
-    dialog().MaxMoves().setValue(50);
-    EXPECT_TRUE(dialog().CommandLine().text().contains("--max-moves 50"));
+    dialog().Widgets().difficulty->setCurrentText("Custom");
+    EXPECT_TRUE(dialog().Widgets().minMoves->isEnabled());
+    dialog().Widgets().maxMoves->setValue(50);
+    EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--max-moves 50"));
     dialog().CancelClick();
     EXPECT_FALSE(dialog().isVisible());
 }
@@ -229,15 +230,15 @@ TEST_F(RandomDialog, CancelAbandonsTheSearchAndTheLabyrinthStays) {
     choose(6, 7, "Easy", 3);  // found in a moment, and dropped all the same
     dialog().GenerateClick();
     EXPECT_TRUE(dialog().Generating());
-    EXPECT_FALSE(dialog().GenerateButton().isEnabled());
+    EXPECT_FALSE(dialog().Widgets().generate->isEnabled());
     dialog().CancelClick();
     EXPECT_FALSE(dialog().Generating());
     EXPECT_TRUE(dialog().isVisible());
-    EXPECT_TRUE(dialog().GenerateButton().isEnabled());
+    EXPECT_TRUE(dialog().Widgets().generate->isEnabled());
     drain();
     EXPECT_EQ(game().Play().Dims(), before);
     EXPECT_TRUE(dialog().isVisible());
-    EXPECT_EQ(dialog().Status().text(), "Cancelled.");
+    EXPECT_EQ(dialog().Widgets().status->text(), "Cancelled.");
 }
 
 TEST_F(RandomDialog, TheResultOpensAsANewLabyrinthWithItsShortestEscapeRecorded) {
