@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,7 @@ inline const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
 inline const QRgb Silver = qRgb(0xC0, 0xC0, 0xC0);
 inline const QRgb Green = qRgb(0x00, 0x80, 0x00);
 
-inline std::string Fixture(const std::string& name) { return std::string(VG_UI_TEST_DATA) + "/" + name; }
+inline std::string Fixture(const std::string& name) { return (std::filesystem::path(VG_UI_TEST_DATA) / name).string(); }
 
 class MainFormTest : public testing::Test {
 protected:
