@@ -1,27 +1,10 @@
 // A window that draws nothing and declines every question: for the benchmarks and the fuzzer.
 #pragma once
 
-#include "session/GameWindow.h"
+#include "session/HeadlessWindow.h"
 
 namespace vg::test {
 
-class NullWindow : public GameWindow {
-public:
-    void RedrawBoard() override {}
-    void RedrawCell(Cell) override {}
-    void RedrawWallSlot(LatticePos) override {}
-    void SlideSprite(Cell, Cell, Sprite) override {}
-    void SetStatusPanel(StatusPanel, const std::string&) override {}
-    void ShowHint(Cell) override {}
-    void ShowNotice(const std::string&) override {}
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    bool AskOkCancel(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> AskOpenFileName() override { return std::nullopt; }
-    std::optional<std::string> AskSaveFileName() override { return std::nullopt; }
-    void EnableMenuItem(MenuItem, bool) override {}
-    void ShowEditFeedback(const EditVerdict&) override {}
-    SaveChangesAnswer AskSaveChanges() override { return SaveChangesAnswer::Cancel; }
-};
+using NullWindow = HeadlessWindow;
 
 }  // namespace vg::test
