@@ -173,6 +173,12 @@ protected:
     Game game{window};
 };
 
+std::string TheFileRead(const test::ScratchDir& scratch) { return scratch.File("old.lbr"); }
+std::string ANewFile(const test::ScratchDir& scratch) { return scratch.File("new.lbr"); }
+std::string AnotherFile(const test::ScratchDir& scratch) {
+    return scratch.Write("other.lbr", OldFileText() + OldFileText());
+}
+
 std::vector<FailingSave> FailingSaveCases() {
     return {
         {"FolderDoesNotExist", [](const auto& scratch) { return scratch.File("missing/new.lbr"); }, SaveWay::Dialog,
@@ -189,24 +195,14 @@ std::vector<FailingSave> FailingSaveCases() {
              return scratch.File("plain.txt/new.lbr");
          },
          SaveWay::Dialog, Fault::None},
-        {"DiskFillsUpOverTheFileRead", [](const auto& scratch) { return scratch.File("old.lbr"); },
-         SaveWay::FileLastUsed, Fault::DiskFull},
-        {"DiskFillsUpOverAnotherFile",
-         [](const auto& scratch) { return scratch.Write("other.lbr", OldFileText() + OldFileText()); }, SaveWay::Dialog,
-         Fault::DiskFull},
-        {"DiskFillsUpOnANewFile", [](const auto& scratch) { return scratch.File("new.lbr"); }, SaveWay::Dialog,
-         Fault::DiskFull},
-        {"FileFlushFailsOverTheFileRead", [](const auto& scratch) { return scratch.File("old.lbr"); },
-         SaveWay::FileLastUsed, Fault::FileFlushFails},
-        {"FileFlushFailsOnANewFile", [](const auto& scratch) { return scratch.File("new.lbr"); }, SaveWay::Dialog,
-         Fault::FileFlushFails},
-        {"FolderFlushFailsOverTheFileRead", [](const auto& scratch) { return scratch.File("old.lbr"); },
-         SaveWay::FileLastUsed, Fault::FolderFlushFails},
-        {"FolderFlushFailsOverAnotherFile",
-         [](const auto& scratch) { return scratch.Write("other.lbr", OldFileText() + OldFileText()); }, SaveWay::Dialog,
-         Fault::FolderFlushFails},
-        {"FolderFlushFailsOnANewFile", [](const auto& scratch) { return scratch.File("new.lbr"); }, SaveWay::Dialog,
-         Fault::FolderFlushFails},
+        {"DiskFillsUpOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::DiskFull},
+        {"DiskFillsUpOverAnotherFile", AnotherFile, SaveWay::Dialog, Fault::DiskFull},
+        {"DiskFillsUpOnANewFile", ANewFile, SaveWay::Dialog, Fault::DiskFull},
+        {"FileFlushFailsOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::FileFlushFails},
+        {"FileFlushFailsOnANewFile", ANewFile, SaveWay::Dialog, Fault::FileFlushFails},
+        {"FolderFlushFailsOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::FolderFlushFails},
+        {"FolderFlushFailsOverAnotherFile", AnotherFile, SaveWay::Dialog, Fault::FolderFlushFails},
+        {"FolderFlushFailsOnANewFile", ANewFile, SaveWay::Dialog, Fault::FolderFlushFails},
         {"ReadOnlyFileInAWritableFolder",
          [](const auto& scratch) {
              return UnprivilegedFile(scratch, "read-only.lbr", fs::perms::owner_all | fs::perms::group_read,
