@@ -48,6 +48,12 @@ const ModeRow ModeTable[] = {
     {"Exit", ModeExit, false, true},
 };
 
+// Names a case of a mode crossed with a key or a button, as in "PlayLeft".
+template <typename Row>
+std::string ModeAndRowName(const ::testing::TestParamInfo<std::tuple<ModeRow, Row>>& info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
 class InputByMode : public test::GameTest {
 protected:
     void EnterMode(GameMode mode) {
@@ -98,9 +104,7 @@ TEST_P(KeysByMode, ActAsTheModeAllows) {
 
 INSTANTIATE_TEST_SUITE_P(Table, KeysByMode,
                          ::testing::Combine(::testing::ValuesIn(ModeTable), ::testing::ValuesIn(KeyTable)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         ModeAndRowName<KeyRow>);
 
 struct ButtonRow {
     const char* name;
@@ -138,9 +142,7 @@ TEST_P(ButtonsByMode, ActAsTheModeAllows) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ButtonsByMode,
                          ::testing::Combine(::testing::ValuesIn(ModeTable), ::testing::ValuesIn(ButtonTable)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         ModeAndRowName<ButtonRow>);
 
 struct ClickCase {
     const char* name;
