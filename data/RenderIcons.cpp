@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTextStream>
 
-#include "Pictures.h"
+#include "board/Pictures.h"
 
 namespace {
 

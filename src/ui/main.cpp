@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <exception>
 
-#include "DisplayCheck.h"
-#include "Fonts.h"
-#include "Pictures.h"
-#include "TMainForm.h"
+#include "board/Fonts.h"
+#include "board/Pictures.h"
+#include "window/DisplayCheck.h"
+#include "window/TMainForm.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "QtDialogs.h"
+#include "journey/LevelFolder.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream(stdout) << vg::ui::QtDialogs::InstalledPackFolder() << '\n';
+    QTextStream(stdout) << vg::ui::InstalledPackFolder() << '\n';
     return 0;
 }

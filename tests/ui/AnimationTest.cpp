@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "FrameDelay.h"
 #include "MainFormFixture.h"
-#include "SpriteSlide.h"
+#include "board/FrameDelay.h"
+#include "board/SpriteSlide.h"
 
 namespace vg::ui::test {
 namespace {

@@ -2,7 +2,7 @@
 // them, and pointer positions mapped back to the board pixel under them.
 #include <gtest/gtest.h>
 
-#include "BoardScale.h"
+#include "board/BoardScale.h"
 
 namespace vg::ui::test {
 namespace {

@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "MainFormFixture.h"
-#include "QtDialogs.h"
+#include "dialogs/QtDialogs.h"
 
 namespace vg::ui::test {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "ScratchDir.h"
 #include "ScriptedDialogs.h"
-#include "TMainForm.h"
+#include "window/TMainForm.h"
 
 namespace vg::ui::test {
 

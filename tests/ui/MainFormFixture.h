@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "Pictures.h"
 #include "ScriptedDialogs.h"
-#include "TMainForm.h"
+#include "board/Pictures.h"
+#include "window/TMainForm.h"
 
 namespace vg::ui::test {
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
 #include "ScratchDir.h"
-#include "TMainForm.h"
+#include "dialogs/Dialogs.h"
+#include "window/TMainForm.h"
 
 namespace vg::ui::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "BoardNotice.h"
-#include "HintMark.h"
 #include "MainFormFixture.h"
 #include "WorkedExample.h"
+#include "board/BoardNotice.h"
+#include "board/HintMark.h"
 #include "files/LabyrinthKey.h"
 
 namespace vg::ui::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Dialogs.h"
+#include "dialogs/Dialogs.h"
 
 namespace vg::ui::test {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "JourneyFixture.h"
-#include "Progress.h"
-#include "RecentFiles.h"
 #include "ScratchDir.h"
-#include "SettingsStore.h"
+#include "journey/Progress.h"
+#include "journey/RecentFiles.h"
+#include "settings/SettingsStore.h"
 
 namespace vg::ui::test {
 namespace {

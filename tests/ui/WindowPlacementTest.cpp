@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "MainFormFixture.h"
-#include "WindowPlacement.h"
+#include "window/WindowPlacement.h"
 
 namespace vg::ui::test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "AppSettings.h"
 #include "MainFormFixture.h"
 #include "ScratchSettings.h"
+#include "settings/AppSettings.h"
 
 namespace vg::ui::test {
 namespace {

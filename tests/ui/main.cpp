@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Fonts.h"
 #include "ScratchDir.h"
+#include "board/Fonts.h"
 
 int main(int argc, char** argv) {
     // CTest sets the platform; listing the tests at build time has no display either.

@@ -1,0 +1,38 @@
+// The note watches the whole application's input, so that a press anywhere, a menu or a shortcut takes it away.
+#include "board/BoardNotice.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <algorithm>
+
+namespace vg::ui {
+
+BoardNotice::BoardNotice(QWidget* canvas) : QLabel(canvas) {
+    setWordWrap(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet(
+        QStringLiteral("background: rgba(255, 255, 225, 235); color: black; border: 1px solid #808080; "
+                       "padding: 2px;"));
+    hide();
+    qApp->installEventFilter(this);
+}
+
+BoardNotice::~BoardNotice() { qApp->removeEventFilter(this); }
+
+void BoardNotice::Show(const QString& text) {
+    setText(text);
+    const QWidget& canvas = *parentWidget();
+    const int width = canvas.width() - 2;
+    const int height = std::min(heightForWidth(width), canvas.height() - 2);
+    setGeometry(1, canvas.height() - height - 1, width, height);
+    show();
+    raise();
+}
+
+bool BoardNotice::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress) hide();
+    return QLabel::eventFilter(watched, event);
+}
+
+}  // namespace vg::ui

@@ -1,0 +1,32 @@
+#include "board/HintMark.h"
+
+#include <QPainter>
+
+namespace vg::ui {
+
+HintMark::HintMark(QWidget* canvas) : QWidget(canvas) {
+    // Presses go through to the board beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void HintMark::Mark(QRect cellArea) {
+    setGeometry(cellArea);
+    show();
+    raise();
+}
+
+void HintMark::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = rect();
+    for (int inset = 0; inset < Thickness; ++inset) {
+        const QRect ring = area.adjusted(inset, inset, -inset, -inset);
+        painter.fillRect(QRect(ring.topLeft(), QSize(ring.width(), 1)), QColor(Colour));
+        painter.fillRect(QRect(ring.bottomLeft(), QSize(ring.width(), 1)), QColor(Colour));
+        painter.fillRect(QRect(ring.topLeft(), QSize(1, ring.height())), QColor(Colour));
+        painter.fillRect(QRect(ring.topRight(), QSize(1, ring.height())), QColor(Colour));
+    }
+}
+
+}  // namespace vg::ui

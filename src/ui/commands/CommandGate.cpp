@@ -1,0 +1,32 @@
+#include "commands/CommandGate.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+namespace vg::ui {
+
+void CommandGate::Run(Command command, bool autoRepeat) {
+    if (busy_) {
+        if (!autoRepeat) waiting_.push_back(std::move(command));
+        return;
+    }
+    busy_ = true;
+    waiting_.push_back(std::move(command));
+    while (!waiting_.empty()) {
+        const Command next = std::move(waiting_.front());
+        waiting_.pop_front();
+        next();
+        // What the platform held back while frames were drawn was sent during them; it joins the
+        // queue now. A command that drew no frame held nothing back.
+        if (std::exchange(heldInput_, false)) QCoreApplication::processEvents();
+    }
+    busy_ = false;
+    if (whenIdle_) whenIdle_();
+}
+
+void CommandGate::HandleEventsBetweenFrames() {
+    heldInput_ = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace vg::ui

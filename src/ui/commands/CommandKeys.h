@@ -1,0 +1,21 @@
+// The keys of the window's commands: the menus bind them, and the notes over the board and the help name them.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+namespace vg::ui {
+
+inline const QKeySequence LevelsWindowKey{Qt::CTRL | Qt::Key_L};
+inline const QKeySequence ContinueKey{Qt::CTRL | Qt::Key_K};
+inline const QKeySequence NextLabyrinthKey{Qt::Key_PageDown};
+inline const QKeySequence PreviousLabyrinthKey{Qt::Key_PageUp};
+inline const QKeySequence UndoMoveKey{Qt::CTRL | Qt::Key_Z};
+inline const QKeySequence RestartKey{Qt::CTRL | Qt::Key_R};
+inline const QKeySequence HintKey{Qt::Key_H};
+inline const QKeySequence EscapeFromHereKey{Qt::SHIFT | Qt::Key_H};
+inline const QKeySequence HowToPlayKey{Qt::Key_F1};
+inline const QList<QKeySequence> RedoMoveKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+
+}  // namespace vg::ui

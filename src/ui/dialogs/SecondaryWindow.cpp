@@ -1,0 +1,39 @@
+// Disabling the main window disables its child windows too, so this one is enabled again explicitly.
+#include "dialogs/SecondaryWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace vg::ui {
+
+SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const QString& caption, QSize clientSize)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow) {
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+}
+
+void SecondaryWindow::Open() {
+    mainWindow_->setEnabled(false);
+    setEnabled(true);
+    FormActivate();
+    show();
+    raise();
+    activateWindow();
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return EnterPressed();
+    case Qt::Key_Escape: close(); return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void SecondaryWindow::closeEvent(QCloseEvent* event) {
+    mainWindow_->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+}  // namespace vg::ui

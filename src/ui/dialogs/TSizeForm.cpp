@@ -1,0 +1,71 @@
+// The numbers cannot be typed, only stepped, so the dialog never holds a size outside its limits.
+#include "dialogs/TSizeForm.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "board/Fonts.h"
+
+namespace vg::ui {
+
+namespace {
+
+// A spin box whose text is read-only while its arrows, the Up and Down keys and the wheel still step it.
+class SteppingSpinBox : public QSpinBox {
+public:
+    explicit SteppingSpinBox(QWidget* parent) : QSpinBox(parent) {
+        lineEdit()->setReadOnly(true);
+        setMinimum(TSizeForm::MinInterior);
+    }
+};
+
+QLabel* StaticText(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+}  // namespace
+
+TSizeForm::TSizeForm(QWidget* mainWindow, Game& game)
+    : SecondaryWindow(mainWindow, QStringLiteral("Size"), QSize(104, 74)), game_(game) {
+    setFont(WindowFont());
+    ok_ = new QPushButton(QStringLiteral("Ok"), this);
+    ok_->setGeometry(2, 53, 51, 20);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(52, 53, 51, 20);
+    auto* group = new QGroupBox(this);
+    group->setGeometry(1, -3, 103, 55);
+    rows_ = new SteppingSpinBox(group);
+    rows_->setGeometry(60, 7, 39, 22);
+    cols_ = new SteppingSpinBox(group);
+    cols_->setGeometry(60, 30, 40, 22);
+    StaticText(group, QStringLiteral("Rows:"), QRect(7, 10, 34, 17));
+    StaticText(group, QStringLiteral("Columns:"), QRect(6, 33, 47, 17));
+    setTabOrder(ok_, cancel_);
+    setTabOrder(cancel_, rows_);
+    setTabOrder(rows_, cols_);
+    connect(ok_, &QPushButton::clicked, this, &TSizeForm::Button1Click);
+    connect(cancel_, &QPushButton::clicked, this, &TSizeForm::Button2Click);
+}
+
+void TSizeForm::FormActivate() {
+    const Dimensions dims = game_.Play().Dims();
+    rows_->setMaximum(MaxInteriorSize);
+    rows_->setValue(InteriorRows(dims));
+    cols_->setMaximum(MaxInteriorSize);
+    cols_->setValue(InteriorCols(dims));
+    move(MainWindow().pos() + QPoint(50, 50));
+    // The first Up or Down steps the rows, whatever the tab order puts first.
+    rows_->setFocus();
+}
+
+void TSizeForm::Button1Click() {
+    const int rows = rows_->value();
+    const int cols = cols_->value();
+    close();
+    game_.StartNewLabyrinth(rows, cols);
+}
+
+}  // namespace vg::ui

@@ -1,0 +1,89 @@
+// What leads from one game to the next: the player's progress, the recent files, the notes over the board and
+// the commands that open the next labyrinth.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "board/BoardNotice.h"
+#include "dialogs/HowToPlay.h"
+#include "journey/LevelsWindow.h"
+#include "journey/Progress.h"
+#include "journey/RecentFiles.h"
+#include "session/Game.h"
+#include "settings/SettingsStore.h"
+
+namespace vg::ui {
+
+class Journey : public QObject {
+    Q_OBJECT
+public:
+    // `window` parents the dialogs, `canvas` carries the notes; store problems are told through `messages`.
+    Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages);
+
+    // Live keys and clicks: an escape or a catch among them ends a game.
+    void Live(const std::function<void()>& input) { Watch(input, Input::Live); }
+    // Help asked of the game (the escape from here); an escape it makes counts as helped.
+    void Helped(const std::function<void()>& help) {
+        helped_ = true;
+        Watch(help, Input::Live);
+    }
+    // A hint shown: counted for the labyrinth, and the game's escape counts as helped.
+    void NoteHint();
+    // A word over the board, as the end of a game has.
+    void Tell(const QString& text);
+    // Any other command, which may read or write a labyrinth file.
+    void Command(const std::function<void()>& command) { Watch(command, Input::Command); }
+
+    // The first screen's note on how to start.
+    void Welcome();
+    void OpenLevelsWindow();
+    void Continue();
+    void NextLabyrinth() { Step(1); }
+    void PreviousLabyrinth() { Step(-1); }
+    void OpenRecent(const QString& path);
+    void ShowHowToPlay();
+
+    bool HasCurrentFile() const { return !game_.Record().FileName().empty(); }
+    Progress& PlayerProgress() { return progress_; }
+    // What the game remembers between runs, for the window's other parts too.
+    SettingsStore& Settings() { return store_; }
+    const RecentFiles& Recent() const { return recent_; }
+    const BoardNotice& Notice() const { return *notice_; }
+    LevelsWindow& Levels() { return *levels_; }
+    HowToPlay& HowToPlayBox() { return *howToPlay_; }
+
+signals:
+    // The current file or the recent files changed.
+    void FilesChanged();
+
+private:
+    enum class Input { Live, Command };
+    struct Before {
+        GameMode mode;
+        int moves;
+        std::string fileName;
+    };
+
+    void Watch(const std::function<void()>& action, Input input);
+    void NoteFileChange(const Before& before);
+    void NoteGameEnd(const Before& before);
+    void Open(const QString& path);
+    void Step(int step);
+    QString CurrentFile() const;
+    QString EscapeFeedback(int moves, const LabyrinthProgress& progress) const;
+
+    Game& game_;
+    GameWindow& messages_;
+    bool helped_ = false;  // since the labyrinth was opened or its game started afresh
+    SettingsStore store_;
+    Progress progress_;
+    RecentFiles recent_;
+    BoardNotice* notice_;
+    LevelsWindow* levels_;
+    HowToPlay* howToPlay_;
+};
+
+}  // namespace vg::ui

@@ -1,0 +1,107 @@
+// Rows are read with the game's file reader; opening one goes through the game as File > Open does.
+#include "journey/LevelsWindow.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vg::ui {
+
+namespace {
+
+const QString NoValue = QStringLiteral(u"—");
+
+QString Count(std::optional<int> value) { return value ? QString::number(*value) : NoValue; }
+
+QPushButton* Button(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    // Enter belongs to the table, which opens the current row.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
+    : QDialog(parent), progress_(progress), folderLabel_(new QLabel(this)), table_(new QTableWidget(this)) {
+    setWindowTitle(QStringLiteral("Levels"));
+    table_->setColumnCount(ColumnCount);
+    table_->setHorizontalHeaderLabels({QStringLiteral("Labyrinth"), QStringLiteral("Size"), QStringLiteral("Solution"),
+                                       QStringLiteral("Your best"), QString()});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    // A double click activates the row as well.
+    connect(table_, &QTableWidget::activated, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+
+    QPushButton* open = Button(QStringLiteral("Open"), this);
+    QPushButton* choose = Button(QStringLiteral("Choose folder..."), this);
+    QPushButton* close = Button(QStringLiteral("Close"), this);
+    connect(open, &QPushButton::clicked, this, [this] { OpenRow(table_->currentRow()); });
+    connect(choose, &QPushButton::clicked, this, &LevelsWindow::ChooseFolder);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(open);
+    buttons->addWidget(choose);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(folderLabel_);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+    resize(520, 480);
+}
+
+void LevelsWindow::ShowFolder(const QString& folder, const QString& current) {
+    folder_ = folder;
+    folderLabel_->setText(folder);
+    const std::vector<LevelEntry> entries = ReadLevelFolder(folder);
+    table_->clearContents();
+    table_->setRowCount(static_cast<int>(entries.size()));
+    int currentRow = 0;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        AddRow(row, entries[static_cast<std::size_t>(row)]);
+        if (entries[static_cast<std::size_t>(row)].path == current) currentRow = row;
+    }
+    table_->resizeColumnsToContents();
+    if (table_->rowCount() > 0) table_->setCurrentCell(currentRow, ColumnName);
+    table_->setFocus();
+}
+
+void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
+    QStringList texts;
+    if (entry.Readable()) {
+        const LabyrinthProgress progress = progress_.Of(entry.key);
+        texts = {LevelName(entry.path),
+                 QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
+                 Count(entry.solutionLength), Count(progress.bestEscape), SolvedMark(progress)};
+    } else {
+        texts = {LevelName(entry.path), QStringLiteral("?"), QString(), QString(), QStringLiteral("unreadable")};
+    }
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto* item = new QTableWidgetItem(texts[column]);
+        item->setData(Qt::UserRole, entry.path);
+        if (!entry.Readable()) item->setToolTip(entry.error);
+        table_->setItem(row, column, item);
+    }
+}
+
+void LevelsWindow::OpenRow(int row) {
+    const QTableWidgetItem* item = table_->item(row, ColumnName);
+    if (!item) return;
+    const QString path = item->data(Qt::UserRole).toString();
+    accept();
+    emit OpenRequested(path);
+}
+
+void LevelsWindow::ChooseFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose folder"), folder_);
+    if (!folder.isEmpty()) ShowFolder(folder, QString());
+}
+
+}  // namespace vg::ui

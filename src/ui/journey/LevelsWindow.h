@@ -1,0 +1,40 @@
+// The levels window: the labyrinths of a folder with their sizes, recorded solutions and the player's progress.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "journey/LevelFolder.h"
+#include "journey/Progress.h"
+
+namespace vg::ui {
+
+class LevelsWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum Column { ColumnName, ColumnSize, ColumnSolution, ColumnBest, ColumnSolved, ColumnCount };
+
+    LevelsWindow(QWidget* parent, const Progress& progress);
+
+    // Reads the folder afresh and selects the row of `current` when it is there.
+    void ShowFolder(const QString& folder, const QString& current);
+    const QString& Folder() const { return folder_; }
+    QTableWidget& Table() const { return *table_; }
+
+signals:
+    // Enter or a double click on a row, or the Open button.
+    void OpenRequested(const QString& path);
+
+private:
+    void AddRow(int row, const LevelEntry& entry);
+    void OpenRow(int row);
+    void ChooseFolder();
+
+    const Progress& progress_;
+    QString folder_;
+    QLabel* folderLabel_;
+    QTableWidget* table_;
+};
+
+}  // namespace vg::ui

@@ -1,0 +1,33 @@
+#include "journey/RecentFiles.h"
+
+#include <QFileInfo>
+
+namespace vg::ui {
+
+namespace {
+const QString FilesKey = QStringLiteral("recent/files");
+}  // namespace
+
+QStringList RecentFiles::Files() const {
+    QStringList files = store_.Value(FilesKey).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, Capacity);
+}
+
+void RecentFiles::Note(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = Files();
+    if (!files.isEmpty() && files.constFirst() == absolute) return;
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    Keep(files.mid(0, Capacity));
+}
+
+void RecentFiles::Remove(const QString& path) {
+    QStringList files = Files();
+    if (files.removeAll(path) > 0) Keep(files);
+}
+
+void RecentFiles::Keep(const QStringList& files) { store_.SetValue(FilesKey, files); }
+
+}  // namespace vg::ui

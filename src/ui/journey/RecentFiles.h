@@ -1,0 +1,27 @@
+// The labyrinth files last read or written, newest first, for File > Open Recent.
+#pragma once
+
+#include <QStringList>
+
+#include "settings/SettingsStore.h"
+
+namespace vg::ui {
+
+class RecentFiles {
+public:
+    static constexpr int Capacity = 8;
+
+    explicit RecentFiles(SettingsStore& store) : store_(store) {}
+
+    QStringList Files() const;
+    // Moves the file to the front, as an absolute path; the oldest beyond the capacity drops off.
+    void Note(const QString& path);
+    void Remove(const QString& path);
+
+private:
+    void Keep(const QStringList& files);
+
+    SettingsStore& store_;
+};
+
+}  // namespace vg::ui

@@ -1,0 +1,60 @@
+#include "window/LevelsMenu.h"
+
+namespace vg::ui {
+
+LevelsMenu::LevelsMenu(QWidget& window, Journey& journey, LevelsCommands commands)
+    : QObject(&window),
+      journey_(journey),
+      commands_(std::move(commands)),
+      levels_(new QMenu(QStringLiteral("Levels"), &window)),
+      recent_(new QMenu(QStringLiteral("Open Recent"), &window)) {
+    AddAction(QStringLiteral("Levels..."), LevelsWindowKey, [this] { journey_.OpenLevelsWindow(); });
+    AddAction(QStringLiteral("Continue"), ContinueKey, [this] { journey_.Continue(); });
+    next_ = AddAction(QStringLiteral("Next Labyrinth"), NextLabyrinthKey, [this] { journey_.NextLabyrinth(); });
+    previous_ =
+        AddAction(QStringLiteral("Previous Labyrinth"), PreviousLabyrinthKey, [this] { journey_.PreviousLabyrinth(); });
+    levels_->addSeparator();
+    AddAction(QStringLiteral("Undo Move"), UndoMoveKey, commands_.undo);
+    redo_ = AddAction(QStringLiteral("Redo Move"), {}, commands_.redo);
+    redo_->setShortcuts(RedoMoveKeys);
+    AddAction(QStringLiteral("Restart"), RestartKey, commands_.restart);
+    hint_ = AddAction(QStringLiteral("Hint"), HintKey, commands_.hint);
+    escapeFromHere_ = AddAction(QStringLiteral("Escape from Here"), EscapeFromHereKey, commands_.escapeFromHere);
+    levels_->addSeparator();
+    AddAction(QStringLiteral("Record Shortest Escape"), {}, commands_.recordShortestEscape);
+    AddAction(QStringLiteral("Random Labyrinth..."), {}, commands_.randomLabyrinth);
+    levels_->addSeparator();
+    AddAction(QStringLiteral("How to Play"), HowToPlayKey, [this] { journey_.ShowHowToPlay(); });
+    connect(&journey_, &Journey::FilesChanged, this, &LevelsMenu::Refresh);
+    Refresh();
+}
+
+void LevelsMenu::InsertInto(QMenuBar& bar, QAction* before) { bar.insertMenu(before, levels_); }
+
+QAction* LevelsMenu::AddAction(const QString& text, const QKeySequence& key, const std::function<void()>& command) {
+    QAction* action = levels_->addAction(text);
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void LevelsMenu::Refresh() {
+    next_->setEnabled(journey_.HasCurrentFile());
+    previous_->setEnabled(journey_.HasCurrentFile());
+    // The chosen entry may still be delivering its triggered signal.
+    for (QAction* action : recent_->actions()) {
+        recent_->removeAction(action);
+        action->deleteLater();
+    }
+    const QStringList files = journey_.Recent().Files();
+    for (int index = 0; index < files.size(); ++index) {
+        const QString path = files[index];
+        // A "&" of the path would make a mnemonic.
+        QAction* action =
+            recent_->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(QString(path).replace('&', "&&")));
+        connect(action, &QAction::triggered, this, [this, path] { journey_.OpenRecent(path); });
+    }
+    recent_->menuAction()->setEnabled(!files.isEmpty());
+}
+
+}  // namespace vg::ui

@@ -1,0 +1,350 @@
+// Qt events are translated into the game's keys, buttons and client pixels; the game decides by mode.
+#include "window/TMainForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <array>
+#include <utility>
+
+#include "board/Fonts.h"
+#include "board/Pictures.h"
+#include "board/SpriteSlide.h"
+#include "dialogs/QtDialogs.h"
+#include "journey/LevelFolder.h"
+#include "window/WindowPlacement.h"
+
+namespace vg::ui {
+
+namespace {
+
+constexpr int PaletteRowHeight = 20;
+const QPoint InitialPosition(289, 114);
+
+struct PaletteEntry {
+    EditTool tool;
+    int left;
+    QImage Pictures::*picture;
+};
+
+// From the left: exit, monster, hero.
+constexpr std::array<PaletteEntry, 3> Palette{{
+    {ToolExit, 1, &Pictures::ImExit},
+    {ToolMonster, 21, &Pictures::ImMH},
+    {ToolHero, 41, &Pictures::ImT},
+}};
+
+int PaletteTop(Dimensions dims) { return CellPitch * dims.rowCount + 1; }
+
+// The board with the walls of its outermost lines, and the palette row below it in Edit mode.
+QSize ClientSize(Dimensions dims, GameMode mode) {
+    const int boardHeight = CellPitch * dims.rowCount + 2;
+    return {CellPitch * dims.colCount + 2, boardHeight + (mode == ModeEdit ? PaletteRowHeight : 0)};
+}
+
+std::optional<Key> GameKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Backspace: return Key::Backspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
+    default: return std::nullopt;
+    }
+}
+
+QAction* WithKey(QAction* action, QKeySequence::StandardKey key) {
+    action->setShortcut(key);
+    return action;
+}
+
+std::optional<MouseButton> GameButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, InstalledPackFolder())),
+      canvas_(new BoardCanvas(this)),
+      statusBar_(new StatusPanels(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), canvas_)),
+      hintMark_(new HintMark(canvas_)),
+      feedback_(new EditFeedbackLabel(canvas_)),
+      painter_(canvas_->Image(), BoardPictures()) {
+    setWindowTitle(QStringLiteral("Vantor and Grusvald"));
+    setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
+    setFont(WindowFont());
+    move(InitialPosition);
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(statusBar_);
+    setCentralWidget(client);
+    canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
+    canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
+    canvas_->SetRatioChangeHandler([this] { game_.RedrawBoard(); });
+    okButton_->setFocusPolicy(Qt::NoFocus);
+    okButton_->hide();
+    feedback_->hide();
+    connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
+    journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
+    levelsMenu_ =
+        new LevelsMenu(*this, *journey_,
+                       {[this] { UndoMove1Click(); }, [this] { RedoMove1Click(); }, [this] { FormKeyDown(Key::Enter); },
+                        [this] { Hint1Click(); }, [this] { EscapeFromHere1Click(); },
+                        [this] { RecordShortestEscape1Click(); }, [this] { RandomLabyrinth1Click(); }});
+    BuildMenus();
+    qApp->installEventFilter(this);
+    gate_.SetWhenIdle([this] {
+        if (std::exchange(closeWanted_, false)) close();
+    });
+
+    game_.Start();
+    sizeForm_ = new TSizeForm(this, game_);
+    aboutForm_ = new TAboutForm(this);
+    randomForm_ = new RandomLabyrinthForm(this, game_);
+    journey_->Welcome();
+}
+
+TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
+
+void TMainForm::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    connect(WithKey(file->addAction(QStringLiteral("New")), QKeySequence::New), &QAction::triggered, this,
+            &TMainForm::New1Click);
+    connect(WithKey(file->addAction(QStringLiteral("Open")), QKeySequence::Open), &QAction::triggered, this,
+            &TMainForm::Open1Click);
+    file->addMenu(&levelsMenu_->RecentMenu());
+    save1_ = WithKey(file->addAction(QStringLiteral("Save")), QKeySequence::Save);
+    connect(save1_, &QAction::triggered, this, &TMainForm::Save1Click);
+    connect(WithKey(file->addAction(QStringLiteral("Exit")), QKeySequence::Quit), &QAction::triggered, this,
+            &TMainForm::Exit1Click);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    connect(options->addAction(QStringLiteral("Size")), &QAction::triggered, this, &TMainForm::Size1Click);
+    connect(options->addAction(QStringLiteral("Edit")), &QAction::triggered, this, &TMainForm::Edit1Click);
+    connect(options->addAction(QStringLiteral("Reset")), &QAction::triggered, this, &TMainForm::Reset1Click);
+    showSolution1_ = options->addAction(QStringLiteral("Show Solution"));
+    connect(showSolution1_, &QAction::triggered, this, &TMainForm::ShowSolution1Click);
+
+    about1_ = menuBar()->addAction(QStringLiteral("About"));
+    connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
+    levelsMenu_->InsertInto(*menuBar(), about1_);
+    view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(), [this] { game_.RedrawBoard(); });
+}
+
+void TMainForm::RedrawBoard() {
+    SetWindowSize();
+    painter_.PaintBoard(game_.Play().Board(), game_.Play().Dims());
+    PaintPaletteRow();
+    FrameSelectedTool();
+    ShowPainted();
+}
+
+void TMainForm::SetWindowSize() {
+    const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
+    const int zoom = view1_->Refit([&](int z) { return FitsScreen(*this, WindowSizeAt(client, z)); });
+    canvas_->SetClientSize(client, zoom);
+    setFixedSize(WindowSizeAt(client, zoom));
+    KeepOnScreen(*this);
+}
+
+QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
+    const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
+    const int menuHeight = menuBar()->heightForWidth(shown.width());
+    return {shown.width(), menuHeight + shown.height() + StatusPanels::BarHeight};
+}
+
+void TMainForm::PaintPaletteRow() {
+    if (game_.Play().Mode() != ModeEdit) {
+        feedback_->hide();
+        return okButton_->hide();
+    }
+    const Dimensions dims = game_.Play().Dims();
+    const BoardScale scale = canvas_->Scale();
+    const int okLeft = CellPitch * dims.colCount - 39;
+    okButton_->setGeometry(scale.ToLogical(QRect(okLeft, PaletteTop(dims), 40, 20)));
+    okButton_->setFont(WindowFont(scale.LogicalPixels()));
+    okButton_->show();
+    // From just right of the last palette picture to just left of OK, at the board's zoom.
+    const int feedbackLeft = Palette.back().left + CellPitch + 2;
+    feedback_->setGeometry(
+        scale.ToLogical(QRect(feedbackLeft, PaletteTop(dims), okLeft - 2 - feedbackLeft, PaletteRowHeight)));
+    feedback_->setFont(WindowFont(scale.LogicalPixels()));
+    feedback_->show();
+}
+
+void TMainForm::FrameSelectedTool() {
+    if (game_.Play().Mode() != ModeEdit) return;
+    const int top = PaletteTop(game_.Play().Dims());
+    for (const PaletteEntry& entry : Palette) painter_.DrawPicture(BoardPictures().*entry.picture, {entry.left, top});
+    for (const PaletteEntry& entry : Palette) {
+        // One pixel short of the picture's bottom row.
+        if (entry.tool == game_.Editing().Tool()) painter_.FrameRect(QRect(entry.left, top, CellPitch, CellPitch - 1));
+    }
+    ShowPainted();
+}
+
+void TMainForm::ChooseTool(EditTool tool) {
+    gate_.Run([this, tool] {
+        game_.SelectTool(tool);
+        FrameSelectedTool();
+    });
+}
+
+void TMainForm::RedrawCell(Cell cell) {
+    painter_.RedrawCell(game_.Play().Board(), cell);
+    ShowPainted();
+}
+
+void TMainForm::RedrawWallSlot(LatticePos slot) {
+    painter_.RedrawWallSlot(game_.Play().Board(), slot);
+    ShowPainted();
+}
+
+void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
+    const QImage& picture = sprite == Sprite::Hero ? BoardPictures().ImTS : BoardPictures().ImMHS;
+    for (const QPoint corner : SlideCorners(from, to)) {
+        painter_.RedrawCell(game_.Play().Board(), from);
+        painter_.RedrawCell(game_.Play().Board(), to);
+        painter_.DrawPicture(picture, corner);
+        // The pause blocks the event loop, so the frame must reach the screen first.
+        canvas_->ShowNow(painter_.TakeDirty());
+        if (frameHook_) frameHook_(canvas_->Image());
+        gate_.HandleEventsBetweenFrames();
+        framePause_();
+    }
+}
+
+void TMainForm::ShowHint(Cell cell) {
+    hintMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch))));
+    journey_->NoteHint();
+}
+
+void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(QString::fromStdString(text)); }
+
+void TMainForm::ShowPainted() {
+    hintMark_->hide();
+    canvas_->ShowLater(painter_.TakeDirty());
+}
+
+void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
+    statusBar_->SetText(panel, QString::fromStdString(text));
+}
+
+void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
+    (item == MenuItem::Save1 ? save1_ : showSolution1_)->setEnabled(enabled);
+}
+
+void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
+    if (!pendingVerdict_) {
+        QTimer::singleShot(
+            0, this, [this] { feedback_->SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})())); });
+    }
+    pendingVerdict_ = verdict;
+}
+
+std::optional<EditTool> TMainForm::PaletteToolAt(QPoint pixel) const {
+    if (game_.Play().Mode() != ModeEdit) return std::nullopt;
+    const int top = PaletteTop(game_.Play().Dims());
+    for (const PaletteEntry& entry : Palette) {
+        if (QRect(entry.left, top, CellPitch, CellPitch).contains(pixel)) return entry.tool;
+    }
+    return std::nullopt;
+}
+
+void TMainForm::CanvasPress(Qt::MouseButton button, QPoint pixel) {
+    hintMark_->hide();
+    // A palette picture takes its own presses; only a left click on it selects the tool.
+    if (PaletteToolAt(pixel)) {
+        if (button == Qt::LeftButton) pressedTool_ = PaletteToolAt(pixel);
+        return;
+    }
+    if (const auto gameButton = GameButton(button)) FormMouseDown(*gameButton, pixel.x(), pixel.y());
+}
+
+void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
+    const auto pressed = std::exchange(pressedTool_, std::nullopt);
+    if (button == Qt::LeftButton && pressed && PaletteToolAt(pixel) == pressed) ChooseTool(*pressed);
+}
+
+void TMainForm::UndoMove1Click() {
+    if (game_.Play().Mode() == ModeEdit) return RunGame(&Game::UndoEdit);
+    FormKeyDown(Key::Backspace);
+}
+
+void TMainForm::RedoMove1Click() {
+    if (game_.Play().Mode() == ModeEdit) return RunGame(&Game::RedoEdit);
+    gate_.Run([this] { journey_->Live([this] { game_.RedoMove(); }); });
+}
+
+void TMainForm::EscapeFromHere1Click() {
+    gate_.Run([this] { journey_->Helped([this] { game_.PlayEscapeFromHere(); }); });
+}
+
+void TMainForm::RandomLabyrinth1Click() {
+    RunCommand([this] {
+        if (game_.SettleUnsavedEdits()) randomForm_->open();
+    });
+}
+
+void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
+    gate_.Run([this, key] { journey_->Live([this, key] { game_.FormKeyDown(key); }); }, autoRepeat);
+}
+
+void TMainForm::FormMouseDown(MouseButton button, int x, int y) {
+    gate_.Run([this, button, x, y] { journey_->Live([this, button, x, y] { game_.FormMouseDown(button, x, y); }); });
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    // Keys reach the board whichever of the window's widgets has the focus; an open menu is a window of its own.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !isEnabled()) return false;
+    // The hint's mark goes at the next input.
+    hintMark_->hide();
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const auto key = GameKey(keyEvent->key());
+    if (!key) return false;
+    // After Alt, or Escape from a menu, the menu bar holds the focus; outside Edit mode the board takes it back.
+    // An open menu hands Left and Right on to the bar, to step to the next menu.
+    if (qobject_cast<QMenuBar*>(widget)) {
+        if (game_.Play().Mode() == ModeEdit || QApplication::activePopupWidget()) return false;
+        canvas_->setFocus();
+    }
+    FormKeyDown(*key, keyEvent->isAutoRepeat());
+    return true;
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Not a command of the player's: a note over the board stays.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) gate_.Run([this] { game_.RedrawBoard(); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!isEnabled()) return event->ignore();
+    if (gate_.Busy()) {
+        closeWanted_ = true;
+        return event->ignore();
+    }
+    if (!game_.SettleUnsavedEdits()) return event->ignore();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace vg::ui

@@ -1,0 +1,173 @@
+// The main window: the board, the palette row, the status bar and the menus; every event goes to the game.
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QMainWindow>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "board/BoardCanvas.h"
+#include "board/BoardPainter.h"
+#include "board/EditFeedbackLabel.h"
+#include "board/FrameDelay.h"
+#include "board/HintMark.h"
+#include "commands/CommandGate.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/RandomLabyrinthForm.h"
+#include "dialogs/TAboutForm.h"
+#include "dialogs/TSizeForm.h"
+#include "journey/Journey.h"
+#include "session/Game.h"
+#include "window/LevelsMenu.h"
+#include "window/StatusPanels.h"
+#include "window/ViewMenu.h"
+
+namespace vg::ui {
+
+class TMainForm : public QMainWindow, public GameWindow {
+    Q_OBJECT
+public:
+    // Without dialogs of its own the window asks through real Qt dialogs.
+    explicit TMainForm(std::unique_ptr<Dialogs> dialogs = nullptr);
+    ~TMainForm() override;
+
+    Game& GameState() { return game_; }
+    BoardCanvas& Canvas() { return *canvas_; }
+    StatusPanels& StatusBar1() { return *statusBar_; }
+    TSizeForm& SizeForm() { return *sizeForm_; }
+    TAboutForm& AboutForm() { return *aboutForm_; }
+    RandomLabyrinthForm& RandomForm() { return *randomForm_; }
+    QMenu& Levels1() { return levelsMenu_->Menu(); }
+    QPushButton& OKButton() { return *okButton_; }
+    EditFeedbackLabel& EditFeedback() { return *feedback_; }
+    QAction& Save1() { return *save1_; }
+    QAction& ShowSolution1() { return *showSolution1_; }
+    QAction& Redo1() { return levelsMenu_->Redo(); }
+    QAction& Hint1() { return levelsMenu_->Hint(); }
+    QAction& EscapeFromHere1() { return levelsMenu_->EscapeFromHere(); }
+    QMenuBar& MainMenu1() { return *menuBar(); }
+    Journey& JourneyState() { return *journey_; }
+    ViewMenu& View1() { return *view1_; }
+
+    // Called with the backing image after each animation frame has reached the screen.
+    void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
+    // The pause after each frame; the busy wait unless a test that plays thousands of moves needs none.
+    void SetFramePause(std::function<void()> pause) { framePause_ = std::move(pause); }
+
+    // GameWindow.
+    void RedrawBoard() override;
+    void RedrawCell(Cell cell) override;
+    void RedrawWallSlot(LatticePos slot) override;
+    void SlideSprite(Cell from, Cell to, Sprite sprite) override;
+    void SetStatusPanel(StatusPanel panel, const std::string& text) override;
+    void ShowHint(Cell cell) override;
+    void ShowNotice(const std::string& text) override;
+    void ShowMessage(const std::string& text) override { dialogs_->ShowMessage(text); }
+    void ShowError(const std::string& text) override { dialogs_->ShowError(text); }
+    bool AskOkCancel(const std::string& text, const std::string& caption) override {
+        return dialogs_->AskOkCancel(text, caption);
+    }
+    std::optional<std::string> AskOpenFileName() override { return dialogs_->AskOpenFileName(); }
+    std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
+    void EnableMenuItem(MenuItem item, bool enabled) override;
+    // The verdict is worked out once the events waiting are handled, so a burst of edits costs one solve.
+    void ShowEditFeedback(const EditVerdict& verdict) override;
+    SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
+
+    // Menu commands; those that reach the game wait for the one running (see CommandGate). New and Size ask
+    // about unsaved edits before the size dialog opens; Exit asks as the window closes.
+    void New1Click() { Size1Click(); }
+    void Open1Click() { RunGame(&Game::Open1Click); }
+    void Save1Click() { RunGame(&Game::Save1Click); }
+    void Exit1Click() { close(); }
+    void Size1Click() {
+        RunCommand([this] {
+            if (game_.SettleUnsavedEdits()) sizeForm_->Open();
+        });
+    }
+    void Edit1Click() { RunGame(&Game::Edit1Click); }
+    void Reset1Click() { RunGame(&Game::Restart); }
+    void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
+    void About1Click() { aboutForm_->Open(); }
+    // The Levels menu's game commands. In Edit mode Undo Move and Redo Move take back editing presses.
+    void UndoMove1Click();
+    void RedoMove1Click();
+    void Hint1Click() { RunGame(&Game::ShowHint); }
+    void EscapeFromHere1Click();
+    void RecordShortestEscape1Click() { RunGame(&Game::RecordShortestEscape); }
+    void RandomLabyrinth1Click();
+    // The solver's commands; no menu item, key or control invokes them.
+    void Solve1Click() { RunGame(&Game::Solve1Click); }
+    void ShowSolve1Click() { RunGame(&Game::ShowSolve1Click); }
+    void Modify1Click() { RunGame(&Game::Modify1Click); }
+
+    // The palette row and its OK button.
+    void ImExitClick() { ChooseTool(ToolExit); }
+    void ImMHClick() { ChooseTool(ToolMonster); }
+    void ImTClick() { ChooseTool(ToolHero); }
+    void OKButtonClick() { RunGame(&Game::OKButtonClick); }
+    void FrameSelectedTool();
+
+    // Input, in the game's terms; an auto-repeated key is dropped while a command runs.
+    void FormKeyDown(Key key, bool autoRepeat = false);
+    void FormMouseDown(MouseButton button, int x, int y);
+
+    // A labyrinth named on the command line, read as if chosen in the open dialog.
+    void OpenLabyrinthFile(const std::string& fileName) { RunGame(&Game::LoadLabyrinth, fileName); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // While a secondary window is open even the title bar's close is refused; during a command
+    // (a move, a replay) it takes effect once the command has ended.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A command of the player's, run through the gate and watched by the journey.
+    void RunCommand(const std::function<void()>& command) {
+        gate_.Run([this, command] { journey_->Command(command); });
+    }
+    template <typename Command, typename... Args>
+    void RunGame(Command command, Args... args) {
+        RunCommand([this, command, args...] { (game_.*command)(args...); });
+    }
+    void BuildMenus();
+    void SetWindowSize();
+    QSize WindowSizeAt(QSize client, int zoom) const;
+    void PaintPaletteRow();
+    void ChooseTool(EditTool tool);
+    std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
+    void CanvasPress(Qt::MouseButton button, QPoint pixel);
+    void CanvasRelease(Qt::MouseButton button, QPoint pixel);
+    // Shows whatever the painter has drawn since the last call.
+    void ShowPainted();
+
+    std::unique_ptr<Dialogs> dialogs_;
+    CommandGate gate_;
+    bool closeWanted_ = false;
+    Game game_{*this};
+    BoardCanvas* canvas_;
+    StatusPanels* statusBar_;
+    QPushButton* okButton_;
+    HintMark* hintMark_;
+    EditFeedbackLabel* feedback_;
+    EditVerdict pendingVerdict_;
+    BoardPainter painter_;
+    QAction* save1_ = nullptr;
+    QAction* showSolution1_ = nullptr;
+    QAction* about1_ = nullptr;
+    ViewMenu* view1_ = nullptr;
+    TSizeForm* sizeForm_ = nullptr;
+    TAboutForm* aboutForm_ = nullptr;
+    RandomLabyrinthForm* randomForm_ = nullptr;
+    std::optional<EditTool> pressedTool_;
+    std::function<void(const QImage&)> frameHook_;
+    std::function<void()> framePause_ = [] { FrameDelay(); };
+    std::unique_ptr<Journey> journey_;
+    LevelsMenu* levelsMenu_ = nullptr;
+};
+
+}  // namespace vg::ui

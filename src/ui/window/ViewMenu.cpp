@@ -1,0 +1,77 @@
+// The chosen zoom is what is remembered, not the one a large labyrinth forces, so a small one shows at it again.
+#include "window/ViewMenu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <utility>
+
+namespace vg::ui {
+
+namespace {
+
+const QString ZoomKey = QStringLiteral("view/zoom");
+
+bool IsZoom(int zoom) { return zoom >= MinZoom && zoom <= MaxZoom; }
+
+// A store that cannot be read, or holds something else, leaves the zoom at 1.
+int RememberedZoom(const SettingsStore& store) {
+    bool ok = false;
+    const int zoom = store.Value(ZoomKey).toInt(&ok);
+    return ok && IsZoom(zoom) ? zoom : MinZoom;
+}
+
+}  // namespace
+
+ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::function<void()> changed)
+    : QObject(&bar), store_(store), changed_(std::move(changed)), chosen_(RememberedZoom(store)) {
+    auto* menu = new QMenu(QStringLiteral("View"), &bar);
+    bar.insertMenu(before, menu);
+    zoomIn_ = menu->addAction(QStringLiteral("Zoom In"));
+    zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(zoomIn_, &QAction::triggered, this, [this] { Choose(zoom_ + 1); });
+    zoomOut_ = menu->addAction(QStringLiteral("Zoom Out"));
+    zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(zoomOut_, &QAction::triggered, this, [this] { Choose(zoom_ - 1); });
+    menu->addSeparator();
+    auto* group = new QActionGroup(menu);
+    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
+        QAction* step = menu->addAction(QStringLiteral("Zoom %1x").arg(zoom));
+        step->setCheckable(true);
+        step->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)));
+        group->addAction(step);
+        connect(step, &QAction::triggered, this, [this, zoom] { Choose(zoom); });
+        steps_[static_cast<std::size_t>(zoom - MinZoom)] = step;
+    }
+}
+
+int ViewMenu::Refit(const Fits& fits) {
+    zoom_ = MinZoom;
+    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
+        const bool fit = fits(zoom);
+        fits_[static_cast<std::size_t>(zoom - MinZoom)] = fit;
+        if (zoom <= chosen_ && fit) zoom_ = zoom;
+    }
+    UpdateActions();
+    return zoom_;
+}
+
+void ViewMenu::Choose(int zoom) {
+    if (!IsZoom(zoom)) return;
+    chosen_ = zoom;
+    // A store that cannot be written keeps the choice for this run only.
+    store_.SetValue(ZoomKey, zoom);
+    changed_();
+}
+
+void ViewMenu::UpdateActions() {
+    const auto fits = [this](int zoom) { return IsZoom(zoom) && fits_[static_cast<std::size_t>(zoom - MinZoom)]; };
+    // The smallest zoom stays on even where nothing fits: the window then keeps to the screen as best it can.
+    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
+        ZoomStep(zoom).setEnabled(zoom == MinZoom || fits(zoom));
+        ZoomStep(zoom).setChecked(zoom == zoom_);
+    }
+    zoomIn_->setEnabled(fits(zoom_ + 1));
+    zoomOut_->setEnabled(zoom_ > MinZoom);
+}
+
+}  // namespace vg::ui

@@ -1,0 +1,51 @@
+// The View menu: the zoom steps, with those that would not fit the screen disabled, and the zoom the player
+// chose, remembered between runs.
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+#include <array>
+#include <functional>
+
+#include "board/BoardScale.h"
+#include "settings/SettingsStore.h"
+
+namespace vg::ui {
+
+class ViewMenu : public QObject {
+    Q_OBJECT
+public:
+    using Fits = std::function<bool(int zoom)>;
+
+    // The menu goes into the bar before `before`; the choice is kept in `store`; `changed` redraws the window
+    // after a new choice.
+    ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::function<void()> changed);
+
+    // The zoom the board is shown at: the chosen one, or the largest smaller one that fits (1 at least).
+    int Zoom() const { return zoom_; }
+    // The zoom last chosen, the one remembered.
+    int ChosenZoom() const { return chosen_; }
+    // Learns which zooms fit the window as it now is; the menu follows. Returns the zoom to show.
+    int Refit(const Fits& fits);
+    // Chooses a zoom from 1 to 4 as the menu does, remembers it and redraws; where it does not fit, the
+    // board is shown at the largest zoom that does until a smaller labyrinth comes.
+    void Choose(int zoom);
+
+    QAction& ZoomIn() const { return *zoomIn_; }
+    QAction& ZoomOut() const { return *zoomOut_; }
+    QAction& ZoomStep(int zoom) const { return *steps_[static_cast<std::size_t>(zoom - MinZoom)]; }
+
+private:
+    void UpdateActions();
+
+    SettingsStore& store_;
+    std::function<void()> changed_;
+    QAction* zoomIn_;
+    QAction* zoomOut_;
+    std::array<QAction*, MaxZoom - MinZoom + 1> steps_{};
+    std::array<bool, MaxZoom - MinZoom + 1> fits_{};
+    int chosen_;
+    int zoom_ = MinZoom;
+};
+
+}  // namespace vg::ui
