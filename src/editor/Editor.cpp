@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "editor/EditFeedback.h"
 #include "editor/HitTest.h"
 #include "model/PieceScans.h"
 
@@ -90,5 +91,9 @@ std::optional<std::string> MissingPiece(const Lattice& board, Dimensions dims) {
     if (absent(CellMonster)) return "From who run away?";
     return std::nullopt;
 }
+
+std::string Editor::Feedback(const Lattice& board, Dimensions dims) { return EditFeedback(board, dims, workspace_); }
+
+bool Editor::Escapes(const Lattice& board, Dimensions dims) { return workspace_.Solve(board, dims).escaped; }
 
 }  // namespace vg

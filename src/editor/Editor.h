@@ -9,6 +9,7 @@
 #include "editor/EditRedraw.h"
 #include "model/Geometry.h"
 #include "model/Lattice.h"
+#include "solver/Solver.h"
 
 namespace vg {
 
@@ -30,9 +31,15 @@ public:
     bool UndoEdit(Lattice& board, const RedrawEdit& redraw) { return history_.Undo(board, redraw); }
     bool RedoEdit(Lattice& board, const RedrawEdit& redraw) { return history_.Redo(board, redraw); }
 
+    // The verdict shown while editing, and whether the board has an escape, as OK asks; both searches keep
+    // their memory from one edit to the next.
+    std::string Feedback(const Lattice& board, Dimensions dims);
+    bool Escapes(const Lattice& board, Dimensions dims);
+
 private:
     EditTool tool_ = ToolNone;
     EditHistory history_;
+    SolverWorkspace workspace_;
 };
 
 // What OK finds missing, first the hero, then the exit, then the monster (whole-grid scan); nullopt

@@ -8,42 +8,56 @@ RecordingCase FileRecord::CaseFor(int escapeMoves) const {
     // While a solution is held only a strictly shorter escape is offered, stored or not, so that a
     // cancelled or failed save never lets a longer escape replace the one held. The comparison is
     // against the stated length.
-    if (hasSolution_ && escapeMoves >= solutionLength_) return RecordingCase::Nothing;
-    if (!labyrinthStored_) return RecordingCase::LabyrinthAndSolution;
-    return hasSolution_ ? RecordingCase::BetterSolution : RecordingCase::FirstSolution;
+    if (facts_.hasSolution && escapeMoves >= facts_.solutionLength) return RecordingCase::Nothing;
+    if (!facts_.labyrinthStored) return RecordingCase::LabyrinthAndSolution;
+    return facts_.hasSolution ? RecordingCase::BetterSolution : RecordingCase::FirstSolution;
 }
 
 void FileRecord::TakeOverSolution(MoveList&& moves) {
-    solution_ = std::move(moves);
-    solutionLength_ = solution_.CountMoves();
+    facts_.solution = std::move(moves);
+    facts_.solutionLength = facts_.solution.CountMoves();
 }
 
 void FileRecord::ReadSolution(int statedLength, MoveList moves) {
-    hasSolution_ = true;
-    solutionLength_ = statedLength;
-    solution_ = std::move(moves);
+    facts_.hasSolution = true;
+    facts_.solutionLength = statedLength;
+    facts_.solution = std::move(moves);
 }
 
 void FileRecord::ReadNoSolution() {
-    hasSolution_ = false;
-    solutionLength_ = -1;
+    facts_.hasSolution = false;
+    facts_.solutionLength = -1;
 }
 
 void FileRecord::Read(const std::string& fileName) {
-    labyrinthStored_ = true;
-    fileSource_ = FileSourceOpen;
-    fileName_ = fileName;
+    facts_.labyrinthStored = true;
+    facts_.fileSource = FileSourceOpen;
+    facts_.fileName = fileName;
 }
 
 void FileRecord::Written(const std::string& fileName, FileSource source) {
-    labyrinthStored_ = true;
-    fileSource_ = source;
-    fileName_ = fileName;
+    facts_.labyrinthStored = true;
+    facts_.fileSource = source;
+    facts_.fileName = fileName;
+    unsavedEdits_ = false;
+}
+
+void FileRecord::Begin() {
+    setAside_.reset();
+    unsavedEdits_ = false;
 }
 
 void FileRecord::Forget() {
-    labyrinthStored_ = false;
-    hasSolution_ = false;
+    facts_.labyrinthStored = false;
+    facts_.hasSolution = false;
+}
+
+bool FileRecord::FinishEditing(bool boardChanged) {
+    unsavedEdits_ = unsavedEdits_ || boardChanged;
+    const bool restored = setAside_ && !boardChanged;
+    if (restored) facts_ = *setAside_;
+    setAside_.reset();
+    return restored;
 }
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/MoveList.h"
@@ -19,42 +20,58 @@ enum class RecordingCase {
     Nothing,
 };
 
+// What is known of the labyrinth's file and its solution: a value, so that Edit can set it aside.
+struct FileFacts {
+    MoveList solution;
+    int solutionLength = -1;
+    bool hasSolution = false;
+    bool labyrinthStored = false;
+    FileSource fileSource = FileSourceNone;
+    std::string fileName;
+};
+
 class FileRecord {
 public:
-    const MoveList& Solution() const { return solution_; }
-    bool HasSolution() const { return hasSolution_; }
+    const MoveList& Solution() const { return facts_.solution; }
+    bool HasSolution() const { return facts_.hasSolution; }
     // As stated by the file it came from, or the moves counted when recorded; -1 without a solution.
-    int SolutionLength() const { return solutionLength_; }
-    bool LabyrinthStored() const { return labyrinthStored_; }
-    FileSource Source() const { return fileSource_; }
+    int SolutionLength() const { return facts_.solutionLength; }
+    bool LabyrinthStored() const { return facts_.labyrinthStored; }
+    FileSource Source() const { return facts_.fileSource; }
     // The file last actually read or written: where a save without the dialog goes.
-    const std::string& FileName() const { return fileName_; }
+    const std::string& FileName() const { return facts_.fileName; }
     // What a save writes as the solution: nothing while none counts.
-    const MoveList* SolutionToSave() const { return hasSolution_ ? &solution_ : nullptr; }
+    const MoveList* SolutionToSave() const { return facts_.hasSolution ? &facts_.solution : nullptr; }
 
     RecordingCase CaseFor(int escapeMoves) const;
 
     // The escaping moves become the solution; nothing is copied.
     void TakeOverSolution(MoveList&& moves);
-    void SetHasSolution() { hasSolution_ = true; }
+    void SetHasSolution() { facts_.hasSolution = true; }
 
     // A read file's solution, stated length and letters; without one the old list stays in memory,
     // unread.
     void ReadSolution(int statedLength, MoveList moves);
     void ReadNoSolution();
     void Read(const std::string& fileName);
+    // The stored board is in the file now, edits included.
     void Written(const std::string& fileName, FileSource source);
 
+    // A labyrinth read, generated or begun afresh: nothing set aside, nothing unsaved.
+    void Begin();
     // Editing or a new labyrinth: neither stored nor solved any more.
     void Forget();
+    // Edit sets the record aside before it forgets; OK brings it back when the board came out unchanged,
+    // and otherwise counts the edits as unsaved. True when the record came back.
+    void SetAsideForEditing() { setAside_ = facts_; }
+    bool FinishEditing(bool boardChanged);
+    // Committed edits not yet written to a file.
+    bool HasUnsavedEdits() const { return unsavedEdits_; }
 
 private:
-    MoveList solution_;
-    int solutionLength_ = -1;
-    bool hasSolution_ = false;
-    bool labyrinthStored_ = false;
-    FileSource fileSource_ = FileSourceNone;
-    std::string fileName_;
+    FileFacts facts_;
+    std::optional<FileFacts> setAside_;
+    bool unsavedEdits_ = false;
 };
 
 }  // namespace vg

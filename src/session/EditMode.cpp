@@ -13,7 +13,7 @@ const std::string NoEscapeCaption = "Vantor and Grusvald";
 
 void Game::Edit1Click() {
     // Edit pressed again while editing drops the edits, not what the first Edit set aside.
-    if (play_.Mode() != ModeEdit) recordBeforeEdit_ = record_;
+    if (play_.Mode() != ModeEdit) record_.SetAsideForEditing();
     play_.SetMode(ModeEdit);
     play_.ClearMoves();
     play_.RestoreBoard();
@@ -45,7 +45,7 @@ RedrawEdit Game::EditRedrawer() {
 }
 
 void Game::ShowEditFeedback() {
-    window_.ShowEditFeedback([this] { return EditFeedback(play_.Board(), play_.Dims(), editSolver_); });
+    window_.ShowEditFeedback([this] { return editor_.Feedback(play_.Board(), play_.Dims()); });
 }
 
 void Game::OKButtonClick() { CommitEdits(); }
@@ -56,16 +56,11 @@ bool Game::CommitEdits() {
         return false;
     }
     if (!EscapesOrPlayAnyway()) return false;
-    const bool changed = play_.BoardEdited();
-    unsavedEdits_ = unsavedEdits_ || changed;
+    const bool restored = record_.FinishEditing(play_.BoardEdited());
     play_.CommitBoard();
     play_.SetMode(ModePlay);
     window_.EnableMenuItem(MenuItem::Save1, true);
-    if (recordBeforeEdit_ && !changed) {
-        record_ = *recordBeforeEdit_;
-        window_.EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
-    }
-    recordBeforeEdit_.reset();
+    if (restored) window_.EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
     RedrawBoard();
     return true;
 }
@@ -73,7 +68,7 @@ bool Game::CommitEdits() {
 // A board the solver refuses (several exits read from a file) is not questioned: it may still be played.
 bool Game::EscapesOrPlayAnyway() {
     const Lattice& board = play_.Board();
-    if (RefuseUnsolvable(board, play_.Dims()) || editSolver_.Solve(board, play_.Dims()).escaped) return true;
+    if (RefuseUnsolvable(board, play_.Dims()) || editor_.Escapes(board, play_.Dims())) return true;
     return window_.AskOkCancel(NoEscapeText, NoEscapeCaption);
 }
 

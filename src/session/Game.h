@@ -88,12 +88,12 @@ public:
     void FormKeyDown(Key key);
     void FormMouseDown(MouseButton button, int x, int y);
 
-    // Solver.
+    // Solver: the original game's solver commands, which no menu item, key or control invokes.
     void CopyToSolverBoard(const Lattice& lattice, Dimensions dims) { solver_.CopyToSolverBoard(lattice, dims); }
     int SolveLabyrinth(bool show);
     void Solve1Click();
     void ShowSolve1Click();
-    void Modify1Click() { CopyToSolverBoard(play_.StoredBoard(), play_.Dims()); }
+    void Modify1Click();
 
 private:
     void MonsterReply(const Turn& turn, ReplayMode replay);
@@ -120,11 +120,6 @@ private:
     FileRecord record_;
     Editor editor_;
     SolverState solver_;
-    // What Edit cleared, restored by an OK that finds the board unchanged.
-    std::optional<FileRecord> recordBeforeEdit_;
-    bool unsavedEdits_ = false;  // committed edits since the labyrinth was last read, written or begun
-    // The verdicts' and OK's searches, which keep their memory from one edit to the next.
-    SolverWorkspace editSolver_;
 };
 
 }  // namespace vg

@@ -57,7 +57,6 @@ bool Game::SaveLabyrinth(bool askName) {
         return false;
     }
     record_.Written(target, askName ? FileSourceSave : record_.Source());
-    unsavedEdits_ = false;
     return true;
 }
 

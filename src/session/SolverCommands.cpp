@@ -1,4 +1,5 @@
-// The solver's commands on the game: the search from the stored board with its two boxes, the path replay.
+// The solver's commands, which exist without a caller because the original game carries its solver unbound: the
+// search from the stored board with its two boxes, the path replay, the copy to the solver board.
 #include <string>
 
 #include "session/Game.h"
@@ -41,5 +42,7 @@ void Game::ShowSolve1Click() {
     window_.ShowMessage(std::to_string(solver_.Path().CountMoves()));
     ReplayMoves(solver_.Path());
 }
+
+void Game::Modify1Click() { CopyToSolverBoard(play_.StoredBoard(), play_.Dims()); }
 
 }  // namespace vg

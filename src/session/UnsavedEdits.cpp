@@ -3,7 +3,9 @@
 
 namespace vg {
 
-bool Game::HasUnsavedEdits() const { return unsavedEdits_ || (play_.Mode() == ModeEdit && play_.BoardEdited()); }
+bool Game::HasUnsavedEdits() const {
+    return record_.HasUnsavedEdits() || (play_.Mode() == ModeEdit && play_.BoardEdited());
+}
 
 bool Game::SettleUnsavedEdits() {
     if (!HasUnsavedEdits()) return true;
@@ -17,9 +19,6 @@ bool Game::SettleUnsavedEdits() {
     return SaveLabyrinth(true);
 }
 
-void Game::BeginLabyrinth() {
-    recordBeforeEdit_.reset();
-    unsavedEdits_ = false;
-}
+void Game::BeginLabyrinth() { record_.Begin(); }
 
 }  // namespace vg

@@ -1,4 +1,5 @@
-// The game's solver part: its private copy of a board, and the path of the last solve.
+// The game's solver part: its private copy of a board, and the path of the last solve. The original game's solver
+// commands use it, and nothing else does.
 #pragma once
 
 #include <optional>

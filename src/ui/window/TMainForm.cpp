@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <array>
 #include <utility>
 
 #include "board/Fonts.h"
@@ -21,28 +20,12 @@ namespace vg::ui {
 
 namespace {
 
-constexpr int PaletteRowHeight = 20;
 const QPoint InitialPosition(289, 114);
-
-struct PaletteEntry {
-    EditTool tool;
-    int left;
-    QImage Pictures::*picture;
-};
-
-// From the left: exit, monster, hero.
-constexpr std::array<PaletteEntry, 3> Palette{{
-    {ToolExit, 1, &Pictures::ImExit},
-    {ToolMonster, 21, &Pictures::ImMH},
-    {ToolHero, 41, &Pictures::ImT},
-}};
-
-int PaletteTop(Dimensions dims) { return CellPitch * dims.rowCount + 1; }
 
 // The board with the walls of its outermost lines, and the palette row below it in Edit mode.
 QSize ClientSize(Dimensions dims, GameMode mode) {
     const int boardHeight = CellPitch * dims.rowCount + 2;
-    return {CellPitch * dims.colCount + 2, boardHeight + (mode == ModeEdit ? PaletteRowHeight : 0)};
+    return {CellPitch * dims.colCount + 2, boardHeight + (mode == ModeEdit ? PaletteRow::Height : 0)};
 }
 
 std::optional<Key> GameKey(int qtKey) {
@@ -79,10 +62,9 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this, InstalledPackFolder())),
       canvas_(new BoardCanvas(this)),
       statusBar_(new StatusPanels(this)),
-      okButton_(new QPushButton(QStringLiteral("OK"), canvas_)),
       hintMark_(new HintMark(canvas_)),
-      feedback_(new EditFeedbackLabel(canvas_)),
-      painter_(canvas_->Image(), BoardPictures()) {
+      painter_(canvas_->Image(), BoardPictures()),
+      palette_(*canvas_, painter_) {
     setWindowTitle(QStringLiteral("Vantor and Grusvald"));
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
     setFont(WindowFont());
@@ -98,10 +80,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
     canvas_->SetRatioChangeHandler([this] { game_.RedrawBoard(); });
-    okButton_->setFocusPolicy(Qt::NoFocus);
-    okButton_->hide();
-    feedback_->hide();
-    connect(okButton_, &QPushButton::clicked, this, &TMainForm::OKButtonClick);
+    connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
     levelsMenu_ =
         new LevelsMenu(*this, *journey_,
@@ -151,7 +130,7 @@ void TMainForm::BuildMenus() {
 void TMainForm::RedrawBoard() {
     SetWindowSize();
     painter_.PaintBoard(game_.Play().Board(), game_.Play().Dims());
-    PaintPaletteRow();
+    palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     FrameSelectedTool();
     ShowPainted();
 }
@@ -170,33 +149,9 @@ QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
     return {shown.width(), menuHeight + shown.height() + StatusPanels::BarHeight};
 }
 
-void TMainForm::PaintPaletteRow() {
-    if (game_.Play().Mode() != ModeEdit) {
-        feedback_->hide();
-        return okButton_->hide();
-    }
-    const Dimensions dims = game_.Play().Dims();
-    const BoardScale scale = canvas_->Scale();
-    const int okLeft = CellPitch * dims.colCount - 39;
-    okButton_->setGeometry(scale.ToLogical(QRect(okLeft, PaletteTop(dims), 40, 20)));
-    okButton_->setFont(WindowFont(scale.LogicalPixels()));
-    okButton_->show();
-    // From just right of the last palette picture to just left of OK, at the board's zoom.
-    const int feedbackLeft = Palette.back().left + CellPitch + 2;
-    feedback_->setGeometry(
-        scale.ToLogical(QRect(feedbackLeft, PaletteTop(dims), okLeft - 2 - feedbackLeft, PaletteRowHeight)));
-    feedback_->setFont(WindowFont(scale.LogicalPixels()));
-    feedback_->show();
-}
-
 void TMainForm::FrameSelectedTool() {
     if (game_.Play().Mode() != ModeEdit) return;
-    const int top = PaletteTop(game_.Play().Dims());
-    for (const PaletteEntry& entry : Palette) painter_.DrawPicture(BoardPictures().*entry.picture, {entry.left, top});
-    for (const PaletteEntry& entry : Palette) {
-        // One pixel short of the picture's bottom row.
-        if (entry.tool == game_.Editing().Tool()) painter_.FrameRect(QRect(entry.left, top, CellPitch, CellPitch - 1));
-    }
+    palette_.Paint(game_.Play().Dims(), game_.Editing().Tool());
     ShowPainted();
 }
 
@@ -253,19 +208,16 @@ void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
 
 void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
     if (!pendingVerdict_) {
-        QTimer::singleShot(
-            0, this, [this] { feedback_->SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})())); });
+        QTimer::singleShot(0, this, [this] {
+            palette_.Feedback().SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})()));
+        });
     }
     pendingVerdict_ = verdict;
 }
 
 std::optional<EditTool> TMainForm::PaletteToolAt(QPoint pixel) const {
     if (game_.Play().Mode() != ModeEdit) return std::nullopt;
-    const int top = PaletteTop(game_.Play().Dims());
-    for (const PaletteEntry& entry : Palette) {
-        if (QRect(entry.left, top, CellPitch, CellPitch).contains(pixel)) return entry.tool;
-    }
-    return std::nullopt;
+    return palette_.ToolAt(game_.Play().Dims(), pixel);
 }
 
 void TMainForm::CanvasPress(Qt::MouseButton button, QPoint pixel) {

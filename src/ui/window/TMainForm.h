@@ -11,7 +11,6 @@
 
 #include "board/BoardCanvas.h"
 #include "board/BoardPainter.h"
-#include "board/EditFeedbackLabel.h"
 #include "board/FrameDelay.h"
 #include "board/HintMark.h"
 #include "commands/CommandGate.h"
@@ -22,6 +21,7 @@
 #include "journey/Journey.h"
 #include "session/Game.h"
 #include "window/LevelsMenu.h"
+#include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
 #include "window/ViewMenu.h"
 
@@ -41,8 +41,8 @@ public:
     TAboutForm& AboutForm() { return *aboutForm_; }
     RandomLabyrinthForm& RandomForm() { return *randomForm_; }
     QMenu& Levels1() { return levelsMenu_->Menu(); }
-    QPushButton& OKButton() { return *okButton_; }
-    EditFeedbackLabel& EditFeedback() { return *feedback_; }
+    QPushButton& OKButton() { return palette_.OKButton(); }
+    EditFeedbackLabel& EditFeedback() { return palette_.Feedback(); }
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
     QAction& Redo1() { return levelsMenu_->Redo(); }
@@ -99,10 +99,10 @@ public:
     void EscapeFromHere1Click();
     void RecordShortestEscape1Click() { RunGame(&Game::RecordShortestEscape); }
     void RandomLabyrinth1Click();
-    // The solver's commands; no menu item, key or control invokes them.
-    void Solve1Click() { RunGame(&Game::Solve1Click); }
-    void ShowSolve1Click() { RunGame(&Game::ShowSolve1Click); }
-    void Modify1Click() { RunGame(&Game::Modify1Click); }
+    // The solver's commands (window/SolverHandlers.cpp).
+    void Solve1Click();
+    void ShowSolve1Click();
+    void Modify1Click();
 
     // The palette row and its OK button.
     void ImExitClick() { ChooseTool(ToolExit); }
@@ -137,7 +137,6 @@ private:
     void BuildMenus();
     void SetWindowSize();
     QSize WindowSizeAt(QSize client, int zoom) const;
-    void PaintPaletteRow();
     void ChooseTool(EditTool tool);
     std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
     void CanvasPress(Qt::MouseButton button, QPoint pixel);
@@ -151,11 +150,10 @@ private:
     Game game_{*this};
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
-    QPushButton* okButton_;
     HintMark* hintMark_;
-    EditFeedbackLabel* feedback_;
-    EditVerdict pendingVerdict_;
     BoardPainter painter_;
+    PaletteRow palette_;
+    EditVerdict pendingVerdict_;
     QAction* save1_ = nullptr;
     QAction* showSolution1_ = nullptr;
     QAction* about1_ = nullptr;

@@ -1,4 +1,4 @@
-#include "board/EditFeedbackLabel.h"
+#include "window/EditFeedbackLabel.h"
 
 #include <QResizeEvent>
 
