@@ -76,8 +76,8 @@ void Game::StartNewLabyrinth(int interiorRows, int interiorCols) {
     play_.SetMode(ModeEdit);
     EnableMenuItems(false, false);
     record_.Forget();
-    BeginLabyrinth();
     play_.NewEmptyBoard(FromInterior(interiorRows, interiorCols));
+    BeginLabyrinth();
     editor_.BeginEditing();
     RedrawBoard();
     ShowEditFeedback();

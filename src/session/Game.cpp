@@ -8,9 +8,9 @@ void Game::Start() {
     play_.SetMode(ModePlay);
     EnableMenuItems(false, false);
     record_ = FileRecord{};
-    BeginLabyrinth();
     play_.MutableHistory().ClearMoves();
     play_.NewEmptyBoard(Dimensions{7, 7});
+    BeginLabyrinth();
     RedrawBoard();
 }
 

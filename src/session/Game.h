@@ -109,8 +109,9 @@ private:
     bool EscapesOrPlayAnyway();
     void ShowEditFeedback();
     RedrawEdit EditRedrawer();
-    // The labyrinth is new, read or written: nothing to restore, nothing unsaved.
-    void BeginLabyrinth();
+    // A labyrinth read from `fileName`, or new, sized or generated (an empty name): nothing to restore,
+    // nothing unsaved, and the window is told.
+    void BeginLabyrinth(const std::string& fileName = {});
     void WriteMoveCount();
     void EnableMenuItems(bool saveEnabled, bool showSolutionEnabled);
     void RedrawPieceCells(const Pieces& pieces);

@@ -52,6 +52,10 @@ public:
     virtual void ShowEditFeedback(const EditVerdict& verdict) = 0;
     // "Save changes?" before unsaved edits would be lost.
     virtual SaveChangesAnswer AskSaveChanges() = 0;
+
+    // A labyrinth begins: read from the file `fileName`, or new, sized or generated (an empty name). What the
+    // window keeps of the labyrinth before (help given, its place in a folder) starts afresh.
+    virtual void LabyrinthBegun(const std::string& fileName) = 0;
 };
 
 }  // namespace vg

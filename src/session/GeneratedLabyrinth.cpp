@@ -9,8 +9,8 @@ void Game::OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveLis
     record_ = FileRecord{};
     record_.TakeOverSolution(std::move(solution));
     record_.SetHasSolution();
-    BeginLabyrinth();
     play_.StartFrom(board, dims);
+    BeginLabyrinth();
     EnableMenuItems(true, true);
     RedrawBoard();
 }

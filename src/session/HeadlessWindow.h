@@ -23,6 +23,7 @@ public:
     void EnableMenuItem(MenuItem, bool) override {}
     void ShowEditFeedback(const EditVerdict&) override {}
     SaveChangesAnswer AskSaveChanges() override { return SaveChangesAnswer::Cancel; }
+    void LabyrinthBegun(const std::string&) override {}
 };
 
 }  // namespace vg

@@ -35,7 +35,7 @@ bool Game::LoadLabyrinth(const std::string& fileName) {
     play_.StartFrom(file.board, file.dims);
     window_.EnableMenuItem(MenuItem::Save1, true);
     record_.Read(fileName);
-    BeginLabyrinth();
+    BeginLabyrinth(fileName);
     RedrawBoard();
     return true;
 }

@@ -19,6 +19,9 @@ bool Game::SettleUnsavedEdits() {
     return SaveLabyrinth(true);
 }
 
-void Game::BeginLabyrinth() { record_.Begin(); }
+void Game::BeginLabyrinth(const std::string& fileName) {
+    record_.Begin();
+    window_.LabyrinthBegun(fileName);
+}
 
 }  // namespace vg

@@ -27,6 +27,8 @@ public:
     // changed, and the last one, worked out only when a test reads it.
     int feedbackCount = 0;
     EditVerdict lastVerdict;
+    // Apart from `calls` too: the file name of every labyrinth begun, empty for one without a file.
+    std::vector<std::string> begun;
     // Answers to "Save changes?"; an empty queue answers Cancel.
     std::deque<SaveChangesAnswer> saveChangesAnswers;
 
@@ -72,6 +74,8 @@ public:
         calls.push_back("AskSaveChanges");
         return Next(saveChangesAnswers, SaveChangesAnswer::Cancel);
     }
+
+    void LabyrinthBegun(const std::string& fileName) override { begun.push_back(fileName); }
 
     // The calls recorded since the last Take, and a fresh start.
     std::vector<std::string> Take() { return std::exchange(calls, {}); }

@@ -55,7 +55,7 @@ TEST_F(LevelsWindowTest, ProgressFollowsTheContentAcrossARestartRenamesAndCopies
 
 TEST_F(LevelsWindowTest, EnterOpensTheCurrentRowAsFileOpenDoes) {
     showFolder();
-    journey().OpenLevelsWindow();
+    form->LevelsWindow1Click();
     LevelsWindow& window = journey().Levels();
     ASSERT_TRUE(window.isVisible());
     ASSERT_EQ(window.Folder().toStdString(), levels.Path().string()) << "the folder last shown";
@@ -70,7 +70,7 @@ TEST_F(LevelsWindowTest, EnterOpensTheCurrentRowAsFileOpenDoes) {
     EXPECT_FALSE(form->ShowSolution1().isEnabled());
     EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "no");
 
-    journey().OpenLevelsWindow();
+    form->LevelsWindow1Click();
     EXPECT_EQ(table().currentRow(), 1) << "the current labyrinth is selected";
     const QPoint firstRow = table().visualItemRect(table().item(0, 0)).center();
     // A double click as the platform delivers it: a click, then the second press as a double click.
@@ -87,7 +87,7 @@ TEST_F(LevelsWindowTest, AnUnreadableRowShowsTheErrorThatFileOpenShows) {
     ASSERT_EQ(openError.rfind("Error ", 0), 0u) << openError;
     script.shown.clear();
     showFolder();
-    journey().OpenLevelsWindow();
+    form->LevelsWindow1Click();
     table().setCurrentCell(2, 0);
     QTest::keyClick(&table(), Qt::Key_Return);
     EXPECT_EQ(script.shown, std::vector<std::string>{openError});

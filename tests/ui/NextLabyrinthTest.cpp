@@ -25,25 +25,26 @@ protected:
 TEST_F(NextLabyrinth, WalksTheFolderInNameOrderAndTellsAtBothEnds) {
     open(first);
     script.shown.clear();
-    journey().PreviousLabyrinth();
+    form->PreviousLabyrinth1Click();
     EXPECT_EQ(current(), first);
     EXPECT_EQ(notice(), "This is the first labyrinth of the folder.");
     const struct {
-        void (Journey::*command)();
+        void (TMainForm::*command)();
         QString expected;
     } steps[] = {
-        {&Journey::NextLabyrinth, second},     {&Journey::NextLabyrinth, third},     {&Journey::NextLabyrinth, third},
-        {&Journey::PreviousLabyrinth, second}, {&Journey::PreviousLabyrinth, first},
+        {&TMainForm::NextLabyrinth1Click, second},    {&TMainForm::NextLabyrinth1Click, third},
+        {&TMainForm::NextLabyrinth1Click, third},     {&TMainForm::PreviousLabyrinth1Click, second},
+        {&TMainForm::PreviousLabyrinth1Click, first},
     };
     for (const auto& step : steps) {
-        (journey().*step.command)();
+        ((*form).*step.command)();
         EXPECT_EQ(current(), step.expected);
         EXPECT_EQ(game().Play().Mode(), ModePlay);
     }
     EXPECT_EQ(script.shown, std::vector<std::string>{}) << "the broken file is never opened";
-    journey().NextLabyrinth();
-    journey().NextLabyrinth();
-    journey().NextLabyrinth();
+    form->NextLabyrinth1Click();
+    form->NextLabyrinth1Click();
+    form->NextLabyrinth1Click();
     EXPECT_EQ(notice(), "This is the last labyrinth of the folder.");
 }
 
@@ -72,14 +73,14 @@ TEST_F(NextLabyrinth, ContinueOpensThePacksFirstUnsolvedLabyrinth) {
     QFile::copy(third, pack + "03.lbr");
     const WorkingDirectory inWork(workPath);
 
-    journey().Continue();
+    form->Continue1Click();
     EXPECT_EQ(current(), pack + "01.lbr");
     keys({Qt::Key_Left, Qt::Key_Up});  // solved
     ASSERT_EQ(game().Play().Mode(), ModeExit);
-    journey().Continue();
+    form->Continue1Click();
     EXPECT_EQ(current(), pack + "02.lbr");
     Start();
-    journey().Continue();
+    form->Continue1Click();
     EXPECT_EQ(current(), pack + "02.lbr") << "and so after a restart";
 }
 

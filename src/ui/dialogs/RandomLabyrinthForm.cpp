@@ -40,9 +40,9 @@ QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value) {
 
 }  // namespace
 
-RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Game& game)
+RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     : QDialog(mainWindow),
-      game_(game),
+      open_(std::move(open)),
       controls_{SpinBox(this, 5, MaxInteriorSize, 10),
                 SpinBox(this, 5, MaxInteriorSize, 10),
                 new QComboBox(this),
@@ -202,7 +202,7 @@ void RandomLabyrinthForm::Finished(std::optional<GeneratedLabyrinth> found) {
     }
     controls_.progress->setValue(controls_.progress->maximum());
     accept();
-    game_.OpenGeneratedLabyrinth(found->board, found->dims, std::move(found->solution));
+    open_(std::move(*found));
 }
 
 void RandomLabyrinthForm::AbandonJob() {

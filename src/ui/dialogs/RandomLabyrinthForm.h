@@ -9,18 +9,21 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <stop_token>
 
 #include "levels/LabyrinthGenerator.h"
-#include "session/Game.h"
 
 namespace vg::ui {
 
 class RandomLabyrinthForm : public QDialog {
     Q_OBJECT
 public:
-    RandomLabyrinthForm(QWidget* mainWindow, Game& game);
+    // A labyrinth found is handed to `open`.
+    using Open = std::function<void(GeneratedLabyrinth)>;
+
+    RandomLabyrinthForm(QWidget* mainWindow, Open open);
     ~RandomLabyrinthForm() override;
 
     // The dialog's controls, for the tests that fill them in.
@@ -67,7 +70,7 @@ private:
     void SetInputsEnabled(bool enabled);
     void AbandonJob();
 
-    Game& game_;
+    Open open_;
     Controls controls_;
     std::shared_ptr<Job> job_;
 };

@@ -28,8 +28,8 @@ QLabel* StaticText(QWidget* parent, const QString& caption, QRect geometry) {
 
 }  // namespace
 
-TSizeForm::TSizeForm(QWidget* mainWindow, Game& game)
-    : SecondaryWindow(mainWindow, QStringLiteral("Size"), QSize(104, 74)), game_(game) {
+TSizeForm::TSizeForm(QWidget* mainWindow, const Game& game, StartNew startNew)
+    : SecondaryWindow(mainWindow, QStringLiteral("Size"), QSize(104, 74)), game_(game), startNew_(std::move(startNew)) {
     setFont(WindowFont());
     ok_ = new QPushButton(QStringLiteral("Ok"), this);
     ok_->setGeometry(2, 53, 51, 20);
@@ -65,7 +65,7 @@ void TSizeForm::Button1Click() {
     const int rows = rows_->value();
     const int cols = cols_->value();
     close();
-    game_.StartNewLabyrinth(rows, cols);
+    startNew_(rows, cols);
 }
 
 }  // namespace vg::ui

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
 
 #include "dialogs/SecondaryWindow.h"
 #include "session/Game.h"
@@ -14,7 +15,10 @@ class TSizeForm : public SecondaryWindow {
 public:
     static constexpr int MinInterior = 5;
 
-    TSizeForm(QWidget* mainWindow, Game& game);
+    // Ok hands the size to `startNew`; the dialog opens on the size of `game`'s labyrinth.
+    using StartNew = std::function<void(int interiorRows, int interiorCols)>;
+
+    TSizeForm(QWidget* mainWindow, const Game& game, StartNew startNew);
 
     QSpinBox& CSR() const { return *rows_; }
     QSpinBox& CSC() const { return *cols_; }
@@ -29,7 +33,8 @@ protected:
     void EnterPressed() override { Button1Click(); }
 
 private:
-    Game& game_;
+    const Game& game_;
+    StartNew startNew_;
     QSpinBox* rows_;
     QSpinBox* cols_;
     QPushButton* ok_;

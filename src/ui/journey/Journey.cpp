@@ -28,15 +28,13 @@ Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messa
       recent_(store_),
       notice_(new BoardNotice(&canvas)),
       levels_(new LevelsWindow(&window, progress_)),
-      howToPlay_(new HowToPlay(&window)) {
-    connect(levels_, &LevelsWindow::OpenRequested, this, &Journey::Open);
-}
+      howToPlay_(new HowToPlay(&window)) {}
 
 void Journey::Watch(const std::function<void()>& action, Input input) {
     notice_->hide();
-    const Before before{game_.Play().Mode(), game_.Play().History().CountMoves(), game_.Record().FileName()};
+    const Before before{game_.Play().Mode(), game_.Play().History().CountMoves()};
     action();
-    NoteFileChange(before);
+    NoteWrite();
     if (input == Input::Live) NoteGameEnd(before);
     // A game taken back to its start (a restart, the last undo) has had no help yet.
     if (before.moves > 0 && game_.Play().History().CountMoves() == 0 && game_.Play().Mode() == ModePlay) {
@@ -51,13 +49,28 @@ void Journey::NoteHint() {
 
 void Journey::Tell(const QString& text) { notice_->Show(text); }
 
-void Journey::NoteFileChange(const Before& before) {
-    if (game_.Record().FileName() == before.fileName) return;
+void Journey::LabyrinthBegun(const QString& file) {
     helped_ = false;
-    const QString path = QFileInfo(CurrentFile()).absoluteFilePath();
-    recent_.Note(path);
-    progress_.SetLastLabyrinth(path);
+    currentFile_.clear();
+    NoteFile(file);
+}
+
+// A file read or written becomes the current one and the first of the recent files.
+void Journey::NoteFile(const QString& file) {
+    if (!file.isEmpty()) {
+        currentFile_ = QFileInfo(file).absoluteFilePath();
+        recent_.Note(currentFile_);
+        progress_.SetLastLabyrinth(currentFile_);
+    }
     emit FilesChanged();
+}
+
+// A save under another name than the current file's.
+void Journey::NoteWrite() {
+    if (!game_.Record().LabyrinthStored()) return;
+    const QString written =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(game_.Record().FileName()))).absoluteFilePath();
+    if (written != currentFile_) NoteFile(written);
 }
 
 void Journey::NoteGameEnd(const Before& before) {
@@ -81,7 +94,7 @@ QString Journey::EscapeFeedback(int moves, const LabyrinthProgress& progress) co
     QString text = QStringLiteral("Escaped in %1! Shortest known escape: %2. Your best: %3.")
                        .arg(Moves(moves), shortest, QString::number(progress.bestEscape.value_or(moves)));
     if (!HasCurrentFile()) return text;
-    if (NeighbourLabyrinth(CurrentFile(), 1))
+    if (NeighbourLabyrinth(currentFile_, 1))
         return text + QStringLiteral("\nNext labyrinth: ") + KeyText(NextLabyrinthKey);
     return text + QStringLiteral("\nThe last labyrinth of the folder. Levels: ") + KeyText(LevelsWindowKey);
 }
@@ -93,51 +106,46 @@ void Journey::Welcome() {
 void Journey::OpenLevelsWindow() {
     notice_->hide();
     const QString folder = levels_->Folder().isEmpty() ? DefaultLevelFolder() : levels_->Folder();
-    levels_->ShowFolder(folder,
-                        HasCurrentFile() ? QFileInfo(CurrentFile()).absoluteFilePath() : progress_.LastLabyrinth());
+    levels_->ShowFolder(folder, HasCurrentFile() ? currentFile_ : progress_.LastLabyrinth());
     levels_->open();
 }
 
-void Journey::Continue() {
+std::optional<QString> Journey::FirstUnsolved() {
     const QString folder = DefaultLevelFolder();
-    const std::vector<LevelEntry> entries = ReadLevelFolder(folder);
     bool anyReadable = false;
-    for (const LevelEntry& entry : entries) {
+    for (const LevelEntry& entry : ReadLevelFolder(folder)) {
         if (!entry.Readable()) continue;
         anyReadable = true;
         const LabyrinthProgress progress = progress_.Of(entry.key);
-        if (!progress.solved && !progress.solvedWithHelp) return Open(entry.path);
+        if (!progress.solved && !progress.solvedWithHelp) return entry.path;
     }
     notice_->Show(anyReadable ? QStringLiteral("Every labyrinth of the pack is solved.")
                               : QStringLiteral("No labyrinths in %1.").arg(folder));
+    return std::nullopt;
 }
 
-void Journey::Step(int step) {
-    if (!HasCurrentFile()) return;
-    if (const auto neighbour = NeighbourLabyrinth(CurrentFile(), step)) return Open(*neighbour);
+std::optional<QString> Journey::Neighbour(int step) {
+    if (!HasCurrentFile()) return std::nullopt;
+    if (auto neighbour = NeighbourLabyrinth(currentFile_, step)) return neighbour;
     notice_->Show(step > 0 ? QStringLiteral("This is the last labyrinth of the folder.")
                            : QStringLiteral("This is the first labyrinth of the folder."));
+    return std::nullopt;
 }
 
-void Journey::OpenRecent(const QString& path) {
-    if (QFileInfo::exists(path)) return Open(path);
+std::optional<QString> Journey::StillThere(const QString& recentFile) {
+    if (QFileInfo::exists(recentFile)) return recentFile;
     notice_->hide();
-    recent_.Remove(path);
+    recent_.Remove(recentFile);
     emit FilesChanged();
     messages_.ShowMessage(QStringLiteral("The labyrinth %1 is no longer there; it is taken off the recent files.")
-                              .arg(path)
+                              .arg(recentFile)
                               .toStdString());
+    return std::nullopt;
 }
 
 void Journey::ShowHowToPlay() {
     notice_->hide();
     howToPlay_->open();
 }
-
-void Journey::Open(const QString& path) {
-    Command([this, &path] { game_.LoadLabyrinth(QFile::encodeName(path).toStdString()); });
-}
-
-QString Journey::CurrentFile() const { return QFile::decodeName(QByteArray::fromStdString(game_.Record().FileName())); }
 
 }  // namespace vg::ui

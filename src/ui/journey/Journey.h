@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "board/BoardNotice.h"
@@ -37,16 +38,21 @@ public:
     // Any other command, which may read or write a labyrinth file.
     void Command(const std::function<void()>& command) { Watch(command, Input::Command); }
 
+    // The game began a labyrinth, from `file` or from none: help starts afresh, the file is noted.
+    void LabyrinthBegun(const QString& file);
+
     // The first screen's note on how to start.
     void Welcome();
     void OpenLevelsWindow();
-    void Continue();
-    void NextLabyrinth() { Step(1); }
-    void PreviousLabyrinth() { Step(-1); }
-    void OpenRecent(const QString& path);
     void ShowHowToPlay();
+    // The labyrinth to open for Continue, Next, Previous or a recent file; when there is none, the player is told
+    // why.
+    std::optional<QString> FirstUnsolved();
+    std::optional<QString> Neighbour(int step);
+    std::optional<QString> StillThere(const QString& recentFile);
 
-    bool HasCurrentFile() const { return !game_.Record().FileName().empty(); }
+    // The file of the labyrinth being played, since it was read or written; none for a new or generated one.
+    bool HasCurrentFile() const { return !currentFile_.isEmpty(); }
     Progress& PlayerProgress() { return progress_; }
     // What the game remembers between runs, for the window's other parts too.
     SettingsStore& Settings() { return store_; }
@@ -64,20 +70,18 @@ private:
     struct Before {
         GameMode mode;
         int moves;
-        std::string fileName;
     };
 
     void Watch(const std::function<void()>& action, Input input);
-    void NoteFileChange(const Before& before);
+    void NoteFile(const QString& file);
+    void NoteWrite();
     void NoteGameEnd(const Before& before);
-    void Open(const QString& path);
-    void Step(int step);
-    QString CurrentFile() const;
     QString EscapeFeedback(int moves, const LabyrinthProgress& progress) const;
 
     Game& game_;
     GameWindow& messages_;
-    bool helped_ = false;  // since the labyrinth was opened or its game started afresh
+    bool helped_ = false;  // since the labyrinth was begun or its game started afresh
+    QString currentFile_;
     SettingsStore store_;
     Progress progress_;
     RecentFiles recent_;

@@ -2,17 +2,15 @@
 
 namespace vg::ui {
 
-LevelsMenu::LevelsMenu(QWidget& window, Journey& journey, LevelsCommands commands)
+LevelsMenu::LevelsMenu(QWidget& window, LevelsCommands commands)
     : QObject(&window),
-      journey_(journey),
       commands_(std::move(commands)),
       levels_(new QMenu(QStringLiteral("Levels"), &window)),
       recent_(new QMenu(QStringLiteral("Open Recent"), &window)) {
-    AddAction(QStringLiteral("Levels..."), LevelsWindowKey, [this] { journey_.OpenLevelsWindow(); });
-    AddAction(QStringLiteral("Continue"), ContinueKey, [this] { journey_.Continue(); });
-    next_ = AddAction(QStringLiteral("Next Labyrinth"), NextLabyrinthKey, [this] { journey_.NextLabyrinth(); });
-    previous_ =
-        AddAction(QStringLiteral("Previous Labyrinth"), PreviousLabyrinthKey, [this] { journey_.PreviousLabyrinth(); });
+    AddAction(QStringLiteral("Levels..."), LevelsWindowKey, commands_.levelsWindow);
+    AddAction(QStringLiteral("Continue"), ContinueKey, commands_.continueJourney);
+    next_ = AddAction(QStringLiteral("Next Labyrinth"), NextLabyrinthKey, commands_.next);
+    previous_ = AddAction(QStringLiteral("Previous Labyrinth"), PreviousLabyrinthKey, commands_.previous);
     levels_->addSeparator();
     AddAction(QStringLiteral("Undo Move"), UndoMoveKey, commands_.undo);
     redo_ = AddAction(QStringLiteral("Redo Move"), {}, commands_.redo);
@@ -24,9 +22,8 @@ LevelsMenu::LevelsMenu(QWidget& window, Journey& journey, LevelsCommands command
     AddAction(QStringLiteral("Record Shortest Escape"), {}, commands_.recordShortestEscape);
     AddAction(QStringLiteral("Random Labyrinth..."), {}, commands_.randomLabyrinth);
     levels_->addSeparator();
-    AddAction(QStringLiteral("How to Play"), HowToPlayKey, [this] { journey_.ShowHowToPlay(); });
-    connect(&journey_, &Journey::FilesChanged, this, &LevelsMenu::Refresh);
-    Refresh();
+    AddAction(QStringLiteral("How to Play"), HowToPlayKey, commands_.howToPlay);
+    Refresh(false, {});
 }
 
 void LevelsMenu::InsertInto(QMenuBar& bar, QAction* before) { bar.insertMenu(before, levels_); }
@@ -38,21 +35,20 @@ QAction* LevelsMenu::AddAction(const QString& text, const QKeySequence& key, con
     return action;
 }
 
-void LevelsMenu::Refresh() {
-    next_->setEnabled(journey_.HasCurrentFile());
-    previous_->setEnabled(journey_.HasCurrentFile());
+void LevelsMenu::Refresh(bool hasCurrentFile, const QStringList& files) {
+    next_->setEnabled(hasCurrentFile);
+    previous_->setEnabled(hasCurrentFile);
     // The chosen entry may still be delivering its triggered signal.
     for (QAction* action : recent_->actions()) {
         recent_->removeAction(action);
         action->deleteLater();
     }
-    const QStringList files = journey_.Recent().Files();
     for (int index = 0; index < files.size(); ++index) {
         const QString path = files[index];
         // A "&" of the path would make a mnemonic.
         QAction* action =
             recent_->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(QString(path).replace('&', "&&")));
-        connect(action, &QAction::triggered, this, [this, path] { journey_.OpenRecent(path); });
+        connect(action, &QAction::triggered, this, [this, path] { commands_.openRecent(path); });
     }
     recent_->menuAction()->setEnabled(!files.isEmpty());
 }

@@ -5,15 +5,19 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <functional>
 
 #include "commands/CommandKeys.h"
-#include "journey/Journey.h"
 
 namespace vg::ui {
 
-// What the menu's game commands do, as the window runs them.
+// What the menu's commands do, as the window runs them.
 struct LevelsCommands {
+    std::function<void()> levelsWindow;
+    std::function<void()> continueJourney;
+    std::function<void()> next;
+    std::function<void()> previous;
     std::function<void()> undo;
     std::function<void()> redo;
     std::function<void()> restart;
@@ -21,12 +25,14 @@ struct LevelsCommands {
     std::function<void()> escapeFromHere;
     std::function<void()> recordShortestEscape;
     std::function<void()> randomLabyrinth;
+    std::function<void()> howToPlay;
+    std::function<void(const QString&)> openRecent;
 };
 
 class LevelsMenu : public QObject {
     Q_OBJECT
 public:
-    LevelsMenu(QWidget& window, Journey& journey, LevelsCommands commands);
+    LevelsMenu(QWidget& window, LevelsCommands commands);
 
     // For the File menu, right after Open.
     QMenu& RecentMenu() { return *recent_; }
@@ -38,11 +44,12 @@ public:
     QAction& Hint() const { return *hint_; }
     QAction& EscapeFromHere() const { return *escapeFromHere_; }
 
+    // Next and Previous need a current file; Open Recent lists `recentFiles`.
+    void Refresh(bool hasCurrentFile, const QStringList& recentFiles);
+
 private:
     QAction* AddAction(const QString& text, const QKeySequence& key, const std::function<void()>& command);
-    void Refresh();
 
-    Journey& journey_;
     LevelsCommands commands_;
     QMenu* levels_;
     QMenu* recent_;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -79,14 +80,29 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     setCentralWidget(client);
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
-    canvas_->SetRatioChangeHandler([this] { game_.RedrawBoard(); });
+    canvas_->SetRatioChangeHandler([this] { door_->Window([this] { game_.RedrawBoard(); }); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
-    levelsMenu_ =
-        new LevelsMenu(*this, *journey_,
-                       {[this] { UndoMove1Click(); }, [this] { RedoMove1Click(); }, [this] { FormKeyDown(Key::Enter); },
-                        [this] { Hint1Click(); }, [this] { EscapeFromHere1Click(); },
-                        [this] { RecordShortestEscape1Click(); }, [this] { RandomLabyrinth1Click(); }});
+    door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_);
+    levelsMenu_ = new LevelsMenu(*this, LevelsCommands{
+                                            .levelsWindow = [this] { LevelsWindow1Click(); },
+                                            .continueJourney = [this] { Continue1Click(); },
+                                            .next = [this] { NextLabyrinth1Click(); },
+                                            .previous = [this] { PreviousLabyrinth1Click(); },
+                                            .undo = [this] { UndoMove1Click(); },
+                                            .redo = [this] { RedoMove1Click(); },
+                                            .restart = [this] { FormKeyDown(Key::Enter); },
+                                            .hint = [this] { Hint1Click(); },
+                                            .escapeFromHere = [this] { EscapeFromHere1Click(); },
+                                            .recordShortestEscape = [this] { RecordShortestEscape1Click(); },
+                                            .randomLabyrinth = [this] { RandomLabyrinth1Click(); },
+                                            .howToPlay = [this] { HowToPlay1Click(); },
+                                            .openRecent = [this](const QString& path) { OpenRecent1Click(path); },
+                                        });
+    connect(journey_.get(), &Journey::FilesChanged, this,
+            [this] { levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files()); });
+    connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
+            [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
     qApp->installEventFilter(this);
     gate_.SetWhenIdle([this] {
@@ -94,9 +110,13 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     });
 
     game_.Start();
-    sizeForm_ = new TSizeForm(this, game_);
+    sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols) {
+        door_->Run([this, rows, cols] { game_.StartNewLabyrinth(rows, cols); });
+    });
     aboutForm_ = new TAboutForm(this);
-    randomForm_ = new RandomLabyrinthForm(this, game_);
+    randomForm_ = new RandomLabyrinthForm(this, [this](const GeneratedLabyrinth& found) {
+        door_->Run([this, found] { game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution); });
+    });
     journey_->Welcome();
 }
 
@@ -124,7 +144,8 @@ void TMainForm::BuildMenus() {
     about1_ = menuBar()->addAction(QStringLiteral("About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
-    view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(), [this] { game_.RedrawBoard(); });
+    view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(),
+                          [this] { door_->Window([this] { game_.RedrawBoard(); }); });
 }
 
 void TMainForm::RedrawBoard() {
@@ -156,7 +177,7 @@ void TMainForm::FrameSelectedTool() {
 }
 
 void TMainForm::ChooseTool(EditTool tool) {
-    gate_.Run([this, tool] {
+    door_->Run([this, tool] {
         game_.SelectTool(tool);
         FrameSelectedTool();
     });
@@ -192,6 +213,10 @@ void TMainForm::ShowHint(Cell cell) {
 }
 
 void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(QString::fromStdString(text)); }
+
+void TMainForm::LabyrinthBegun(const std::string& fileName) {
+    journey_->LabyrinthBegun(QFile::decodeName(QByteArray::fromStdString(fileName)));
+}
 
 void TMainForm::ShowPainted() {
     hintMark_->hide();
@@ -242,25 +267,47 @@ void TMainForm::UndoMove1Click() {
 
 void TMainForm::RedoMove1Click() {
     if (game_.Play().Mode() == ModeEdit) return RunGame(&Game::RedoEdit);
-    gate_.Run([this] { journey_->Live([this] { game_.RedoMove(); }); });
+    door_->Live([this] { game_.RedoMove(); });
 }
 
 void TMainForm::EscapeFromHere1Click() {
-    gate_.Run([this] { journey_->Helped([this] { game_.PlayEscapeFromHere(); }); });
+    door_->Helped([this] { game_.PlayEscapeFromHere(); });
+}
+
+void TMainForm::LevelsWindow1Click() {
+    door_->Window([this] { journey_->OpenLevelsWindow(); });
+}
+
+void TMainForm::Continue1Click() {
+    door_->Open([this] { return journey_->FirstUnsolved(); });
+}
+
+void TMainForm::NextLabyrinth1Click() {
+    door_->Open([this] { return journey_->Neighbour(1); });
+}
+
+void TMainForm::PreviousLabyrinth1Click() {
+    door_->Open([this] { return journey_->Neighbour(-1); });
+}
+
+void TMainForm::OpenRecent1Click(const QString& path) {
+    door_->Open([this, path] { return journey_->StillThere(path); });
+}
+
+void TMainForm::HowToPlay1Click() {
+    door_->Window([this] { journey_->ShowHowToPlay(); });
 }
 
 void TMainForm::RandomLabyrinth1Click() {
-    RunCommand([this] {
-        if (game_.SettleUnsavedEdits()) randomForm_->open();
-    });
+    door_->Replace([this] { randomForm_->open(); });
 }
 
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
-    gate_.Run([this, key] { journey_->Live([this, key] { game_.FormKeyDown(key); }); }, autoRepeat);
+    door_->Live([this, key] { game_.FormKeyDown(key); }, autoRepeat);
 }
 
 void TMainForm::FormMouseDown(MouseButton button, int x, int y) {
-    gate_.Run([this, button, x, y] { journey_->Live([this, button, x, y] { game_.FormMouseDown(button, x, y); }); });
+    door_->Live([this, button, x, y] { game_.FormMouseDown(button, x, y); });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -286,7 +333,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Not a command of the player's: a note over the board stays.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) gate_.Run([this] { game_.RedrawBoard(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        door_->Window([this] { game_.RedrawBoard(); });
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

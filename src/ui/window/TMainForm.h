@@ -20,6 +20,7 @@
 #include "dialogs/TSizeForm.h"
 #include "journey/Journey.h"
 #include "session/Game.h"
+#include "window/CommandDoor.h"
 #include "window/LevelsMenu.h"
 #include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
@@ -76,6 +77,7 @@ public:
     // The verdict is worked out once the events waiting are handled, so a burst of edits costs one solve.
     void ShowEditFeedback(const EditVerdict& verdict) override;
     SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
+    void LabyrinthBegun(const std::string& fileName) override;
 
     // Menu commands; those that reach the game wait for the one running (see CommandGate). New and Size ask
     // about unsaved edits before the size dialog opens; Exit asks as the window closes.
@@ -84,15 +86,20 @@ public:
     void Save1Click() { RunGame(&Game::Save1Click); }
     void Exit1Click() { close(); }
     void Size1Click() {
-        RunCommand([this] {
-            if (game_.SettleUnsavedEdits()) sizeForm_->Open();
-        });
+        door_->Replace([this] { sizeForm_->Open(); });
     }
     void Edit1Click() { RunGame(&Game::Edit1Click); }
     void Reset1Click() { RunGame(&Game::Restart); }
     void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
     void About1Click() { aboutForm_->Open(); }
-    // The Levels menu's game commands. In Edit mode Undo Move and Redo Move take back editing presses.
+    // The Levels menu. Its labyrinths open as File > Open opens one; in Edit mode Undo Move and Redo Move take
+    // back editing presses.
+    void LevelsWindow1Click();
+    void Continue1Click();
+    void NextLabyrinth1Click();
+    void PreviousLabyrinth1Click();
+    void OpenRecent1Click(const QString& path);
+    void HowToPlay1Click();
     void UndoMove1Click();
     void RedoMove1Click();
     void Hint1Click() { RunGame(&Game::ShowHint); }
@@ -126,13 +133,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A command of the player's, run through the gate and watched by the journey.
-    void RunCommand(const std::function<void()>& command) {
-        gate_.Run([this, command] { journey_->Command(command); });
-    }
+    // A session command of the player's, through the one door.
     template <typename Command, typename... Args>
     void RunGame(Command command, Args... args) {
-        RunCommand([this, command, args...] { (game_.*command)(args...); });
+        door_->Run([this, command, args...] { (game_.*command)(args...); });
     }
     void BuildMenus();
     void SetWindowSize();
@@ -165,6 +169,7 @@ private:
     std::function<void(const QImage&)> frameHook_;
     std::function<void()> framePause_ = [] { FrameDelay(); };
     std::unique_ptr<Journey> journey_;
+    std::unique_ptr<CommandDoor> door_;
     LevelsMenu* levelsMenu_ = nullptr;
 };
 

@@ -1,0 +1,43 @@
+// The one way into the game for every command of the window, whatever starts it: the command gate first (one
+// command at a time, in order), then the unsaved-edits guard where the command replaces the labyrinth, then the
+// journey's bookkeeping around the command itself.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "commands/CommandGate.h"
+#include "journey/Journey.h"
+#include "session/Game.h"
+
+namespace vg::ui {
+
+class CommandDoor {
+public:
+    using Command = std::function<void()>;
+
+    CommandDoor(CommandGate& gate, Game& game, Journey& journey) : gate_(gate), game_(game), journey_(journey) {}
+
+    // Keys and clicks of play; an auto-repeated one is dropped while a command runs.
+    void Live(const Command& input, bool autoRepeat = false);
+    // Help that plays for the player: an escape it makes counts as helped.
+    void Helped(const Command& help);
+    // Any other command on the labyrinth in place; one that reads a file asks about unsaved edits itself.
+    void Run(const Command& command);
+    // A command that replaces the labyrinth, or opens the dialog that will: unsaved edits are settled first,
+    // and after Cancel nothing changes.
+    void Replace(const Command& command);
+    // Opens the labyrinth file that `choose` names when its turn comes (the next one, a recent one, one from the
+    // levels window); when it names none, it has said why and nothing is asked.
+    void Open(const std::function<std::optional<QString>()>& choose);
+    // The window's own work that leaves the game alone (a redraw, a window shown), after the running command.
+    void Window(const Command& command) { gate_.Run(command); }
+
+private:
+    CommandGate& gate_;
+    Game& game_;
+    Journey& journey_;
+};
+
+}  // namespace vg::ui
