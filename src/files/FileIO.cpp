@@ -2,6 +2,7 @@
 
 #include "files/BoundedRead.h"
 #include "files/Descriptor.h"
+#include "files/FileReasons.h"
 #include "files/FlushCalls.h"
 
 #include <fcntl.h>
@@ -38,14 +39,20 @@ fs::path NameBeside(const fs::path& target, const char* suffix) {
     return target.parent_path() / name;
 }
 
-bool WriteAll(int fd, const std::string& contents) {
+FileWrite Written() { return {true, {}}; }
+FileWrite Failed(std::string why) { return {false, std::move(why)}; }
+FileWrite FailedWith(int errorNumber) { return Failed(ErrorReason(errorNumber)); }
+
+// 0, or the errno of the write that failed.
+int WriteAll(int fd, const std::string& contents) {
     for (std::size_t done = 0; done < contents.size();) {
         const ssize_t count = ::write(fd, contents.data() + done, contents.size() - done);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
+        if (count < 0) return errno;
+        if (count == 0) return EIO;  // no progress and no error: the device is failing
         done += static_cast<std::size_t>(count);
     }
-    return true;
+    return 0;
 }
 
 // A replaced file keeps its mode, and its owner and group as far as the user may set them: only
@@ -59,52 +66,64 @@ void TakeOverAttributes(int fd, const struct stat& old) {
 }
 
 // Creates the file afresh and flushes it to the disk; on any failure removes what it created.
-bool WriteNewFile(const fs::path& path, const std::string& contents, const struct stat* old) {
+FileWrite WriteNewFile(const fs::path& path, const std::string& contents, const struct stat* old) {
     // O_EXCL: never take over a file that happens to carry the same name.
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0) return false;
+    if (file.Get() < 0) return FailedWith(errno);
     if (old) TakeOverAttributes(file.Get(), *old);
-    const bool written = WriteAll(file.Get(), contents) && FlushToDisk()(file.Get()) == 0;
-    if (file.Close() && written) return true;
+    int error = WriteAll(file.Get(), contents);
+    if (error == 0 && FlushToDisk()(file.Get()) != 0) error = errno;
+    if (!file.Close() && error == 0) error = errno;
+    if (error == 0) return Written();
     ::unlink(path.c_str());
-    return false;
+    return FailedWith(error);
 }
 
-bool FlushFolder(const fs::path& file) {
+// 0, or the errno of the open or the flush that failed.
+int FlushFolder(const fs::path& file) {
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return descriptor.Get() >= 0 && FlushToDisk()(descriptor.Get()) == 0;
+    if (descriptor.Get() < 0 || FlushToDisk()(descriptor.Get()) != 0) return errno;
+    return 0;
 }
 
 // Renames the flushed temporary over the target and flushes the folder. While that runs the old file
 // has a second name, so that it comes back when the folder cannot be flushed; on a file system
 // without hard links the new file then stays, though the save still counts as failed.
-bool RenameDurably(const fs::path& temporary, const fs::path& target, bool replacing) {
+FileWrite RenameDurably(const fs::path& temporary, const fs::path& target, bool replacing) {
     const fs::path backup = NameBeside(target, ".old");
     const bool kept = replacing && ::link(target.c_str(), backup.c_str()) == 0;
-    const bool renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
-    const bool flushed = renamed && FlushFolder(target);
-    if (!renamed) ::unlink(temporary.c_str());
-    if (renamed && !flushed && kept) ::rename(backup.c_str(), target.c_str());
-    if (renamed && !flushed && !replacing) ::unlink(target.c_str());
+    FileWrite outcome = Written();
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        outcome = FailedWith(errno);
+        ::unlink(temporary.c_str());
+    } else if (const int error = FlushFolder(target); error != 0) {
+        outcome = FailedWith(error);
+        if (kept) ::rename(backup.c_str(), target.c_str());
+        if (!replacing) ::unlink(target.c_str());
+    }
     if (kept) ::unlink(backup.c_str());  // already gone when the old file came back
-    return flushed;
+    return outcome;
 }
 
 // The target's attributes when it exists; refused when it is a folder or a file the user may not write
 // (the folder's permission would let the rename through; the file's own is what the user was given).
 struct Target {
     fs::path path;
-    bool refused = false;
+    std::string why;  // empty unless refused
     std::optional<struct stat> old;
 };
 
 Target InspectTarget(const std::string& path) {
-    Target target{ResolveTarget(path), false, std::nullopt};
+    Target target{ResolveTarget(path), {}, std::nullopt};
     struct stat old {};
     if (::stat(target.path.c_str(), &old) != 0) return target;
     target.old = old;
-    target.refused = S_ISDIR(old.st_mode) || ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0;
+    if (S_ISDIR(old.st_mode)) {
+        target.why = NotAFileReason(old.st_mode);
+    } else if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+        target.why = ErrorReason(errno);
+    }
     return target;
 }
 
@@ -112,21 +131,27 @@ Target InspectTarget(const std::string& path) {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadLabyrinthBytes(path).bytes; }
 
-bool ReplaceFile(const std::string& path, const std::string& contents) {
+FileWrite ReplaceFile(const std::string& path, const std::string& contents) {
     const Target target = InspectTarget(path);
-    if (target.refused) return false;
+    if (!target.why.empty()) return Failed(target.why);
     const fs::path temporary = NameBeside(target.path, ".tmp");
-    return WriteNewFile(temporary, contents, target.old ? &*target.old : nullptr) &&
-           RenameDurably(temporary, target.path, target.old.has_value());
+    const FileWrite written = WriteNewFile(temporary, contents, target.old ? &*target.old : nullptr);
+    return written.ok ? RenameDurably(temporary, target.path, target.old.has_value()) : written;
 }
 
-bool CanReplaceFile(const std::string& path) {
+FileWrite CanReplaceFile(const std::string& path) {
     const Target target = InspectTarget(path);
-    if (target.refused) return false;
+    if (!target.why.empty()) return Failed(target.why);
     const fs::path probe = NameBeside(target.path, ".tmp");
-    if (Descriptor(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).Get() < 0) return false;
+    if (Descriptor(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).Get() < 0) {
+        return FailedWith(errno);
+    }
     ::unlink(probe.c_str());
-    return true;
+    return Written();
+}
+
+std::string CannotCreateMessage(const std::string& path, const std::string& why) {
+    return "Cannot create file " + path + ": " + why;
 }
 
 }  // namespace vg

@@ -200,7 +200,8 @@ TEST_F(FileWriting, FailedWriteLeavesTheOldFileAndTheFlags) {
         const FileSizeLimit limit(16);
         game.Save1Click();
     }
-    EXPECT_EQ(window.calls, (Calls{"AskSave", "Error Cannot create file " + path}));
+    EXPECT_EQ(window.calls,
+              (Calls{"AskSave", "Error Cannot create file " + path + ": the file size limit was reached"}));
     EXPECT_EQ(test::ReadBytes(path), SmallLabyrinth().Text());
     EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"board.lbr"}));
     EXPECT_EQ(test::TakeSnapshot(game), before);
@@ -215,7 +216,8 @@ TEST_F(FileWriting, AFolderCannotBeCreatedAsAFile) {
     game.OKButtonClick();
     window.Take();
     Steps("UU");  // never stored: the save dialog is asked, and the write fails
-    EXPECT_THAT(window.calls, ::testing::Contains("Error Cannot create file " + dir.Path().string()));
+    EXPECT_THAT(window.calls,
+                ::testing::Contains("Error Cannot create file " + dir.Path().string() + ": a folder, not a file"));
     EXPECT_FALSE(game.Record().LabyrinthStored());
     EXPECT_EQ(game.Record().Source(), FileSourceOpen);
 }
