@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "CliRunner.h"
 #include "GameFixture.h"
 #include "HostileFiles.h"
 #include "Unprivileged.h"
+#include "Writers.h"
 
 namespace vg {
 namespace {
@@ -25,15 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string NotFollowed = "another user's link in a shared folder, not followed";
-
-// The worked example without its solution, so that solve --record writes it again, and every writer's
-// file differs from it.
-std::string OldText() {
-    std::vector<std::string> lines = test::WorkedExampleLines();
-    lines.resize(14);
-    lines.push_back("nosol");
-    return test::JoinLines(lines);
-}
 
 struct SaveTargetCase {
     const char* name;
@@ -60,7 +51,7 @@ std::optional<std::string> MakeDevice(const test::ScratchDir& scratch) {
 // that belongs to `linkOwner`; only root can hand the link or the folder to another user.
 std::optional<std::string> LinkInAStickyFolder(const test::ScratchDir& scratch, uid_t folderOwner, uid_t linkOwner) {
     if (::geteuid() != 0 && (folderOwner != ::geteuid() || linkOwner != ::geteuid())) return std::nullopt;
-    scratch.Write("victim.lbr", OldText());
+    scratch.Write("victim.lbr", test::UnsolvedWorkedExample());
     fs::create_directory(scratch.File("shared"));
     fs::permissions(scratch.File("shared"), fs::perms::all | fs::perms::sticky_bit);
     const std::string link = Link(scratch, "shared/link.lbr", "../victim.lbr");
@@ -106,29 +97,19 @@ std::vector<SaveTargetCase> SaveTargetCases() {
          [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), ::geteuid()); }, "", "victim.lbr"},
         {"RelativeLinksToARegularFile",
          [](const auto& scratch) {
-             scratch.Write("real.lbr", OldText());
+             scratch.Write("real.lbr", test::UnsolvedWorkedExample());
              fs::create_directory(scratch.File("folder"));
              Link(scratch, "folder/second.lbr", "../real.lbr");
              return Link(scratch, "link.lbr", "folder/second.lbr");
          },
          "", "real.lbr"},
         {"AbsoluteLinkToARegularFile",
-         [](const auto& scratch) { return Link(scratch, "link.lbr", scratch.Write("real.lbr", OldText())); }, "",
-         "real.lbr"},
+         [](const auto& scratch) {
+             return Link(scratch, "link.lbr", scratch.Write("real.lbr", test::UnsolvedWorkedExample()));
+         },
+         "", "real.lbr"},
         {"DanglingLink", [](const auto& scratch) { return Link(scratch, "link.lbr", "absent.lbr"); }, "", "absent.lbr"},
     };
-}
-
-enum class Writer { GameSave, Resave, Generate, SolveRecord };
-
-std::string WriterName(Writer writer) {
-    switch (writer) {
-    case Writer::GameSave: return "GameSave";
-    case Writer::Resave: return "Resave";
-    case Writer::Generate: return "Generate";
-    case Writer::SolveRecord: return "SolveRecord";
-    }
-    return {};
 }
 
 // Every entry below the folder as lstat sees it: its type, mode and owner, and its bytes or where it links.
@@ -157,41 +138,8 @@ bool OpensAsAFile(const std::string& path) {
     return file;
 }
 
-struct WriteRun {
-    bool ok;
-    std::string message;  // the error shown, without a line end; empty when none
-};
-
-class SaveTargets : public ::testing::TestWithParam<std::tuple<SaveTargetCase, Writer>> {
+class SaveTargets : public ::testing::TestWithParam<std::tuple<SaveTargetCase, test::Writer>> {
 protected:
-    WriteRun Write(Writer writer, const std::string& target) {
-        if (writer == Writer::GameSave) return SaveInTheGame(target);
-        std::vector<std::string> arguments{"resave", source, target};
-        if (writer == Writer::Generate)
-            arguments = {"generate", "--rows", "3", "--cols", "3", "--jobs", "1", "-o", target};
-        if (writer == Writer::SolveRecord) arguments = {"solve", "--record", target};
-        const test::CliRun run = test::RunCli(scratch, arguments);
-        EXPECT_EQ(run.signal, 0);
-        std::string message = run.errors;
-        if (message.ends_with('\n')) message.pop_back();
-        return {run.exitCode == 0, message};
-    }
-
-    WriteRun SaveInTheGame(const std::string& target) {
-        test::RecordingWindow window;
-        Game game(window);
-        game.Start();
-        EXPECT_TRUE(game.LoadLabyrinth(source));
-        window.Take();
-        window.saveNames.push_back(target);
-        const bool saved = game.SaveLabyrinth(true);
-        std::string message;
-        for (const std::string& call : window.Take()) {
-            if (call.starts_with("Error ")) message = call.substr(6);
-        }
-        return {saved, message};
-    }
-
     test::ScratchDir scratch;
     const std::string source = scratch.Write("source.lbr", test::WorkedExample());
 };
@@ -201,9 +149,9 @@ TEST_P(SaveTargets, AreRefusedWithTheirReasonAndUnchangedOrWrittenThrough) {
     const std::optional<std::string> name = target.make(scratch);
     if (!name) GTEST_SKIP() << "only root can make this target";
     // solve --record reads the file first: what cannot be read is refused by the reader, unwritten.
-    const bool readFirst = writer == Writer::SolveRecord && !OpensAsAFile(*name);
+    const bool readFirst = writer == test::Writer::SolveRecord && !OpensAsAFile(*name);
     std::map<std::string, std::string> expected = Entries(scratch.Path());
-    const WriteRun run = Write(writer, *name);
+    const test::WriteRun run = test::Write(scratch, writer, source, *name);
     std::map<std::string, std::string> after = Entries(scratch.Path());
 
     if (readFirst) {
@@ -227,11 +175,10 @@ TEST_P(SaveTargets, AreRefusedWithTheirReasonAndUnchangedOrWrittenThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveTargets,
                          ::testing::Combine(::testing::ValuesIn(SaveTargetCases()),
-                                            ::testing::Values(Writer::GameSave, Writer::Resave, Writer::Generate,
-                                                              Writer::SolveRecord)),
+                                            ::testing::ValuesIn(test::EveryWriter)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    WriterName(std::get<1>(info.param));
+                                    test::WriterName(std::get<1>(info.param));
                          });
 
 }  // namespace
