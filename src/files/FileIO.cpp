@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <random>
 #include <utility>
 
@@ -109,6 +110,8 @@ FileWrite CanReplaceFile(const std::string& path) {
     ::unlinkat(folder, probe.c_str(), 0);
     return Written();
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string CannotCreateMessage(const std::string& path, const std::string& why) {
     return "Cannot create file " + path + ": " + why;

@@ -25,6 +25,10 @@ FileWrite ReplaceFile(const std::string& path, const std::string& contents);
 // nothing is left behind either way. For a caller that must know before long work.
 FileWrite CanReplaceFile(const std::string& path);
 
+// Makes a write beyond the file size limit (ulimit -f) fail with EFBIG, which a save reports, instead of
+// ending the program with SIGXFSZ and losing what was not yet saved. Each program calls it first.
+void IgnoreFileSizeSignal();
+
 // "Cannot create file NAME: REASON".
 std::string CannotCreateMessage(const std::string& path, const std::string& why);
 

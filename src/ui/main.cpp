@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "Pictures.h"
 #include "TMainForm.h"
+#include "files/FileIO.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int RunGame(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vg::IgnoreFileSizeSignal();
     if (!vg::ui::PrepareDisplay(argc, argv)) {
         std::fputs(vg::ui::NoDisplayMessage, stderr);
         return EXIT_FAILURE;

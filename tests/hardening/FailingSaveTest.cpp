@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -23,6 +22,7 @@
 #include "ScratchDir.h"
 #include "Unprivileged.h"
 #include "WorkedExample.h"
+#include "files/FileIO.h"
 #include "files/FlushCalls.h"
 #include "session/Game.h"
 
@@ -133,7 +133,7 @@ protected:
     std::string SaveOnFullDiskAndListProblems(const std::string& target, SaveWay way, const std::string& why) {
         const pid_t child = fork();
         if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
+            IgnoreFileSizeSignal();  // as each program's main does
             const rlimit limit{DiskRoom, DiskRoom};
             setrlimit(RLIMIT_FSIZE, &limit);
             const std::string problems = SaveAndListProblems(target, way, why);
