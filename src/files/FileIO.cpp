@@ -66,14 +66,24 @@ FileWrite WriteTemporary(const SaveTarget& target, const std::string& temporary,
     return FailedWith(error);
 }
 
+// The old file's second name must be removable afterwards. In a sticky folder a name may be removed only
+// by the owner of the folder or of the file, and the rename over another's file fails there too: a link
+// made before it would stay, one per attempt, for no one else to delete. So it is made only where the
+// folder is not sticky or is the user's own; that the temporary could be written there shows that the
+// user may write the folder.
+bool MayKeepOldFile(const SaveTarget& target) {
+    return target.old && ((target.folderStatus.st_mode & S_ISVTX) == 0 || target.folderStatus.st_uid == ::geteuid());
+}
+
 // Renames the flushed temporary over the target and flushes the folder. While that runs the old file
-// has a second name, so that it comes back when the folder cannot be flushed; on a file system
-// without hard links the new file then stays, though the save still counts as failed.
+// has a second name where it may, so that it comes back when the folder cannot be flushed; in a sticky
+// folder of another user's, or on a file system without hard links, the new file then stays, though
+// the save still counts as failed.
 FileWrite RenameDurably(const SaveTarget& target, const std::string& temporary) {
     const int folder = target.folder.Get();
     const char* name = target.name.c_str();
     const std::string backup = NameBeside(target.name, ".old");
-    const bool kept = target.old && ::linkat(folder, name, folder, backup.c_str(), 0) == 0;
+    const bool kept = MayKeepOldFile(target) && ::linkat(folder, name, folder, backup.c_str(), 0) == 0;
     FileWrite outcome = Written();
     if (::renameat(folder, temporary.c_str(), folder, name) != 0) {
         outcome = FailedWith(errno);

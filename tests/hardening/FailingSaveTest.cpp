@@ -256,6 +256,21 @@ TEST_F(FailingSaves, AReadOnlyFolderRefusesTheSave) {
     fs::permissions(scratch.Path() / "theirs", fs::perms::owner_all);
 }
 
+// Another user's file in a sticky folder anyone may write cannot be replaced, though the user may write it:
+// the rename is refused. Nothing is left behind that only its owners could remove, no second name of the old
+// file among them.
+TEST_F(FailingSaves, AnotherUsersFileInASharedStickyFolderIsRefusedAndNothingIsLeft) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a file of another user's";
+    const fs::path folder = scratch.Path() / "shared";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    const std::string target = scratch.Write("shared/theirs.lbr", OldFileText());
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    ExpectFails({"AnotherUsersFileInASharedStickyFolder", [&](const auto&) { return target; }, SaveWay::Dialog,
+                 Fault::Unprivileged, "permission denied"});
+}
+
 class WritableFileSave : public FailingSaves, public ::testing::WithParamInterface<bool> {};
 
 // A save over a writable file keeps its mode, and its owner and group where the user may set
