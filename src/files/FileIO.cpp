@@ -5,6 +5,7 @@
 #include "files/FileReasons.h"
 #include "files/FlushCalls.h"
 #include "files/SaveTarget.h"
+#include "files/Strays.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,18 +13,11 @@
 
 #include <cerrno>
 #include <csignal>
-#include <random>
 #include <utility>
 
 namespace vg {
 
 namespace {
-
-std::string NameBeside(const std::string& name, const char* suffix) {
-    std::random_device entropy;
-    std::string beside(1, '.');
-    return beside.append(name).append(1, '.').append(std::to_string(entropy())).append(suffix);
-}
 
 FileWrite Written() { return {true, {}}; }
 FileWrite Failed(std::string why) { return {false, std::move(why)}; }
@@ -104,6 +98,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadL
 FileWrite ReplaceFile(const std::string& path, const std::string& contents) {
     const SaveTarget target = FindSaveTarget(path);
     if (!target.why.empty()) return Failed(target.why);
+    // First, so that on a full disk their room is free again.
+    RemoveStrays(target.folder.Get(), target.name);
     const std::string temporary = NameBeside(target.name, ".tmp");
     const FileWrite written = WriteTemporary(target, temporary, contents);
     return written.ok ? RenameDurably(target, temporary) : written;
