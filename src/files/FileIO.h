@@ -17,12 +17,13 @@ struct FileWrite {
 
 // Writes a temporary file beside the target, flushes it to the disk, renames it over the target and
 // flushes the folder, so that after a failure, a crash or a power cut the target is the old file or
-// the new one and no temporary is left behind. An existing target the user may not write is
-// refused.
+// the new one. A failed save leaves nothing behind, and what saves of the same target left when they
+// were killed is cleared first (RemoveStrays). Only a regular file the user may write is replaced,
+// through the links that lead to it (FindSaveTarget); anything else is refused and left as it was.
 FileWrite ReplaceFile(const std::string& path, const std::string& contents);
 
-// Whether ReplaceFile could write the path now: a file created beside it and removed at once, so
-// nothing is left behind either way. For a caller that must know before long work.
+// Whether ReplaceFile could write the path now, with the same refusals: a file created beside it and
+// removed at once, so nothing is left behind either way. For a caller that must know before long work.
 FileWrite CanReplaceFile(const std::string& path);
 
 // Makes a write beyond the file size limit (ulimit -f) fail with EFBIG, which a save reports, instead of
