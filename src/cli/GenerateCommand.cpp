@@ -65,8 +65,8 @@ int Generate(GenerateRequest& request) {
         return ExitError;
     }
     // A search can take seconds; its result must not then be lost to a file that cannot be written.
-    if (!CanReplaceFile(request.output)) {
-        std::cerr << "Cannot create file " << request.output << '\n';
+    if (const FileWrite probe = CanReplaceFile(request.output); !probe.ok) {
+        std::cerr << CannotCreateMessage(request.output, probe.why) << '\n';
         return ExitError;
     }
     // Progress is for a person watching; a pipe or a log gets only the result.
@@ -78,8 +78,9 @@ int Generate(GenerateRequest& request) {
         std::cerr << GiveUpMessage(settings) << '\n';
         return ExitNegative;
     }
-    if (!ReplaceFile(request.output, FormatLabyrinth(found->board, found->dims, &found->solution))) {
-        std::cerr << "Cannot create file " << request.output << '\n';
+    const std::string text = FormatLabyrinth(found->board, found->dims, &found->solution);
+    if (const FileWrite write = ReplaceFile(request.output, text); !write.ok) {
+        std::cerr << CannotCreateMessage(request.output, write.why) << '\n';
         return ExitError;
     }
     std::cout << "shortest escape: " << CountedMoves(found->solution.CountMoves()) << " (" << found->solution.Letters()

@@ -37,8 +37,9 @@ int Record(const Game& game, const std::string& fileName, const MoveList& escape
         std::cout << "recorded: kept, the file's solution takes " << game.Record().SolutionLength() << " moves\n";
         return ExitOk;
     }
-    if (!ReplaceFile(fileName, FormatLabyrinth(game.Play().StoredBoard(), game.Play().Dims(), &escape))) {
-        std::cerr << "Cannot create file " << fileName << '\n';
+    const std::string text = FormatLabyrinth(game.Play().StoredBoard(), game.Play().Dims(), &escape);
+    if (const FileWrite write = ReplaceFile(fileName, text); !write.ok) {
+        std::cerr << CannotCreateMessage(fileName, write.why) << '\n';
         return ExitError;
     }
     std::cout << "recorded: written, " << moves << " moves\n";

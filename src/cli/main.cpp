@@ -5,6 +5,7 @@
 
 #include "CommandHelp.h"
 #include "Commands.h"
+#include "files/FileIO.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ bool IsUnknownCommand(CLI::App& app, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vg::IgnoreFileSizeSignal();
     CLI::App app{"Vantor and Grusvald - command-line tool for level makers and automated checks"};
     app.set_version_flag("--version", std::string(VG_VERSION));
     app.require_subcommand(1);

@@ -1,6 +1,7 @@
 #include "files/BoundedRead.h"
 
 #include "files/Descriptor.h"
+#include "files/FileReasons.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,22 +13,12 @@ namespace vg {
 
 namespace {
 
-// Empty for a regular file.
-std::string NotAFile(mode_t mode) {
-    if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return "a folder, not a file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
-    if (S_ISFIFO(mode)) return "a pipe, not a file";
-    if (S_ISSOCK(mode)) return "a socket, not a file";
-    return "not a regular file";
-}
-
 std::string TooLarge(const std::string& size) { return "larger than any labyrinth (" + size + " bytes)"; }
 
 // A socket cannot even be opened; the name still says what it is.
 FileRead Unopened(const std::string& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) return {std::nullopt, NotAFile(status.st_mode)};
+    if (::stat(path.c_str(), &status) == 0) return {std::nullopt, NotAFileReason(status.st_mode)};
     return {};
 }
 
@@ -39,7 +30,7 @@ FileRead ReadLabyrinthBytes(const std::string& path) {
     if (file.Get() < 0) return Unopened(path);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) return {};
-    if (std::string why = NotAFile(status.st_mode); !why.empty()) return {std::nullopt, why};
+    if (std::string why = NotAFileReason(status.st_mode); !why.empty()) return {std::nullopt, why};
     if (static_cast<std::size_t>(status.st_size) > MaxLabyrinthFileSize) {
         return {std::nullopt, TooLarge(std::to_string(status.st_size))};
     }

@@ -2,50 +2,37 @@
 
 #include "files/BoundedRead.h"
 #include "files/Descriptor.h"
+#include "files/FileReasons.h"
 #include "files/FlushCalls.h"
+#include "files/SaveTarget.h"
+#include "files/Strays.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <optional>
-#include <random>
-#include <system_error>
+#include <csignal>
 #include <utility>
 
 namespace vg {
 
 namespace {
 
-namespace fs = std::filesystem;
+FileWrite Written() { return {true, {}}; }
+FileWrite Failed(std::string why) { return {false, std::move(why)}; }
+FileWrite FailedWith(int errorNumber) { return Failed(ErrorReason(errorNumber)); }
 
-// A symbolic link is written through, so the link itself survives the rename.
-fs::path ResolveTarget(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_symlink(path, error)) {
-        const fs::path resolved = fs::weakly_canonical(path, error);
-        if (!error) return resolved;
-    }
-    return path;
-}
-
-fs::path NameBeside(const fs::path& target, const char* suffix) {
-    std::random_device entropy;
-    std::string name(1, '.');
-    name.append(target.filename().string()).append(1, '.').append(std::to_string(entropy())).append(suffix);
-    return target.parent_path() / name;
-}
-
-bool WriteAll(int fd, const std::string& contents) {
+// 0, or the errno of the write that failed.
+int WriteAll(int fd, const std::string& contents) {
     for (std::size_t done = 0; done < contents.size();) {
         const ssize_t count = ::write(fd, contents.data() + done, contents.size() - done);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
+        if (count < 0) return errno;
+        if (count == 0) return EIO;  // no progress and no error: the device is failing
         done += static_cast<std::size_t>(count);
     }
-    return true;
+    return 0;
 }
 
 // A replaced file keeps its mode, and its owner and group as far as the user may set them: only
@@ -58,75 +45,82 @@ void TakeOverAttributes(int fd, const struct stat& old) {
     ::fchmod(fd, old.st_mode & 07777);
 }
 
-// Creates the file afresh and flushes it to the disk; on any failure removes what it created.
-bool WriteNewFile(const fs::path& path, const std::string& contents, const struct stat* old) {
-    // O_EXCL: never take over a file that happens to carry the same name.
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0) return false;
-    if (old) TakeOverAttributes(file.Get(), *old);
-    const bool written = WriteAll(file.Get(), contents) && FlushToDisk()(file.Get()) == 0;
-    if (file.Close() && written) return true;
-    ::unlink(path.c_str());
-    return false;
+// Creates the temporary beside the target and flushes it to the disk; on any failure removes it again.
+FileWrite WriteTemporary(const SaveTarget& target, const std::string& temporary, const std::string& contents) {
+    const int folder = target.folder.Get();
+    // O_EXCL: never take over a file that happens to carry the same name, nor follow a link.
+    Descriptor file(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.Get() < 0) return FailedWith(errno);
+    if (target.old) TakeOverAttributes(file.Get(), *target.old);
+    int error = WriteAll(file.Get(), contents);
+    if (error == 0 && FlushToDisk()(file.Get()) != 0) error = errno;
+    if (!file.Close() && error == 0) error = errno;
+    if (error == 0) return Written();
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return FailedWith(error);
 }
 
-bool FlushFolder(const fs::path& file) {
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return descriptor.Get() >= 0 && FlushToDisk()(descriptor.Get()) == 0;
+// The old file's second name must be removable afterwards. In a sticky folder a name may be removed only
+// by the owner of the folder or of the file, and the rename over another's file fails there too: a link
+// made before it would stay, one per attempt, for no one else to delete. So it is made only where the
+// folder is not sticky or is the user's own; that the temporary could be written there shows that the
+// user may write the folder.
+bool MayKeepOldFile(const SaveTarget& target) {
+    return target.old && ((target.folderStatus.st_mode & S_ISVTX) == 0 || target.folderStatus.st_uid == ::geteuid());
 }
 
 // Renames the flushed temporary over the target and flushes the folder. While that runs the old file
-// has a second name, so that it comes back when the folder cannot be flushed; on a file system
-// without hard links the new file then stays, though the save still counts as failed.
-bool RenameDurably(const fs::path& temporary, const fs::path& target, bool replacing) {
-    const fs::path backup = NameBeside(target, ".old");
-    const bool kept = replacing && ::link(target.c_str(), backup.c_str()) == 0;
-    const bool renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
-    const bool flushed = renamed && FlushFolder(target);
-    if (!renamed) ::unlink(temporary.c_str());
-    if (renamed && !flushed && kept) ::rename(backup.c_str(), target.c_str());
-    if (renamed && !flushed && !replacing) ::unlink(target.c_str());
-    if (kept) ::unlink(backup.c_str());  // already gone when the old file came back
-    return flushed;
-}
-
-// The target's attributes when it exists; refused when it is a folder or a file the user may not write
-// (the folder's permission would let the rename through; the file's own is what the user was given).
-struct Target {
-    fs::path path;
-    bool refused = false;
-    std::optional<struct stat> old;
-};
-
-Target InspectTarget(const std::string& path) {
-    Target target{ResolveTarget(path), false, std::nullopt};
-    struct stat old {};
-    if (::stat(target.path.c_str(), &old) != 0) return target;
-    target.old = old;
-    target.refused = S_ISDIR(old.st_mode) || ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0;
-    return target;
+// has a second name where it may, so that it comes back when the folder cannot be flushed; in a sticky
+// folder of another user's, or on a file system without hard links, the new file then stays, though
+// the save still counts as failed.
+FileWrite RenameDurably(const SaveTarget& target, const std::string& temporary) {
+    const int folder = target.folder.Get();
+    const char* name = target.name.c_str();
+    const std::string backup = NameBeside(target.name, ".old");
+    const bool kept = MayKeepOldFile(target) && ::linkat(folder, name, folder, backup.c_str(), 0) == 0;
+    FileWrite outcome = Written();
+    if (::renameat(folder, temporary.c_str(), folder, name) != 0) {
+        outcome = FailedWith(errno);
+        ::unlinkat(folder, temporary.c_str(), 0);
+    } else if (FlushToDisk()(folder) != 0) {
+        outcome = FailedWith(errno);
+        if (kept) ::renameat(folder, backup.c_str(), folder, name);
+        if (!target.old) ::unlinkat(folder, name, 0);
+    }
+    if (kept) ::unlinkat(folder, backup.c_str(), 0);  // already gone when the old file came back
+    return outcome;
 }
 
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadLabyrinthBytes(path).bytes; }
 
-bool ReplaceFile(const std::string& path, const std::string& contents) {
-    const Target target = InspectTarget(path);
-    if (target.refused) return false;
-    const fs::path temporary = NameBeside(target.path, ".tmp");
-    return WriteNewFile(temporary, contents, target.old ? &*target.old : nullptr) &&
-           RenameDurably(temporary, target.path, target.old.has_value());
+FileWrite ReplaceFile(const std::string& path, const std::string& contents) {
+    const SaveTarget target = FindSaveTarget(path);
+    if (!target.why.empty()) return Failed(target.why);
+    // First, so that on a full disk their room is free again.
+    RemoveStrays(target.folder.Get(), target.name);
+    const std::string temporary = NameBeside(target.name, ".tmp");
+    const FileWrite written = WriteTemporary(target, temporary, contents);
+    return written.ok ? RenameDurably(target, temporary) : written;
 }
 
-bool CanReplaceFile(const std::string& path) {
-    const Target target = InspectTarget(path);
-    if (target.refused) return false;
-    const fs::path probe = NameBeside(target.path, ".tmp");
-    if (Descriptor(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).Get() < 0) return false;
-    ::unlink(probe.c_str());
-    return true;
+FileWrite CanReplaceFile(const std::string& path) {
+    const SaveTarget target = FindSaveTarget(path);
+    if (!target.why.empty()) return Failed(target.why);
+    const std::string probe = NameBeside(target.name, ".tmp");
+    const int folder = target.folder.Get();
+    if (Descriptor(::openat(folder, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).Get() < 0) {
+        return FailedWith(errno);
+    }
+    ::unlinkat(folder, probe.c_str(), 0);
+    return Written();
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+std::string CannotCreateMessage(const std::string& path, const std::string& why) {
+    return "Cannot create file " + path + ": " + why;
 }
 
 }  // namespace vg

@@ -9,14 +9,28 @@ namespace vg {
 // The file's bytes, or nullopt when it cannot be opened or read, or is refused by ReadLabyrinthBytes.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// A write's outcome: ok, or why not, in plain words ("a device, not a file", "no space left on the device").
+struct FileWrite {
+    bool ok = false;
+    std::string why;  // never empty when not ok
+};
+
 // Writes a temporary file beside the target, flushes it to the disk, renames it over the target and
 // flushes the folder, so that after a failure, a crash or a power cut the target is the old file or
-// the new one and no temporary is left behind. An existing target the user may not write is
-// refused. Returns whether it succeeded.
-bool ReplaceFile(const std::string& path, const std::string& contents);
+// the new one. A failed save leaves nothing behind, and what saves of the same target left when they
+// were killed is cleared first (RemoveStrays). Only a regular file the user may write is replaced,
+// through the links that lead to it (FindSaveTarget); anything else is refused and left as it was.
+FileWrite ReplaceFile(const std::string& path, const std::string& contents);
 
-// Whether ReplaceFile could write the path now: a file created beside it and removed at once, so
-// nothing is left behind either way. For a caller that must know before long work.
-bool CanReplaceFile(const std::string& path);
+// Whether ReplaceFile could write the path now, with the same refusals: a file created beside it and
+// removed at once, so nothing is left behind either way. For a caller that must know before long work.
+FileWrite CanReplaceFile(const std::string& path);
+
+// Makes a write beyond the file size limit (ulimit -f) fail with EFBIG, which a save reports, instead of
+// ending the program with SIGXFSZ and losing what was not yet saved. Each program calls it first.
+void IgnoreFileSizeSignal();
+
+// "Cannot create file NAME: REASON".
+std::string CannotCreateMessage(const std::string& path, const std::string& why);
 
 }  // namespace vg

@@ -52,8 +52,8 @@ bool Game::SaveLabyrinth(bool askName) {
     }
 
     const std::string text = FormatLabyrinth(play_.StoredBoard(), play_.Dims(), record_.SolutionToSave());
-    if (!ReplaceFile(target, text)) {
-        window_.ShowError("Cannot create file " + target);
+    if (const FileWrite write = ReplaceFile(target, text); !write.ok) {
+        window_.ShowError(CannotCreateMessage(target, write.why));
         return false;
     }
     record_.Written(target, askName ? FileSourceSave : record_.Source());

@@ -10,6 +10,7 @@
 
 #include "board/Fonts.h"
 #include "board/Pictures.h"
+#include "files/FileIO.h"
 #include "window/DisplayCheck.h"
 #include "window/TMainForm.h"
 
@@ -74,6 +75,7 @@ int RunGame(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vg::IgnoreFileSizeSignal();
     if (!vg::ui::PrepareDisplay(argc, argv)) {
         std::fputs(vg::ui::NoDisplayMessage, stderr);
         return EXIT_FAILURE;

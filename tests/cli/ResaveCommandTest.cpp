@@ -71,7 +71,7 @@ TEST(ResaveCommand, AFileThatCannotBeCreatedIsReportedWithCodeTwo) {
     const std::string in = scratch.Write("in.lbr", test::JoinLines(test::WorkedExampleLines()));
     const std::string out = scratch.File("no-such-folder/out.lbr");
     const test::CliRun run = test::RunCli(scratch, {"resave", in, out});
-    EXPECT_EQ(run.errors, "Cannot create file " + out + "\n");
+    EXPECT_EQ(run.errors, "Cannot create file " + out + ": the folder does not exist\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(scratch.File("no-such-folder")));

@@ -106,7 +106,7 @@ TEST(SolveRecord, AFileThatCannotBeReplacedIsReportedWithCodeTwo) {
     const test::CliRun run = test::RunCli(scratch, {"solve", "--record", file});
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(run.out, Figures);
-    EXPECT_EQ(run.errors, "Cannot create file " + file + "\n");
+    EXPECT_EQ(run.errors, "Cannot create file " + file + ": permission denied\n");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(test::ReadBytes(file), before);
 }

@@ -2,12 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <filesystem>
 #include <random>
 
+#include "FileSizeLimit.h"
 #include "GameFixture.h"
+#include "files/FileIO.h"
 
 namespace vg {
 namespace {
@@ -25,26 +25,6 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Writes fail with EFBIG above `bytes` while this lives: a disk that fills up half way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int);
-};
 
 using FileWriting = test::GameTest;
 
@@ -196,11 +176,13 @@ TEST_F(FileWriting, FailedWriteLeavesTheOldFileAndTheFlags) {
     window.Take();
     const test::GameSnapshot before = test::TakeSnapshot(game);
     window.saveNames.push_back(path);
+    IgnoreFileSizeSignal();  // as the game's main does
     {
-        const FileSizeLimit limit(16);
+        const test::FileSizeLimit limit(16);
         game.Save1Click();
     }
-    EXPECT_EQ(window.calls, (Calls{"AskSave", "Error Cannot create file " + path}));
+    EXPECT_EQ(window.calls,
+              (Calls{"AskSave", "Error Cannot create file " + path + ": the file size limit was reached"}));
     EXPECT_EQ(test::ReadBytes(path), SmallLabyrinth().Text());
     EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"board.lbr"}));
     EXPECT_EQ(test::TakeSnapshot(game), before);
@@ -215,7 +197,8 @@ TEST_F(FileWriting, AFolderCannotBeCreatedAsAFile) {
     game.OKButtonClick();
     window.Take();
     Steps("UU");  // never stored: the save dialog is asked, and the write fails
-    EXPECT_THAT(window.calls, ::testing::Contains("Error Cannot create file " + dir.Path().string()));
+    EXPECT_THAT(window.calls,
+                ::testing::Contains("Error Cannot create file " + dir.Path().string() + ": a folder, not a file"));
     EXPECT_FALSE(game.Record().LabyrinthStored());
     EXPECT_EQ(game.Record().Source(), FileSourceOpen);
 }

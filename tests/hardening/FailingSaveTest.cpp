@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -23,6 +22,7 @@
 #include "ScratchDir.h"
 #include "Unprivileged.h"
 #include "WorkedExample.h"
+#include "files/FileIO.h"
 #include "files/FlushCalls.h"
 #include "session/Game.h"
 
@@ -58,6 +58,7 @@ struct FailingSave {
     std::function<std::string(const test::ScratchDir&)> prepareTarget;  // returns the file name to save to
     SaveWay way;
     Fault fault;
+    const char* why;  // what the message says after the file's name
     friend void PrintTo(const FailingSave& save, std::ostream* out) { *out << save.name; }
 };
 
@@ -110,9 +111,9 @@ protected:
     }
 
     // Saves and says what went wrong, if anything, with the save itself.
-    std::string SaveAndListProblems(const std::string& target, SaveWay way) {
+    std::string SaveAndListProblems(const std::string& target, SaveWay way, const std::string& why) {
         const test::GameSnapshot before = test::TakeSnapshot(game, window);
-        std::vector<std::string> expectedCalls{"Error Cannot create file " + target};
+        std::vector<std::string> expectedCalls{"Error Cannot create file " + target + ": " + why};
         if (way == SaveWay::Dialog) {
             window.saveNames.push_back(target);
             expectedCalls.insert(expectedCalls.begin(), "AskSave");
@@ -120,20 +121,22 @@ protected:
         const bool saved = game.SaveLabyrinth(way == SaveWay::Dialog);
         std::string problems;
         if (saved) problems += "the save reports success; ";
-        if (window.Take() != expectedCalls) problems += "not the expected message; ";
+        if (const auto calls = window.Take(); calls != expectedCalls) {
+            problems += "not the expected message: " + (calls.empty() ? std::string("none") : calls.back()) + "; ";
+        }
         const std::string changed = test::Differences(before, test::TakeSnapshot(game, window));
         if (!changed.empty()) problems += "changed: " + changed;
         return problems;
     }
 
     // The same in a child process whose files may not grow beyond DiskRoom, as on a full disk.
-    std::string SaveOnFullDiskAndListProblems(const std::string& target, SaveWay way) {
+    std::string SaveOnFullDiskAndListProblems(const std::string& target, SaveWay way, const std::string& why) {
         const pid_t child = fork();
         if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
+            IgnoreFileSizeSignal();  // as each program's main does
             const rlimit limit{DiskRoom, DiskRoom};
             setrlimit(RLIMIT_FSIZE, &limit);
-            const std::string problems = SaveAndListProblems(target, way);
+            const std::string problems = SaveAndListProblems(target, way, why);
             std::cerr << problems << std::flush;
             _exit(problems.empty() ? 0 : 1);
         }
@@ -143,27 +146,28 @@ protected:
         return WEXITSTATUS(status) == 0 ? "" : "see the child's output above";
     }
 
-    std::string SaveWithFaultAndListProblems(const std::string& target, SaveWay way, Fault fault) {
-        switch (fault) {
+    std::string SaveWithFaultAndListProblems(const std::string& target, const FailingSave& save) {
+        switch (save.fault) {
         case Fault::None: break;
-        case Fault::DiskFull: return SaveOnFullDiskAndListProblems(target, way);
+        case Fault::DiskFull: return SaveOnFullDiskAndListProblems(target, save.way, save.why);
         case Fault::FileFlushFails: {
             const FailingFlush failing(1);
-            return SaveAndListProblems(target, way);
+            return SaveAndListProblems(target, save.way, save.why);
         }
         case Fault::FolderFlushFails: {
             const FailingFlush failing(2);
-            return SaveAndListProblems(target, way);
+            return SaveAndListProblems(target, save.way, save.why);
         }
-        case Fault::Unprivileged: return test::RunUnprivileged([&] { return SaveAndListProblems(target, way); });
+        case Fault::Unprivileged:
+            return test::RunUnprivileged([&] { return SaveAndListProblems(target, save.way, save.why); });
         }
-        return SaveAndListProblems(target, way);
+        return SaveAndListProblems(target, save.way, save.why);
     }
 
     void ExpectFails(const FailingSave& save) {
         const std::string target = save.prepareTarget(scratch);
         const auto filesBefore = Contents(scratch.Path());
-        EXPECT_EQ(SaveWithFaultAndListProblems(target, save.way, save.fault), "");
+        EXPECT_EQ(SaveWithFaultAndListProblems(target, save), "");
         EXPECT_EQ(Contents(scratch.Path()), filesBefore) << "a file was changed, or a temporary one left behind";
     }
 
@@ -179,36 +183,40 @@ std::string AnotherFile(const test::ScratchDir& scratch) {
     return scratch.Write("other.lbr", OldFileText() + OldFileText());
 }
 
+// What the faults' failed calls say: EFBIG from the write, EIO from the flush.
+constexpr const char* SizeLimitReached = "the file size limit was reached";
+constexpr const char* DeviceFailed = "the device reported an error";
+
 std::vector<FailingSave> FailingSaveCases() {
     return {
         {"FolderDoesNotExist", [](const auto& scratch) { return scratch.File("missing/new.lbr"); }, SaveWay::Dialog,
-         Fault::None},
+         Fault::None, "the folder does not exist"},
         {"NameIsAFolder",
          [](const auto& scratch) {
              fs::create_directory(scratch.File("folder.lbr"));
              return scratch.File("folder.lbr");
          },
-         SaveWay::Dialog, Fault::None},
+         SaveWay::Dialog, Fault::None, "a folder, not a file"},
         {"ParentIsAFile",
          [](const auto& scratch) {
              scratch.Write("plain.txt", "not a folder");
              return scratch.File("plain.txt/new.lbr");
          },
-         SaveWay::Dialog, Fault::None},
-        {"DiskFillsUpOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::DiskFull},
-        {"DiskFillsUpOverAnotherFile", AnotherFile, SaveWay::Dialog, Fault::DiskFull},
-        {"DiskFillsUpOnANewFile", ANewFile, SaveWay::Dialog, Fault::DiskFull},
-        {"FileFlushFailsOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::FileFlushFails},
-        {"FileFlushFailsOnANewFile", ANewFile, SaveWay::Dialog, Fault::FileFlushFails},
-        {"FolderFlushFailsOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::FolderFlushFails},
-        {"FolderFlushFailsOverAnotherFile", AnotherFile, SaveWay::Dialog, Fault::FolderFlushFails},
-        {"FolderFlushFailsOnANewFile", ANewFile, SaveWay::Dialog, Fault::FolderFlushFails},
+         SaveWay::Dialog, Fault::None, "a part of the path is not a folder"},
+        {"DiskFillsUpOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::DiskFull, SizeLimitReached},
+        {"DiskFillsUpOverAnotherFile", AnotherFile, SaveWay::Dialog, Fault::DiskFull, SizeLimitReached},
+        {"DiskFillsUpOnANewFile", ANewFile, SaveWay::Dialog, Fault::DiskFull, SizeLimitReached},
+        {"FileFlushFailsOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::FileFlushFails, DeviceFailed},
+        {"FileFlushFailsOnANewFile", ANewFile, SaveWay::Dialog, Fault::FileFlushFails, DeviceFailed},
+        {"FolderFlushFailsOverTheFileRead", TheFileRead, SaveWay::FileLastUsed, Fault::FolderFlushFails, DeviceFailed},
+        {"FolderFlushFailsOverAnotherFile", AnotherFile, SaveWay::Dialog, Fault::FolderFlushFails, DeviceFailed},
+        {"FolderFlushFailsOnANewFile", ANewFile, SaveWay::Dialog, Fault::FolderFlushFails, DeviceFailed},
         {"ReadOnlyFileInAWritableFolder",
          [](const auto& scratch) {
              return UnprivilegedFile(scratch, "read-only.lbr", fs::perms::owner_all | fs::perms::group_read,
                                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
-         SaveWay::Dialog, Fault::Unprivileged},
+         SaveWay::Dialog, Fault::Unprivileged, "permission denied"},
     };
 }
 
@@ -243,8 +251,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailingDialogSave, ::testing::ValuesIn(DialogSav
 TEST_F(FailingSaves, AReadOnlyFolderRefusesTheSave) {
     const std::string target = UnprivilegedFile(scratch, "old.lbr", fs::perms::owner_read | fs::perms::owner_exec,
                                                 fs::perms::owner_read | fs::perms::owner_write);
-    ExpectFails({"ReadOnlyFolder", [&](const auto&) { return target; }, SaveWay::Dialog, Fault::Unprivileged});
+    ExpectFails({"ReadOnlyFolder", [&](const auto&) { return target; }, SaveWay::Dialog, Fault::Unprivileged,
+                 "permission denied"});
     fs::permissions(scratch.Path() / "theirs", fs::perms::owner_all);
+}
+
+// Another user's file in a sticky folder anyone may write cannot be replaced, though the user may write it:
+// the rename is refused. Nothing is left behind that only its owners could remove, no second name of the old
+// file among them.
+TEST_F(FailingSaves, AnotherUsersFileInASharedStickyFolderIsRefusedAndNothingIsLeft) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a file of another user's";
+    const fs::path folder = scratch.Path() / "shared";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    const std::string target = scratch.Write("shared/theirs.lbr", OldFileText());
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    ExpectFails({"AnotherUsersFileInASharedStickyFolder", [&](const auto&) { return target; }, SaveWay::Dialog,
+                 Fault::Unprivileged, "permission denied"});
 }
 
 class WritableFileSave : public FailingSaves, public ::testing::WithParamInterface<bool> {};

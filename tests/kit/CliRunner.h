@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -24,13 +25,22 @@ struct CliRun {
 };
 
 // Starts vantor-cli with the arguments and the file actions, which it then releases; 0 when it cannot start.
+// The tool gets SIGXFSZ at its default, as a shell hands it on, whatever the suite does with it.
 inline pid_t SpawnCli(posix_spawn_file_actions_t& actions, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), VG_CLI);
     std::vector<char*> argv;
     for (std::string& word : arguments) argv.push_back(word.data());
     argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, VG_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, VG_CLI, &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == 0) return child;
     ADD_FAILURE() << "cannot start " << VG_CLI;

@@ -211,18 +211,20 @@ TEST(GenerateCommand, TheLargestSeedIsTaken) {
 struct UnwritableOutput {
     const char* name;
     std::function<std::string(const test::ScratchDir&)> make;  // returns the output to refuse
+    const char* why;
     bool asRootWritable;
     friend void PrintTo(const UnwritableOutput& c, std::ostream* out) { *out << c.name; }
 };
 
 const UnwritableOutput UnwritableOutputs[] = {
-    {"NoSuchFolder", [](const test::ScratchDir& scratch) { return scratch.File("no-such-folder/out.lbr"); }, false},
+    {"NoSuchFolder", [](const test::ScratchDir& scratch) { return scratch.File("no-such-folder/out.lbr"); },
+     "the folder does not exist", false},
     {"AFolder",
      [](const test::ScratchDir& scratch) {
          std::filesystem::create_directory(scratch.File("folder.lbr"));
          return scratch.File("folder.lbr");
      },
-     false},
+     "a folder, not a file", false},
     {"InAReadOnlyFolder",
      [](const test::ScratchDir& scratch) {
          std::filesystem::create_directory(scratch.File("read-only"));
@@ -230,7 +232,7 @@ const UnwritableOutput UnwritableOutputs[] = {
                                       std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
          return scratch.File("read-only/out.lbr");
      },
-     true},
+     "permission denied", true},
 };
 
 class GenerateUnwritableOutput : public testing::TestWithParam<UnwritableOutput> {
@@ -260,7 +262,7 @@ TEST_P(GenerateUnwritableOutput, IsRefusedBeforeTheSearch) {
     const std::vector<std::string> before = Entries();
     const test::CliRun run =
         test::RunCli(scratch, Generate(output, {"--rows", "30", "--cols", "30", "--min-moves", "500", "--jobs", "1"}));
-    EXPECT_EQ(run.errors, "Cannot create file " + output + "\n");
+    EXPECT_EQ(run.errors, "Cannot create file " + output + ": " + GetParam().why + "\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(Entries(), before) << "no file, not even a temporary one, is left behind";

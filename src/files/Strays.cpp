@@ -1,0 +1,78 @@
+#include "files/Strays.h"
+
+#include "files/SaveClock.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+namespace {
+
+// Seconds; a save that is still running has touched its files since.
+constexpr std::time_t StrayAge = 60;
+
+using RandomNumber = std::random_device::result_type;
+constexpr std::size_t MostDigits = std::numeric_limits<RandomNumber>::digits10 + 1;
+
+bool IsNameBeside(std::string_view entry, std::string_view name) {
+    const auto take = [&entry](std::string_view part) {
+        if (!entry.starts_with(part)) return false;
+        entry.remove_prefix(part.size());
+        return true;
+    };
+    if (!take(".") || !take(name) || !take(".")) return false;
+    if (!entry.ends_with(".tmp") && !entry.ends_with(".old")) return false;
+    entry.remove_suffix(4);
+    return !entry.empty() && entry.size() <= MostDigits &&
+           std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> NamesBeside(int folder, const std::string& name) {
+    std::vector<std::string> names;
+    // A descriptor of its own, so that the listing moves no offset of the save's.
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(listing), ::closedir);
+    if (!entries) {
+        ::close(listing);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries.get())) {
+        if (IsNameBeside(entry->d_name, name)) names.emplace_back(entry->d_name);
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string NameBeside(const std::string& name, const char* suffix) {
+    std::random_device entropy;
+    const RandomNumber number = entropy();
+    std::string beside(1, '.');
+    return beside.append(name).append(1, '.').append(std::to_string(number)).append(suffix);
+}
+
+// The change time, not the modification time: a link made for an old file keeps that file's, however
+// long ago it was written, while linking it counts as a change. Clearing is a courtesy: whatever fails
+// here leaves the save as it would be without it.
+void RemoveStrays(int folder, const std::string& name) {
+    const std::time_t now = SaveClock()();
+    for (const std::string& stray : NamesBeside(folder, name)) {
+        struct stat status {};
+        if (::fstatat(folder, stray.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || now - status.st_ctime <= StrayAge) continue;
+        ::unlinkat(folder, stray.c_str(), 0);
+    }
+}
+
+}  // namespace vg
