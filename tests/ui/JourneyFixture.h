@@ -53,15 +53,13 @@ private:
 
 class JourneyTest : public testing::Test {
 protected:
-    // QSettings reads XDG_CONFIG_HOME once per run, so each test sets its folder directly.
-    JourneyTest() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(config.Path().string()));
+    JourneyTest() : previousConfig(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Path().string()));
         Start();
     }
     ~JourneyTest() override {
         form.reset();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+        qputenv("XDG_CONFIG_HOME", previousConfig);
     }
 
     // A new main window on the same settings: what a new run of the game would find.
@@ -91,6 +89,7 @@ protected:
     }
 
     vg::test::ScratchDir config;
+    QByteArray previousConfig;
     vg::test::ScratchDir levels;
     DialogScript script;
     std::unique_ptr<TMainForm> form;

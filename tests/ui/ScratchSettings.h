@@ -1,18 +1,16 @@
 // A settings store of its own for one test, so that what one test remembers never reaches the next.
 #pragma once
 
-#include <QSettings>
-#include <QStandardPaths>
+#include <QByteArray>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 namespace vg::ui::test {
 
 class ScratchSettings {
 public:
-    ScratchSettings() : previous_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-    }
-    ~ScratchSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, previous_); }
+    ScratchSettings() : previous_(qgetenv("XDG_CONFIG_HOME")) { qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit()); }
+    ~ScratchSettings() { qputenv("XDG_CONFIG_HOME", previous_); }
     ScratchSettings(const ScratchSettings&) = delete;
     ScratchSettings& operator=(const ScratchSettings&) = delete;
 
@@ -20,7 +18,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString previous_;
+    QByteArray previous_;
 };
 
 }  // namespace vg::ui::test

@@ -1,13 +1,17 @@
 // What the game remembers: the store's failures, the records per labyrinth and the recent files.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <filesystem>
 
+#include "GameFixture.h"
 #include "JourneyFixture.h"
 #include "ScratchDir.h"
 #include "journey/Progress.h"
 #include "journey/RecentFiles.h"
+#include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
 namespace vg::ui::test {
@@ -19,8 +23,7 @@ const std::string CorruptSettings = "[progress\nbroken line\n[recent]\nfiles=/so
 class Store : public testing::Test {
 protected:
     std::unique_ptr<SettingsStore> open(const QString& path) {
-        return std::make_unique<SettingsStore>(std::make_unique<QSettings>(path, QSettings::IniFormat),
-                                               [this](const std::string& text) { complaints.push_back(text); });
+        return std::make_unique<SettingsStore>(path, [this](const std::string& text) { complaints.push_back(text); });
     }
     QString file(const std::string& name) { return QString::fromStdString(folder.File(name)); }
 
@@ -56,6 +59,94 @@ TEST_F(Store, AFileThatCannotBeWrittenIsComplainedOfOnceAndTheRunGoesOn) {
     ASSERT_EQ(complaints.size(), 1u);
     EXPECT_NE(complaints[0].find("cannot be written"), std::string::npos) << complaints[0];
 }
+
+// Twenty progress records with a quote left open after the tenth: Qt reports the file as sound and reads ten.
+std::string HalfReadableSettings() {
+    std::string text = "[journey]\nlastLabyrinth=/levels/a.lbr\n\n[progress]\n";
+    for (int record = 1; record <= 20; ++record) {
+        text += "k" + std::to_string(record) + "\\best=" + std::to_string(record) + "\n";
+        if (record == 10) text += "broken\\best=\"unbalanced\n";
+    }
+    return text;
+}
+
+TEST_F(Store, AFileReadOnlyInPartIsKeptAsideBeforeAnythingIsWritten) {
+    const std::string original = HalfReadableSettings();
+    const std::string path = folder.Write("vantor.conf", original);
+    {
+        const auto store = open(QString::fromStdString(path));
+        EXPECT_EQ(store->Value(QStringLiteral("progress/k10/best")).toInt(), 10);
+        store->SetValue(QStringLiteral("progress/k21/best"), 21);
+    }
+    ASSERT_EQ(complaints.size(), 1u);
+    EXPECT_NE(complaints[0].find("could not be read completely; it is kept as " + path + ".bak-1"), std::string::npos)
+        << complaints[0];
+    EXPECT_EQ(vg::test::ReadBytes(path + ".bak-1"), original);
+    // The new file holds what could be read and what came since; it reads whole.
+    const auto again = open(QString::fromStdString(path));
+    EXPECT_EQ(again->Value(QStringLiteral("journey/lastLabyrinth")).toString(), "/levels/a.lbr");
+    EXPECT_EQ(again->Value(QStringLiteral("progress/k1/best")).toInt(), 1);
+    EXPECT_EQ(again->Value(QStringLiteral("progress/k21/best")).toInt(), 21);
+    EXPECT_EQ(complaints.size(), 1u);
+
+    folder.Write("vantor.conf", original);
+    open(QString::fromStdString(path));
+    EXPECT_EQ(vg::test::ReadBytes(path + ".bak-2"), original) << "an earlier copy is never replaced";
+    EXPECT_EQ(vg::test::ReadBytes(path + ".bak-1"), original);
+}
+
+TEST_F(Store, AFileOverTheLimitIsLeftUnreadAndTheRunRemembersInMemory) {
+    const std::string huge = "[progress]\n" + std::string(SettingsStore::MaxFileSize, ';') + "\n";
+    const std::string path = folder.Write("huge.conf", huge);
+    const auto store = open(QString::fromStdString(path));
+    store->SetValue(QStringLiteral("a/b"), 3);
+    store->Flush();
+    EXPECT_EQ(store->Value(QStringLiteral("a/b")).toInt(), 3);
+    ASSERT_EQ(complaints.size(), 1u);
+    EXPECT_NE(complaints[0].find("cannot be read (it is larger than 4 MiB)"), std::string::npos) << complaints[0];
+    EXPECT_EQ(vg::test::ReadBytes(path), huge);
+}
+
+TEST_F(Store, ACommandsWritesReachTheFileTogetherOnceTheEventsAreHandled) {
+    const QString path = file("batched.conf");
+    const auto store = open(path);
+    store->SetValue(QStringLiteral("a/b"), 1);
+    store->SetValue(QStringLiteral("a/c"), 2);
+    EXPECT_FALSE(QFileInfo::exists(path)) << "nothing is written while the command runs";
+    QCoreApplication::processEvents();
+    QSettings written(path, QSettings::IniFormat);
+    EXPECT_EQ(written.value(QStringLiteral("a/b")).toInt(), 1);
+    EXPECT_EQ(written.value(QStringLiteral("a/c")).toInt(), 2);
+}
+
+struct ConfigHomeCase {
+    const char* name;
+    const char* configHome;  // relative to the scratch folder when it starts with "./"
+    const char* expected;    // under the scratch folder
+};
+
+class ConfigHome : public ::testing::TestWithParam<ConfigHomeCase> {};
+
+TEST_P(ConfigHome, NamesTheSettingsFileUnderAnAbsoluteFolderOnly) {
+    const ConfigHomeCase& c = GetParam();
+    const vg::test::ScratchDir home;
+    const QString root = QString::fromStdString(home.Path().string());
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", root.toLocal8Bit());
+    const QString configHome = QString::fromLatin1(c.configHome);
+    qputenv("XDG_CONFIG_HOME", (configHome.startsWith('/') ? root + configHome : configHome).toLocal8Bit());
+    const QString path = AppSettingsPath();
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    EXPECT_EQ(path, root + QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigHome,
+                         ::testing::Values(ConfigHomeCase{"Absolute", "/config", "/config/vantor/vantor.conf"},
+                                           ConfigHomeCase{"Relative", "config", "/.config/vantor/vantor.conf"},
+                                           ConfigHomeCase{"Empty", "", "/.config/vantor/vantor.conf"}),
+                         vg::test::CaseName);
 
 TEST_F(Store, ProgressKeepsTheBestEscapeAndWhetherHelpWasNeeded) {
     const auto store = open(file("progress.conf"));

@@ -115,7 +115,7 @@ TEST_F(Zoom, ZoomInAndOutStopAtTheEnds) {
 
 TEST_F(Zoom, ChosenZoomIsRememberedForTheNextStart) {
     zoomTo(2);
-    EXPECT_EQ(OpenAppSettings()->value("view/zoom").toInt(), 2);
+    EXPECT_EQ(QSettings(AppSettingsPath(), QSettings::IniFormat).value("view/zoom").toInt(), 2);
     {
         TMainForm next(std::make_unique<ScriptedDialogs>(script));
         EXPECT_EQ(next.View1().Zoom(), 2);
@@ -123,7 +123,7 @@ TEST_F(Zoom, ChosenZoomIsRememberedForTheNextStart) {
     }
     // Whatever else the store holds there starts at 1.
     for (const QVariant& stored : {QVariant(QStringLiteral("big")), QVariant(5), QVariant(0)}) {
-        OpenAppSettings()->setValue("view/zoom", stored);
+        QSettings(AppSettingsPath(), QSettings::IniFormat).setValue("view/zoom", stored);
         TMainForm next(std::make_unique<ScriptedDialogs>(script));
         EXPECT_EQ(next.View1().Zoom(), 1) << stored.toString().toStdString();
     }

@@ -23,7 +23,7 @@ QString Moves(int count) { return count == 1 ? QStringLiteral("1 move") : QStrin
 Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages)
     : game_(game),
       messages_(messages),
-      store_(OpenAppSettings(), [this](const std::string& text) { messages_.ShowMessage(text); }),
+      store_(AppSettingsPath(), [this](const std::string& text) { messages_.ShowMessage(text); }),
       progress_(store_),
       recent_(store_),
       notice_(new BoardNotice(&canvas)),

@@ -1,10 +1,13 @@
 #include "settings/AppSettings.h"
 
+#include <QDir>
+
 namespace vg::ui {
 
-std::unique_ptr<QSettings> OpenAppSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vantor"),
-                                       QStringLiteral("vantor"));
+QString AppSettingsPath() {
+    QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(home)) home = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(home + QStringLiteral("/vantor/vantor.conf"));
 }
 
 }  // namespace vg::ui

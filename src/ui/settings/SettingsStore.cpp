@@ -1,20 +1,93 @@
-// A broken settings file costs the player the memory of earlier runs at most, never a move of this one.
+// A broken settings file costs the player the memory of earlier runs at most, never a move of this one, and a file
+// read only in part is kept aside before anything is written, so no record in it is lost.
 #include "settings/SettingsStore.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <utility>
 
 namespace vg::ui {
 
-SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, Complaint complain)
-    : settings_(std::move(settings)),
-      complain_(std::move(complain)),
-      readable_(settings_->status() == QSettings::NoError),
-      writable_(readable_ && settings_->isWritable()) {
-    if (!readable_) {
-        Fail(QStringLiteral("read"));
-    } else if (!writable_) {
-        Fail(QStringLiteral("written"));
+namespace {
+
+QString CannotBe(const QString& path, const QString& what, const QString& why = {}) {
+    return QStringLiteral(
+               "The settings file %1 cannot be %2%3; what you do in this run is remembered until the game "
+               "closes.")
+        .arg(path, what, why);
+}
+
+// Qt reports a file with an unbalanced quote as sound while it swallows the lines after it into one value, so the
+// file's entry lines are counted against the keys Qt found.
+bool ReadCompletely(const QString& path, const QSettings& settings) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return !file.exists();
+    qsizetype entries = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        const bool ignored = line.isEmpty() || line.startsWith('[') || line.startsWith(';') || line.startsWith('#');
+        if (!ignored) ++entries;
     }
+    return entries <= settings.allKeys().size();
+}
+
+// The first free name beside the file: vantor.conf.bak-1, -2, ...
+QString BackupName(const QString& path) {
+    for (int number = 1;; ++number) {
+        const QString name = QStringLiteral("%1.bak-%2").arg(path).arg(number);
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
+    }
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const QString& path, Complaint complain) : path_(path), complain_(std::move(complain)) {
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(0);
+    QObject::connect(&flushTimer_, &QTimer::timeout, [this] { Flush(); });
+    Open();
+}
+
+SettingsStore::~SettingsStore() { Flush(); }
+
+void SettingsStore::Open() {
+    if (QFileInfo(path_).size() > MaxFileSize) {
+        return Complain(CannotBe(path_, QStringLiteral("read"), QStringLiteral(" (it is larger than 4 MiB)")));
+    }
+    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    if (settings_->status() != QSettings::NoError) return Complain(CannotBe(path_, QStringLiteral("read")));
+    readable_ = true;
+    if (!ReadCompletely(path_, *settings_)) return SetAside();
+    writable_ = settings_->isWritable();
+    if (!writable_) Complain(CannotBe(path_, QStringLiteral("written")));
+}
+
+// The file keeps its name with a number added, and a new one starts with everything that could be read.
+void SettingsStore::SetAside() {
+    // Qt shares one reading of a file between its QSettings, and a new one would forget this one's.
+    QHash<QString, QVariant> understood;
+    for (const QString& key : settings_->allKeys()) understood.insert(key, settings_->value(key));
+    const QString backup = BackupName(path_);
+    if (!QFile::rename(path_, backup)) {
+        memory_ = understood;
+        return Complain(QStringLiteral("The settings file %1 could not be read completely and is left as it is; what "
+                                       "you do in this run is remembered until the game closes.")
+                            .arg(path_));
+    }
+    Complain(QStringLiteral("The settings file %1 could not be read completely; it is kept as %2, and the game goes "
+                            "on with what it could read.")
+                 .arg(path_, backup));
+    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+    writable_ = settings_->isWritable();
+    if (!writable_) {
+        memory_ = understood;
+        return;
+    }
+    for (auto entry = understood.cbegin(); entry != understood.cend(); ++entry) {
+        settings_->setValue(entry.key(), entry.value());
+    }
+    Flush();
 }
 
 QVariant SettingsStore::Value(const QString& key) const {
@@ -25,20 +98,25 @@ QVariant SettingsStore::Value(const QString& key) const {
 void SettingsStore::SetValue(const QString& key, const QVariant& value) {
     if (writable_) {
         settings_->setValue(key, value);
-        settings_->sync();
-        if (settings_->status() == QSettings::NoError) return;
-        writable_ = false;
-        Fail(QStringLiteral("written"));
+        flushTimer_.start();
+    } else {
+        memory_.insert(key, value);
     }
-    memory_.insert(key, value);
 }
 
-void SettingsStore::Fail(const QString& what) {
+void SettingsStore::Flush() {
+    flushTimer_.stop();
+    if (!writable_) return;
+    settings_->sync();
+    if (settings_->status() == QSettings::NoError) return;
+    // What was set stays in the settings' own memory for the rest of the run.
+    writable_ = false;
+    Complain(CannotBe(path_, QStringLiteral("written")));
+}
+
+void SettingsStore::Complain(const QString& text) {
     if (std::exchange(complained_, true)) return;
-    complain_(QStringLiteral("The settings file %1 cannot be %2; what you do in this run is remembered until the game "
-                             "closes.")
-                  .arg(settings_->fileName(), what)
-                  .toStdString());
+    complain_(text.toStdString());
 }
 
 }  // namespace vg::ui

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QSettings>
+#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -14,22 +15,34 @@ class SettingsStore {
 public:
     using Complaint = std::function<void(const std::string&)>;
 
-    // `complain` hears of the first failure to read or write the file, and of no later one.
-    SettingsStore(std::unique_ptr<QSettings> settings, Complaint complain);
+    // A larger file is not the game's: it is left alone, unread.
+    static constexpr qint64 MaxFileSize = qint64{4} << 20;
+
+    // `complain` hears of the first problem with the file at `path`, and of no later one.
+    SettingsStore(const QString& path, Complaint complain);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     QVariant Value(const QString& key) const;
+    // Written to the file once the events waiting are handled, so that a command's writes cost one flush.
     void SetValue(const QString& key, const QVariant& value);
+    void Flush();
 
 private:
-    void Fail(const QString& what);
+    void Open();
+    void SetAside();
+    void Complain(const QString& text);
 
-    std::unique_ptr<QSettings> settings_;
+    QString path_;
     Complaint complain_;
-    // A file that could not be parsed is never written, so that nothing of it is lost.
-    bool readable_;
-    bool writable_;
+    std::unique_ptr<QSettings> settings_;
+    // A file that could not be read is never written, so that nothing of it is lost.
+    bool readable_ = false;
+    bool writable_ = false;
     bool complained_ = false;
     QHash<QString, QVariant> memory_;
+    QTimer flushTimer_;
 };
 
 }  // namespace vg::ui
