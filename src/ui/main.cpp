@@ -2,7 +2,6 @@
 // and an optional zoom.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +24,16 @@ struct StartArguments {
 
 void Complain(const QString& text) { std::fprintf(stderr, "vantor: %s\n", qPrintable(text)); }
 
+// Qt hands the arguments over as text, where a byte that is not UTF-8 is lost; the file is opened by its own bytes.
+std::string ArgumentBytes(const QString& argument, const QStringList& arguments, char** argv) {
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        if (arguments[index] == argument) return argv[index];
+    }
+    return argument.toStdString();
+}
+
 // A labyrinth file to open at start and the zoom to show it at; a zoom other than 1 to 4 ends the program.
-StartArguments ParseArguments(const QApplication& app) {
+StartArguments ParseArguments(const QApplication& app, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Puzzle - Maze - Game"));
     parser.addHelpOption();
@@ -50,12 +57,12 @@ StartArguments ParseArguments(const QApplication& app) {
         arguments.zoom = zoom;
     }
     const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty()) arguments.file = QFile::encodeName(files.constFirst()).toStdString();
+    if (!files.isEmpty()) arguments.file = ArgumentBytes(files.constFirst(), QCoreApplication::arguments(), argv);
     return arguments;
 }
 
-int RunGame(QApplication& app) {
-    const StartArguments arguments = ParseArguments(app);
+int RunGame(QApplication& app, char** argv) {
+    const StartArguments arguments = ParseArguments(app, argv);
     vg::ui::TMainForm mainForm;
     mainForm.show();
     if (arguments.file) mainForm.OpenLabyrinthFile(*arguments.file);
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QPixmap::fromImage(vg::ui::ApplicationIcon()));
     QApplication::setFont(vg::ui::WindowFont());
     try {
-        return RunGame(app);
+        return RunGame(app, argv);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));
         return EXIT_FAILURE;

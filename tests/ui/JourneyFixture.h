@@ -15,6 +15,7 @@
 
 #include "ScratchDir.h"
 #include "ScriptedDialogs.h"
+#include "journey/FileNames.h"
 #include "window/TMainForm.h"
 
 namespace vg::ui::test {
@@ -73,7 +74,7 @@ protected:
 
     Game& game() { return form->GameState(); }
     Journey& journey() { return form->JourneyState(); }
-    QString current() { return QFile::decodeName(QByteArray::fromStdString(game().Record().FileName())); }
+    QString current() { return FileNameText(game().Record().FileName()); }
     // The note over the board, or empty when none is showing.
     QString notice() { return journey().Notice().Showing() ? journey().Notice().text() : QString(); }
 
@@ -81,7 +82,7 @@ protected:
         return QString::fromStdString(levels.Write(name, text));
     }
     void open(const QString& path) {
-        script.openNames.push_back(QFile::encodeName(path).toStdString());
+        script.openNames.push_back(FileNameBytes(path));
         form->Open1Click();
     }
     void keys(std::initializer_list<Qt::Key> sequence) {

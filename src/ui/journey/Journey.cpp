@@ -4,9 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "commands/CommandKeys.h"
 #include "files/LabyrinthKey.h"
+#include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
 #include "settings/AppSettings.h"
 
@@ -68,8 +71,7 @@ void Journey::NoteFile(const QString& file) {
 // A save under another name than the current file's.
 void Journey::NoteWrite() {
     if (!game_.Record().LabyrinthStored()) return;
-    const QString written =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(game_.Record().FileName()))).absoluteFilePath();
+    const QString written = QFileInfo(FileNameText(game_.Record().FileName())).absoluteFilePath();
     if (written != currentFile_) NoteFile(written);
 }
 
@@ -120,7 +122,7 @@ std::optional<QString> Journey::FirstUnsolved() {
         if (!progress.solved && !progress.solvedWithHelp) return entry.path;
     }
     notice_->Show(anyReadable ? QStringLiteral("Every labyrinth of the pack is solved.")
-                              : QStringLiteral("No labyrinths in %1.").arg(folder));
+                              : QStringLiteral("No labyrinths in %1.").arg(FileNameShown(folder)));
     return std::nullopt;
 }
 
@@ -133,12 +135,13 @@ std::optional<QString> Journey::Neighbour(int step) {
 }
 
 std::optional<QString> Journey::StillThere(const QString& recentFile) {
-    if (QFileInfo::exists(recentFile)) return recentFile;
+    std::error_code error;
+    if (std::filesystem::exists(FileNameBytes(recentFile), error)) return recentFile;
     notice_->hide();
     recent_.Remove(recentFile);
     emit FilesChanged();
     messages_.ShowMessage(QStringLiteral("The labyrinth %1 is no longer there; it is taken off the recent files.")
-                              .arg(recentFile)
+                              .arg(FileNameShown(recentFile))
                               .toStdString());
     return std::nullopt;
 }

@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <variant>
 
 #include "files/BoundedRead.h"
 #include "files/LabyrinthKey.h"
 #include "files/LabyrinthText.h"
+#include "journey/FileNames.h"
 
 namespace vg::ui {
 
@@ -26,18 +29,27 @@ QString DefaultLevelFolder() {
     return InstalledPackFolder();
 }
 
+// Listed from the file system's own bytes, so that a name that is not UTF-8 is listed and opened too.
 QStringList LabyrinthFiles(const QString& folder) {
-    const QDir dir(folder);
+    namespace fs = std::filesystem;
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    std::error_code error;
     QStringList files;
-    for (const QString& name : dir.entryList({QStringLiteral("*.lbr")}, QDir::Files, QDir::Name)) {
-        files << dir.absoluteFilePath(name);
+    for (fs::directory_iterator entry(FileNameBytes(absolute), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const QString name = FileNameText(entry->path().filename().string());
+        // Hidden files stay out, as a save's temporaries do.
+        if (name.startsWith('.') || !name.endsWith(QStringLiteral(".lbr"), Qt::CaseInsensitive)) continue;
+        std::error_code unreadable;
+        if (entry->is_regular_file(unreadable)) files << QDir(absolute).filePath(name);
     }
+    files.sort();
     return files;
 }
 
 LevelEntry ReadLevel(const QString& path) {
     LevelEntry entry{path, {}, {}, {}, {}};
-    const std::string fileName = QFile::encodeName(path).toStdString();
+    const std::string fileName = FileNameBytes(path);
     const FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
         entry.error = QString::fromStdString(CannotOpenMessage(fileName, read.why));
@@ -74,6 +86,6 @@ std::optional<QString> NeighbourLabyrinth(const QString& file, int step) {
     return std::nullopt;
 }
 
-QString LevelName(const QString& path) { return QFileInfo(path).completeBaseName(); }
+QString LevelName(const QString& path) { return FileNameShown(QFileInfo(path).completeBaseName()); }
 
 }  // namespace vg::ui

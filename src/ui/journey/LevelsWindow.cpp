@@ -1,6 +1,8 @@
 // Rows are read with the game's file reader; opening one goes through the game as File > Open does.
 #include "journey/LevelsWindow.h"
 
+#include "journey/FileNames.h"
+
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,7 +61,7 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
 
 void LevelsWindow::ShowFolder(const QString& folder, const QString& current) {
     folder_ = folder;
-    folderLabel_->setText(folder);
+    folderLabel_->setText(FileNameShown(folder));
     const std::vector<LevelEntry> entries = ReadLevelFolder(folder);
     table_->clearContents();
     table_->setRowCount(static_cast<int>(entries.size()));

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "journey/FileNames.h"
+
 namespace vg::ui {
 
 namespace {
@@ -38,9 +40,9 @@ void Progress::NoteEscape(const std::string& key, int moves, EscapeHelp help) {
 
 void Progress::NoteHint(const std::string& key) { store_.SetValue(Entry(key, "hints"), Of(key).hints + 1); }
 
-QString Progress::LastLabyrinth() const { return store_.Value(LastLabyrinthKey).toString(); }
+QString Progress::LastLabyrinth() const { return FileNameFromValue(store_.Value(LastLabyrinthKey)); }
 
-void Progress::SetLastLabyrinth(const QString& path) { store_.SetValue(LastLabyrinthKey, path); }
+void Progress::SetLastLabyrinth(const QString& path) { store_.SetValue(LastLabyrinthKey, FileNameValue(path)); }
 
 QString SolvedMark(const LabyrinthProgress& progress) {
     if (progress.solved) return QStringLiteral("solved");

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "journey/FileNames.h"
+
 namespace vg::ui {
 
 namespace {
@@ -9,7 +11,7 @@ const QString FilesKey = QStringLiteral("recent/files");
 }  // namespace
 
 QStringList RecentFiles::Files() const {
-    QStringList files = store_.Value(FilesKey).toStringList();
+    QStringList files = FileNamesFromValue(store_.Value(FilesKey));
     files.removeAll(QString());
     return files.mid(0, Capacity);
 }
@@ -28,6 +30,6 @@ void RecentFiles::Remove(const QString& path) {
     if (files.removeAll(path) > 0) Keep(files);
 }
 
-void RecentFiles::Keep(const QStringList& files) { store_.SetValue(FilesKey, files); }
+void RecentFiles::Keep(const QStringList& files) { store_.SetValue(FilesKey, FileNamesValue(files)); }
 
 }  // namespace vg::ui

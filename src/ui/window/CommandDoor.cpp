@@ -1,6 +1,6 @@
 #include "window/CommandDoor.h"
 
-#include <QFile>
+#include "journey/FileNames.h"
 
 namespace vg::ui {
 
@@ -26,7 +26,7 @@ void CommandDoor::Open(const std::function<std::optional<QString>()>& choose) {
     gate_.Run([this, choose] {
         const std::optional<QString> path = choose();
         if (!path || !game_.SettleUnsavedEdits()) return;
-        const std::string fileName = QFile::encodeName(*path).toStdString();
+        const std::string fileName = FileNameBytes(*path);
         journey_.Command([this, &fileName] { game_.LoadLabyrinth(fileName); });
     });
 }

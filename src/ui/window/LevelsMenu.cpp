@@ -1,5 +1,7 @@
 #include "window/LevelsMenu.h"
 
+#include "journey/FileNames.h"
+
 namespace vg::ui {
 
 LevelsMenu::LevelsMenu(QWidget& window, LevelsCommands commands)
@@ -47,7 +49,7 @@ void LevelsMenu::Refresh(bool hasCurrentFile, const QStringList& files) {
         const QString path = files[index];
         // A "&" of the path would make a mnemonic.
         QAction* action =
-            recent_->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(QString(path).replace('&', "&&")));
+            recent_->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(FileNameShown(path).replace('&', "&&")));
         connect(action, &QAction::triggered, this, [this, path] { commands_.openRecent(path); });
     }
     recent_->menuAction()->setEnabled(!files.isEmpty());

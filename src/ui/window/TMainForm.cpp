@@ -14,6 +14,7 @@
 #include "board/Pictures.h"
 #include "board/SpriteSlide.h"
 #include "dialogs/QtDialogs.h"
+#include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
 #include "window/WindowPlacement.h"
 
@@ -214,9 +215,7 @@ void TMainForm::ShowHint(Cell cell) {
 
 void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(QString::fromStdString(text)); }
 
-void TMainForm::LabyrinthBegun(const std::string& fileName) {
-    journey_->LabyrinthBegun(QFile::decodeName(QByteArray::fromStdString(fileName)));
-}
+void TMainForm::LabyrinthBegun(const std::string& fileName) { journey_->LabyrinthBegun(FileNameText(fileName)); }
 
 void TMainForm::ShowPainted() {
     hintMark_->hide();
