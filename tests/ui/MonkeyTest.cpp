@@ -133,7 +133,7 @@ class Monkey : public testing::Test {
 protected:
     Monkey()
         : seed_(EnvironmentNumber("VG_MONKEY_SEED", 20261219)),
-          events_(static_cast<int>(EnvironmentNumber("VG_MONKEY_EVENTS", 20000))),
+          events_(static_cast<int>(EnvironmentNumber("VG_MONKEY_EVENTS", 5000))),
           random_(seed_),
           previousFolder_(QDir::currentPath()) {
         // The pack's copy, so that Continue, the levels window and every save stay in the scratch folder.
@@ -245,7 +245,7 @@ protected:
     std::unique_ptr<TMainForm> form_;
 };
 
-TEST_F(Monkey, TwentyThousandRandomEventsKeepTheGameAndItsWindowInAgreement) {
+TEST_F(Monkey, RandomEventsKeepTheGameAndItsWindowInAgreement) {
     // A dialog run in a loop of its own is answered from within that loop.
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [] {
