@@ -32,15 +32,13 @@ const QString Replacement(QChar::ReplacementCharacter);
 
 INSTANTIATE_TEST_SUITE_P(
     Names, FileNameBytesCases,
-    ::testing::Values(NameCase{"Plain", "/levels/a b.lbr", QStringLiteral("/levels/a b.lbr")},
-                      NameCase{"Utf8", "/\xd0\xbb\xd0\xb0\xd0\xb1\xf0\x9f\x90\x89.lbr",
-                               QStringLiteral(u"/лаб\U0001F409.lbr")},
-                      NameCase{"StrayByte", "bad\xff.lbr", "bad" + Replacement + ".lbr"},
-                      NameCase{"CutShort", "a\xd0", "a" + Replacement},
-                      NameCase{"Overlong", "\xc0\xaf", Replacement + Replacement},
-                      NameCase{"EncodedSurrogate", "\xed\xa0\x80", Replacement + Replacement + Replacement},
-                      NameCase{"BeyondUnicode", "\xf4\x90\x80\x80",
-                               Replacement + Replacement + Replacement + Replacement}),
+    ::testing::Values(
+        NameCase{"Plain", "/levels/a b.lbr", QStringLiteral("/levels/a b.lbr")},
+        NameCase{"Utf8", "/\xd0\xbb\xd0\xb0\xd0\xb1\xf0\x9f\x90\x89.lbr", QStringLiteral(u"/лаб\U0001F409.lbr")},
+        NameCase{"StrayByte", "bad\xff.lbr", "bad" + Replacement + ".lbr"},
+        NameCase{"CutShort", "a\xd0", "a" + Replacement}, NameCase{"Overlong", "\xc0\xaf", Replacement + Replacement},
+        NameCase{"EncodedSurrogate", "\xed\xa0\x80", Replacement + Replacement + Replacement},
+        NameCase{"BeyondUnicode", "\xf4\x90\x80\x80", Replacement + Replacement + Replacement + Replacement}),
     vg::test::CaseName);
 
 class NonUtf8Name : public JourneyTest {
