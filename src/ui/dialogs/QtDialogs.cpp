@@ -12,11 +12,12 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "language/CoreTexts.h"
+
 namespace vg::ui {
 
 namespace {
 
-const QString LabyrinthFilter = QStringLiteral(u"Вантор и Грусвальд (*.lbr)");
 const QString LabyrinthFolder = QStringLiteral("Labirints");
 const QSize LeastFileDialogSize(720, 480);
 
@@ -52,7 +53,9 @@ void MakeReadable(QFileDialog& dialog) {
 
 std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode,
                                        const QString& installedPack, QString& lastName) {
-    QFileDialog dialog(parent, title, InitialFolder(installedPack), LabyrinthFilter);
+    // The original game's Russian name of its files, in the player's language.
+    const QString filter = QtDialogs::tr("Вантор и Грусвальд") + QStringLiteral(" (*.lbr)");
+    QFileDialog dialog(parent, title, InitialFolder(installedPack), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("lbr"));
@@ -71,19 +74,17 @@ bool RunBox(QWidget* parent, const QString& caption, const std::string& text, QM
 }  // namespace
 
 std::optional<std::string> QtDialogs::AskOpenFileName() {
-    return AskFileName(parent_, QStringLiteral("Open"), QFileDialog::AcceptOpen, installedPack_, lastOpenName_);
+    return AskFileName(parent_, tr("Open"), QFileDialog::AcceptOpen, installedPack_, lastOpenName_);
 }
 
 std::optional<std::string> QtDialogs::AskSaveFileName() {
-    return AskFileName(parent_, QStringLiteral("Save"), QFileDialog::AcceptSave, installedPack_, lastSaveName_);
+    return AskFileName(parent_, tr("Save"), QFileDialog::AcceptSave, installedPack_, lastSaveName_);
 }
 
-void QtDialogs::ShowMessage(const std::string& text) {
-    RunBox(parent_, QApplication::applicationName(), text, QMessageBox::Ok);
-}
+void QtDialogs::ShowMessage(const std::string& text) { RunBox(parent_, GameTitle(), text, QMessageBox::Ok); }
 
 void QtDialogs::ShowError(const std::string& text) {
-    QMessageBox::critical(parent_, QApplication::applicationName(), QString::fromStdString(text));
+    QMessageBox::critical(parent_, GameTitle(), QString::fromStdString(text));
 }
 
 bool QtDialogs::AskOkCancel(const std::string& text, const std::string& caption) {
@@ -91,7 +92,7 @@ bool QtDialogs::AskOkCancel(const std::string& text, const std::string& caption)
 }
 
 SaveChangesAnswer QtDialogs::AskSaveChanges() {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QStringLiteral("Save changes?"),
+    QMessageBox box(QMessageBox::Question, GameTitle(), tr("Save changes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

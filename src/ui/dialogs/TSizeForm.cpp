@@ -4,8 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "board/Fonts.h"
+#include "language/ElidingLabel.h"
 
 namespace vg::ui {
 
@@ -20,20 +22,23 @@ public:
     }
 };
 
-QLabel* StaticText(QWidget* parent, const QString& caption, QRect geometry) {
-    auto* label = new QLabel(caption, parent);
+// The caption names the spin box it stands by, for the keyboard (its underlined letter) and for screen readers.
+QLabel* StaticText(QWidget* parent, const QString& caption, QRect geometry, QWidget* buddy) {
+    auto* label = new ElidingLabel(parent);
     label->setGeometry(geometry);
+    label->setBuddy(buddy);
+    label->SetWholeText(caption);
     return label;
 }
 
 }  // namespace
 
 TSizeForm::TSizeForm(QWidget* mainWindow, const Game& game, StartNew startNew)
-    : SecondaryWindow(mainWindow, QStringLiteral("Size"), QSize(104, 74)), game_(game), startNew_(std::move(startNew)) {
+    : SecondaryWindow(mainWindow, tr("Size"), QSize(104, 74)), game_(game), startNew_(std::move(startNew)) {
     setFont(WindowFont());
-    ok_ = new QPushButton(QStringLiteral("Ok"), this);
+    ok_ = new QPushButton(tr("Ok"), this);
     ok_->setGeometry(2, 53, 51, 20);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setGeometry(52, 53, 51, 20);
     auto* group = new QGroupBox(this);
     group->setGeometry(1, -3, 103, 55);
@@ -41,13 +46,29 @@ TSizeForm::TSizeForm(QWidget* mainWindow, const Game& game, StartNew startNew)
     rows_->setGeometry(60, 7, 39, 22);
     cols_ = new SteppingSpinBox(group);
     cols_->setGeometry(60, 30, 40, 22);
-    StaticText(group, QStringLiteral("Rows:"), QRect(7, 10, 34, 17));
-    StaticText(group, QStringLiteral("Columns:"), QRect(6, 33, 47, 17));
+    StaticText(group, tr("&Rows:"), QRect(7, 10, 34, 17), rows_);
+    StaticText(group, tr("&Columns:"), QRect(6, 33, 47, 17), cols_);
+    GrowToFit(*group);
     setTabOrder(ok_, cancel_);
     setTabOrder(cancel_, rows_);
     setTabOrder(rows_, cols_);
     connect(ok_, &QPushButton::clicked, this, &TSizeForm::Button1Click);
     connect(cancel_, &QPushButton::clicked, this, &TSizeForm::Button2Click);
+}
+
+// A translation's longer captions widen both buttons alike, and the dialog with them; the original's fit as they are.
+void TSizeForm::GrowToFit(QWidget& group) {
+    constexpr int ButtonWidth = 51;
+    constexpr int Padding = 8;
+    const QFontMetrics metrics(ok_->font());
+    const int needed =
+        std::max(metrics.horizontalAdvance(ok_->text()), metrics.horizontalAdvance(cancel_->text())) + Padding;
+    const int extra = std::max(0, needed - ButtonWidth);
+    if (extra == 0) return;
+    ok_->resize(ButtonWidth + extra, ok_->height());
+    cancel_->setGeometry(cancel_->x() + extra, cancel_->y(), ButtonWidth + extra, cancel_->height());
+    group.resize(group.width() + 2 * extra, group.height());
+    setFixedSize(width() + 2 * extra, height());
 }
 
 void TSizeForm::FormActivate() {

@@ -11,9 +11,9 @@ SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, Complaint comp
       readable_(settings_->status() == QSettings::NoError),
       writable_(readable_ && settings_->isWritable()) {
     if (!readable_) {
-        Fail(QStringLiteral("read"));
+        Fail(Problem::Read);
     } else if (!writable_) {
-        Fail(QStringLiteral("written"));
+        Fail(Problem::Write);
     }
 }
 
@@ -28,17 +28,22 @@ void SettingsStore::SetValue(const QString& key, const QVariant& value) {
         settings_->sync();
         if (settings_->status() == QSettings::NoError) return;
         writable_ = false;
-        Fail(QStringLiteral("written"));
+        Fail(Problem::Write);
     }
     memory_.insert(key, value);
 }
 
-void SettingsStore::Fail(const QString& what) {
+void SettingsStore::Fail(Problem problem) {
     if (std::exchange(complained_, true)) return;
-    complain_(QStringLiteral("The settings file %1 cannot be %2; what you do in this run is remembered until the game "
-                             "closes.")
-                  .arg(settings_->fileName(), what)
-                  .toStdString());
+    // Whole sentences, so that a translation can bend the verb.
+    const char* const text = problem == Problem::Read
+                                 ? QT_TRANSLATE_NOOP("vg::ui::SettingsStore",
+                                                     "The settings file %1 cannot be read; what you do in this run "
+                                                     "is remembered until the game closes.")
+                                 : QT_TRANSLATE_NOOP("vg::ui::SettingsStore",
+                                                     "The settings file %1 cannot be written; what you do in this "
+                                                     "run is remembered until the game closes.");
+    complain_(QCoreApplication::translate("vg::ui::SettingsStore", text).arg(settings_->fileName()).toStdString());
 }
 
 }  // namespace vg::ui

@@ -1,6 +1,7 @@
 // What the game remembers, kept in its settings file while that works and otherwise in memory for this run.
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSettings>
 #include <QVariant>
@@ -21,7 +22,9 @@ public:
     void SetValue(const QString& key, const QVariant& value);
 
 private:
-    void Fail(const QString& what);
+    enum class Problem { Read, Write };
+
+    void Fail(Problem problem);
 
     std::unique_ptr<QSettings> settings_;
     Complaint complain_;

@@ -30,7 +30,7 @@ int PaletteTop(Dimensions dims) { return CellPitch * dims.rowCount + 1; }
 PaletteRow::PaletteRow(BoardCanvas& canvas, BoardPainter& painter)
     : canvas_(canvas),
       painter_(painter),
-      okButton_(new QPushButton(QStringLiteral("OK"), &canvas)),
+      okButton_(new QPushButton(tr("OK"), &canvas)),
       feedback_(new EditFeedbackLabel(&canvas)) {
     okButton_->setFocusPolicy(Qt::NoFocus);
     okButton_->hide();

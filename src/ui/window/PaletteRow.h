@@ -2,6 +2,7 @@
 // the editor's verdict, and OK.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <optional>
 
@@ -13,6 +14,8 @@
 namespace vg::ui {
 
 class PaletteRow {
+    Q_DECLARE_TR_FUNCTIONS(vg::ui::PaletteRow)
+
 public:
     static constexpr int Height = 20;
 

@@ -15,6 +15,7 @@
 #include "board/SpriteSlide.h"
 #include "dialogs/QtDialogs.h"
 #include "journey/LevelFolder.h"
+#include "language/CoreTexts.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -66,7 +67,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       hintMark_(new HintMark(canvas_)),
       painter_(canvas_->Image(), BoardPictures()),
       palette_(*canvas_, painter_) {
-    setWindowTitle(QStringLiteral("Vantor and Grusvald"));
+    setWindowTitle(GameTitle());
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
     setFont(WindowFont());
     move(InitialPosition);
@@ -123,25 +124,27 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
 TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
 
 void TMainForm::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    connect(WithKey(file->addAction(QStringLiteral("New")), QKeySequence::New), &QAction::triggered, this,
-            &TMainForm::New1Click);
-    connect(WithKey(file->addAction(QStringLiteral("Open")), QKeySequence::Open), &QAction::triggered, this,
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    connect(WithKey(file->addAction(tr("&New")), QKeySequence::New), &QAction::triggered, this, &TMainForm::New1Click);
+    connect(WithKey(file->addAction(tr("&Open")), QKeySequence::Open), &QAction::triggered, this,
             &TMainForm::Open1Click);
     file->addMenu(&levelsMenu_->RecentMenu());
-    save1_ = WithKey(file->addAction(QStringLiteral("Save")), QKeySequence::Save);
+    save1_ = WithKey(file->addAction(tr("&Save")), QKeySequence::Save);
     connect(save1_, &QAction::triggered, this, &TMainForm::Save1Click);
-    connect(WithKey(file->addAction(QStringLiteral("Exit")), QKeySequence::Quit), &QAction::triggered, this,
+    connect(WithKey(file->addAction(tr("E&xit")), QKeySequence::Quit), &QAction::triggered, this,
             &TMainForm::Exit1Click);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
-    connect(options->addAction(QStringLiteral("Size")), &QAction::triggered, this, &TMainForm::Size1Click);
-    connect(options->addAction(QStringLiteral("Edit")), &QAction::triggered, this, &TMainForm::Edit1Click);
-    connect(options->addAction(QStringLiteral("Reset")), &QAction::triggered, this, &TMainForm::Reset1Click);
-    showSolution1_ = options->addAction(QStringLiteral("Show Solution"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
+    connect(options->addAction(tr("&Size")), &QAction::triggered, this, &TMainForm::Size1Click);
+    QAction* edit1 = options->addAction(tr("&Edit"));
+    edit1->setShortcut(EditKey);
+    connect(edit1, &QAction::triggered, this, &TMainForm::Edit1Click);
+    connect(options->addAction(tr("&Reset")), &QAction::triggered, this, &TMainForm::Reset1Click);
+    showSolution1_ = options->addAction(tr("S&how Solution"));
+    showSolution1_->setShortcut(ShowSolutionKey);
     connect(showSolution1_, &QAction::triggered, this, &TMainForm::ShowSolution1Click);
 
-    about1_ = menuBar()->addAction(QStringLiteral("About"));
+    about1_ = menuBar()->addAction(tr("&About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
     view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(),
@@ -212,7 +215,15 @@ void TMainForm::ShowHint(Cell cell) {
     journey_->NoteHint();
 }
 
-void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(QString::fromStdString(text)); }
+void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(CoreText(text)); }
+
+void TMainForm::ShowMessage(const std::string& text) { dialogs_->ShowMessage(CoreText(text).toStdString()); }
+
+void TMainForm::ShowError(const std::string& text) { dialogs_->ShowError(CoreText(text).toStdString()); }
+
+bool TMainForm::AskOkCancel(const std::string& text, const std::string& caption) {
+    return dialogs_->AskOkCancel(CoreText(text).toStdString(), CoreText(caption).toStdString());
+}
 
 void TMainForm::LabyrinthBegun(const std::string& fileName) {
     journey_->LabyrinthBegun(QFile::decodeName(QByteArray::fromStdString(fileName)));
@@ -224,7 +235,7 @@ void TMainForm::ShowPainted() {
 }
 
 void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
-    statusBar_->SetText(panel, QString::fromStdString(text));
+    statusBar_->SetText(panel, CoreText(text));
 }
 
 void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
@@ -233,9 +244,8 @@ void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
 
 void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
     if (!pendingVerdict_) {
-        QTimer::singleShot(0, this, [this] {
-            palette_.Feedback().SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})()));
-        });
+        QTimer::singleShot(
+            0, this, [this] { palette_.Feedback().SetFeedback(CoreFeedback(std::exchange(pendingVerdict_, {})())); });
     }
     pendingVerdict_ = verdict;
 }

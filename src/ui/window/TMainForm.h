@@ -58,7 +58,7 @@ public:
     // The pause after each frame; the busy wait unless a test that plays thousands of moves needs none.
     void SetFramePause(std::function<void()> pause) { framePause_ = std::move(pause); }
 
-    // GameWindow.
+    // GameWindow. The core's texts are translated here, as they reach the window (language/CoreTexts).
     void RedrawBoard() override;
     void RedrawCell(Cell cell) override;
     void RedrawWallSlot(LatticePos slot) override;
@@ -66,11 +66,9 @@ public:
     void SetStatusPanel(StatusPanel panel, const std::string& text) override;
     void ShowHint(Cell cell) override;
     void ShowNotice(const std::string& text) override;
-    void ShowMessage(const std::string& text) override { dialogs_->ShowMessage(text); }
-    void ShowError(const std::string& text) override { dialogs_->ShowError(text); }
-    bool AskOkCancel(const std::string& text, const std::string& caption) override {
-        return dialogs_->AskOkCancel(text, caption);
-    }
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    bool AskOkCancel(const std::string& text, const std::string& caption) override;
     std::optional<std::string> AskOpenFileName() override { return dialogs_->AskOpenFileName(); }
     std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
     void EnableMenuItem(MenuItem item, bool enabled) override;
