@@ -337,6 +337,199 @@
     </message>
 </context>
 <context>
+    <name>vg::ui::BoardNotice</name>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::BoardSpeech</name>
+    <message>
+        <source>north</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>east</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>south</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>west</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caught by the monster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escaped in 1 move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Escaped in %n moves.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stayed where you are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked by a wall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked by the monster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hero at row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monster at row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No monster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hero is caught.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hero has escaped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit on the top side, column %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit on the bottom side, column %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit on the left side, row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit on the right side, row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labyrinth of %1 rows and %2 columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exit is to the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The monster is next to the hero, to the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No walls around the hero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walls on every side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall to the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walls to the %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: stay where you are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::HintMark</name>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::HowToPlay</name>
     <message>
         <source>&lt;h3&gt;The goal&lt;/h3&gt;
@@ -559,6 +752,22 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exit tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monster tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hero tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::Progress</name>
@@ -778,6 +987,14 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
     </message>
     <message>
         <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Describe the Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Walls Around the Hero</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
@@ -44,6 +45,14 @@ std::optional<Key> GameKey(int qtKey) {
     }
 }
 
+// The step an arrow key asks for, or the pass of Space.
+std::optional<MoveCode> StepOf(Key key) {
+    for (const Direction& direction : Directions) {
+        if (direction.key == key) return direction.code;
+    }
+    return std::nullopt;
+}
+
 QAction* WithKey(QAction* action, QKeySequence::StandardKey key) {
     action->setShortcut(key);
     return action;
@@ -66,7 +75,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       statusBar_(new StatusPanels(this)),
       hintMark_(new HintMark(canvas_)),
       painter_(canvas_->Image(), BoardPictures()),
-      palette_(*canvas_, painter_) {
+      palette_(*canvas_, painter_, [this](EditTool tool) { ChooseTool(tool); }) {
     setWindowTitle(GameTitle());
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
     setFont(WindowFont());
@@ -84,7 +93,9 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetRatioChangeHandler([this] { door_->Window([this] { game_.RedrawBoard(); }); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
-    door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_);
+    speech_ = std::make_unique<BoardSpeech>(
+        *canvas_, game_, [this] { return journey_->Notice().Showing() ? journey_->Notice().text() : QString(); });
+    door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_, *speech_);
     levelsMenu_ = new LevelsMenu(*this, LevelsCommands{
                                             .levelsWindow = [this] { LevelsWindow1Click(); },
                                             .continueJourney = [this] { Continue1Click(); },
@@ -110,7 +121,12 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
         if (std::exchange(closeWanted_, false)) close();
     });
 
+    // F10 opens the first menu; Alt and a title's underlined letter open that menu.
+    connect(new QShortcut(FirstMenuKey, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+
     game_.Start();
+    speech_->Begin();
     sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols) {
         door_->Run([this, rows, cols] { game_.StartNewLabyrinth(rows, cols); });
     });
@@ -149,6 +165,14 @@ void TMainForm::BuildMenus() {
     levelsMenu_->InsertInto(*menuBar(), about1_);
     view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(),
                           [this] { door_->Window([this] { game_.RedrawBoard(); }); });
+    QMenu& view = view1_->Menu();
+    view.addSeparator();
+    QAction* describe = view.addAction(tr("&Describe the Board"));
+    describe->setShortcut(DescribeBoardKey);
+    connect(describe, &QAction::triggered, this, &TMainForm::DescribeBoard1Click);
+    QAction* walls = view.addAction(tr("&Walls Around the Hero"));
+    walls->setShortcut(WallsAroundHeroKey);
+    connect(walls, &QAction::triggered, this, &TMainForm::WallsAroundHero1Click);
 }
 
 void TMainForm::RedrawBoard() {
@@ -211,6 +235,9 @@ void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
 }
 
 void TMainForm::ShowHint(Cell cell) {
+    const QString hint = speech_->HintText(cell);
+    hintMark_->setAccessibleDescription(hint);
+    speech_->Add(hint);
     hintMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch))));
     journey_->NoteHint();
 }
@@ -308,12 +335,33 @@ void TMainForm::HowToPlay1Click() {
     door_->Window([this] { journey_->ShowHowToPlay(); });
 }
 
+void TMainForm::DescribeBoard1Click() {
+    door_->Window([this] {
+        const QString description = speech_->Description();
+        journey_->Tell(description);
+        speech_->Say(description);
+    });
+}
+
+void TMainForm::WallsAroundHero1Click() {
+    door_->Window([this] {
+        const QString walls = speech_->Walls();
+        journey_->Tell(walls);
+        speech_->Say(walls);
+    });
+}
+
 void TMainForm::RandomLabyrinth1Click() {
     door_->Replace([this] { randomForm_->open(); });
 }
 
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
-    door_->Live([this, key] { game_.FormKeyDown(key); }, autoRepeat);
+    door_->Live(
+        [this, key] {
+            speech_->Intend(StepOf(key));
+            game_.FormKeyDown(key);
+        },
+        autoRepeat);
 }
 
 void TMainForm::FormMouseDown(MouseButton button, int x, int y) {

@@ -20,6 +20,7 @@
 #include "dialogs/TSizeForm.h"
 #include "journey/Journey.h"
 #include "session/Game.h"
+#include "window/BoardSpeech.h"
 #include "window/CommandDoor.h"
 #include "window/LevelsMenu.h"
 #include "window/PaletteRow.h"
@@ -50,6 +51,8 @@ public:
     QAction& Hint1() { return levelsMenu_->Hint(); }
     QAction& EscapeFromHere1() { return levelsMenu_->EscapeFromHere(); }
     QMenuBar& MainMenu1() { return *menuBar(); }
+    BoardSpeech& Speech() { return *speech_; }
+    HintMark& Hint() { return *hintMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
 
@@ -98,6 +101,9 @@ public:
     void PreviousLabyrinth1Click();
     void OpenRecent1Click(const QString& path);
     void HowToPlay1Click();
+    // View: the board in words, for screen readers and for a look without the eyes.
+    void DescribeBoard1Click();
+    void WallsAroundHero1Click();
     void UndoMove1Click();
     void RedoMove1Click();
     void Hint1Click() { RunGame(&Game::ShowHint); }
@@ -167,6 +173,7 @@ private:
     std::function<void(const QImage&)> frameHook_;
     std::function<void()> framePause_ = [] { FrameDelay(); };
     std::unique_ptr<Journey> journey_;
+    std::unique_ptr<BoardSpeech> speech_;
     std::unique_ptr<CommandDoor> door_;
     LevelsMenu* levelsMenu_ = nullptr;
 };

@@ -25,6 +25,7 @@ int RememberedZoom(const SettingsStore& store) {
 ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::function<void()> changed)
     : QObject(&bar), store_(store), changed_(std::move(changed)), chosen_(RememberedZoom(store)) {
     auto* menu = new QMenu(tr("&View"), &bar);
+    menu_ = menu;
     bar.insertMenu(before, menu);
     zoomIn_ = menu->addAction(tr("Zoom &In"));
     zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
