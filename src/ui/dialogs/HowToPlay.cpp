@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/FocusRing.h"
+
 namespace vg::ui {
 
 namespace {
@@ -59,6 +61,7 @@ HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
     layout->addWidget(text);
     layout->addWidget(buttons);
     setMinimumWidth(460);
+    FocusRing::Follow(*this);
 }
 
 }  // namespace vg::ui

@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "dialogs/FocusRing.h"
 #include "language/CoreTexts.h"
 
 namespace vg::ui {
@@ -61,6 +62,7 @@ std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QF
     dialog.setDefaultSuffix(QStringLiteral("lbr"));
     if (!lastName.isEmpty()) dialog.selectFile(lastName);
     MakeReadable(dialog);
+    FocusRing::Follow(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     lastName = dialog.selectedFiles().constFirst();
     return QFile::encodeName(lastName).toStdString();
@@ -68,6 +70,7 @@ std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QF
 
 bool RunBox(QWidget* parent, const QString& caption, const std::string& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(QMessageBox::NoIcon, caption, QString::fromStdString(text), buttons, parent);
+    FocusRing::Follow(box);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -84,7 +87,9 @@ std::optional<std::string> QtDialogs::AskSaveFileName() {
 void QtDialogs::ShowMessage(const std::string& text) { RunBox(parent_, GameTitle(), text, QMessageBox::Ok); }
 
 void QtDialogs::ShowError(const std::string& text) {
-    QMessageBox::critical(parent_, GameTitle(), QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Critical, GameTitle(), QString::fromStdString(text), QMessageBox::Ok, parent_);
+    FocusRing::Follow(box);
+    box.exec();
 }
 
 bool QtDialogs::AskOkCancel(const std::string& text, const std::string& caption) {
@@ -95,6 +100,7 @@ SaveChangesAnswer QtDialogs::AskSaveChanges() {
     QMessageBox box(QMessageBox::Question, GameTitle(), tr("Save changes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
+    FocusRing::Follow(box);
     switch (box.exec()) {
     case QMessageBox::Save: return SaveChangesAnswer::Save;
     case QMessageBox::Discard: return SaveChangesAnswer::Discard;

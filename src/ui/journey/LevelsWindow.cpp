@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/FocusRing.h"
+
 namespace vg::ui {
 
 namespace {
@@ -56,6 +58,7 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     layout->addWidget(table_);
     layout->addLayout(buttons);
     resize(520, 480);
+    FocusRing::Follow(*this);
 }
 
 void LevelsWindow::ShowFolder(const QString& folder, const QString& current) {
