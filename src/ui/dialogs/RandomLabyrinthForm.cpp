@@ -15,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "dialogs/FocusRing.h"
 #include "language/CoreTexts.h"
 #include "levels/Difficulty.h"
 
@@ -83,8 +84,10 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     form->addRow(tr("Shortest &escape:"), movesRow);
     form->addRow(tr("&Walls, %:"), controls_.walls);
     form->addRow(tr("&Seed:"), seedRow);
-    if (auto* movesLabel = qobject_cast<QLabel*>(form->labelForField(movesRow)))
-        movesLabel->setBuddy(controls_.minMoves);
+    for (const auto& [row, field] :
+         {std::pair<QLayout*, QWidget*>{movesRow, controls_.minMoves}, {seedRow, controls_.seed}}) {
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(row))) label->setBuddy(field);
+    }
     controls_.minMoves->setAccessibleName(tr("Shortest escape, at least"));
     controls_.maxMoves->setAccessibleName(tr("Shortest escape, at most"));
     controls_.seed->setAccessibleName(tr("Seed"));
@@ -104,6 +107,7 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     layout->addWidget(controls_.status);
     layout->addLayout(buttons);
     controls_.generate->setDefault(true);
+    FocusRing::Follow(*this);
 
     const auto changed = [this] { PresetChanged(); };
     connect(controls_.rows, &QSpinBox::valueChanged, this, changed);

@@ -56,19 +56,31 @@ TSizeForm::TSizeForm(QWidget* mainWindow, const Game& game, StartNew startNew)
     connect(cancel_, &QPushButton::clicked, this, &TSizeForm::Button2Click);
 }
 
-// A translation's longer captions widen both buttons alike, and the dialog with them; the original's fit as they are.
+// A translation's longer captions widen their labels, moving the spin boxes right, and both buttons alike, widening
+// the dialog with them; the original's fit as they are.
 void TSizeForm::GrowToFit(QWidget& group) {
     constexpr int ButtonWidth = 51;
     constexpr int Padding = 8;
+    constexpr int Gap = 2;
+    int shift = 0;
+    for (ElidingLabel* label : group.findChildren<ElidingLabel*>()) {
+        const int needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->WholeText()).width();
+        if (needed <= label->width()) continue;
+        label->resize(needed, label->height());
+        label->SetWholeText(label->WholeText());  // a hidden label hears of its new size only when shown
+        shift = std::max(shift, label->x() + needed + Gap - rows_->x());
+    }
+    for (QSpinBox* box : {rows_, cols_}) box->move(box->x() + shift, box->y());
     const QFontMetrics metrics(ok_->font());
-    const int needed =
+    const int button =
         std::max(metrics.horizontalAdvance(ok_->text()), metrics.horizontalAdvance(cancel_->text())) + Padding;
-    const int extra = std::max(0, needed - ButtonWidth);
-    if (extra == 0) return;
-    ok_->resize(ButtonWidth + extra, ok_->height());
-    cancel_->setGeometry(cancel_->x() + extra, cancel_->y(), ButtonWidth + extra, cancel_->height());
-    group.resize(group.width() + 2 * extra, group.height());
-    setFixedSize(width() + 2 * extra, height());
+    const int grown = std::max(width() + shift, 2 * std::max(button, ButtonWidth) + 2);
+    if (grown == width()) return;
+    const int half = (grown - 1) / 2;
+    ok_->resize(half, ok_->height());
+    cancel_->setGeometry(1 + half, cancel_->y(), half, cancel_->height());
+    group.resize(group.width() + grown - width(), group.height());
+    setFixedSize(grown, height());
 }
 
 void TSizeForm::FormActivate() {
