@@ -5,336 +5,337 @@
     <name>CoreTexts</name>
     <message>
         <source>Where is Vantor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo ist Vantor?</translation>
     </message>
     <message>
         <source>Exit not found!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang nicht gefunden!!!</translation>
     </message>
     <message>
         <source>From who run away?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor wem weglaufen?</translation>
     </message>
     <message>
         <source>Error File!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Datei!!!</translation>
     </message>
     <message>
         <source>oi oi oi</source>
-        <translation type="unfinished"></translation>
+        <translation>oje oje oje</translation>
     </message>
     <message>
         <source>ou nou!</source>
-        <translation type="unfinished"></translation>
+        <translation>oh nein!</translation>
     </message>
     <message>
         <source>Find solution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung gefunden!</translation>
     </message>
     <message>
         <source>Find better solution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bessere Lösung gefunden!</translation>
     </message>
     <message>
         <source>            Save labirint and solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>            Labyrinth und Lösung speichern?</translation>
     </message>
     <message>
         <source>	   Save solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>	   Lösung speichern?</translation>
     </message>
     <message>
         <source>Vantor and Grusvald</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantor und Grusvald</translation>
     </message>
     <message>
         <source>Всего %1 вершин.
 Глубина дерева=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt %1 Knoten.
+Baumtiefe=%2</translation>
     </message>
     <message numerus="yes">
         <source>Решение в %n ходов.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lösung in %n Zug.</numerusform>
+            <numerusform>Lösung in %n Zügen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Решения нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lösung.</translation>
     </message>
     <message>
         <source>Cannot solve: the labyrinth must hold exactly one hero, it holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen unmöglich: Das Labyrinth muss genau einen Helden enthalten, es enthält %1.</translation>
     </message>
     <message>
         <source>Cannot solve: the labyrinth must hold exactly one monster, it holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen unmöglich: Das Labyrinth muss genau ein Monster enthalten, es enthält %1.</translation>
     </message>
     <message>
         <source>Cannot solve: the labyrinth must hold exactly one exit, it holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen unmöglich: Das Labyrinth muss genau einen Ausgang enthalten, es enthält %1.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Dead-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefangen</translation>
     </message>
     <message>
         <source>Dead-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefangen!</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Entkommen</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>This labyrinth has no escape. Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus diesem Labyrinth gibt es kein Entkommen. Trotzdem spielen?</translation>
     </message>
     <message>
         <source>No escape from here: take moves back</source>
-        <translation type="unfinished"></translation>
+        <translation>Von hier gibt es kein Entkommen: Nimm Züge zurück</translation>
     </message>
     <message>
         <source>Caught: Backspace takes the move back, Enter starts again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefangen: Die Rücktaste nimmt den Zug zurück, die Eingabetaste beginnt von vorn</translation>
     </message>
     <message>
         <source>Escaped: Enter starts again</source>
-        <translation type="unfinished"></translation>
+        <translation>Entkommen: Die Eingabetaste beginnt von vorn</translation>
     </message>
     <message>
         <source>Finish editing with OK first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beende zuerst das Bearbeiten mit OK.</translation>
     </message>
     <message>
         <source>This labyrinth has no escape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus diesem Labyrinth gibt es kein Entkommen.</translation>
     </message>
     <message numerus="yes">
         <source>The shortest escape takes %n moves; the recorded solution is not longer.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das kürzeste Entkommen braucht %n Zug; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+            <numerusform>Das kürzeste Entkommen braucht %n Züge; die aufgezeichnete Lösung ist nicht länger.</numerusform>
         </translation>
     </message>
     <message>
         <source>no hero</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Held</translation>
     </message>
     <message>
         <source>no monster</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Monster</translation>
     </message>
     <message>
         <source>no exit</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ausgang</translation>
     </message>
     <message numerus="yes">
         <source>%n heroes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Held</numerusform>
+            <numerusform>%n Helden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n monsters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monster</numerusform>
+            <numerusform>%n Monster</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n exits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ausgang</numerusform>
+            <numerusform>%n Ausgänge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>escape in %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Entkommen in %n Zug</numerusform>
+            <numerusform>Entkommen in %n Zügen</numerusform>
         </translation>
     </message>
     <message>
         <source>no escape</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Entkommen</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Pipe, keine Datei</translation>
     </message>
     <message>
         <source>a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>no space left on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Platz mehr auf dem Gerät</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>the file system is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the file size limit was reached</source>
-        <translation type="unfinished"></translation>
+        <translation>die Grenze der Dateigröße ist erreicht</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
     </message>
     <message>
         <source>too many symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele symbolische Verknüpfungen</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist zu lang</translation>
     </message>
     <message>
         <source>the device reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <source>another user&apos;s link in a shared folder, not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung eines anderen Benutzers in einem geteilten Ordner, ihr wird nicht gefolgt</translation>
     </message>
     <message>
         <source>larger than any labyrinth (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als jedes Labyrinth (%1 Bytes)</translation>
     </message>
     <message>
         <source>larger than any labyrinth (more than %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als jedes Labyrinth (mehr als %1 Bytes)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsüberschreitung</translation>
     </message>
     <message>
         <source>Labyrinth size %1 is out of range: rows and columns must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthgröße %1 liegt außerhalb des Bereichs: Zeilen und Spalten müssen %2 bis %3 sein</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Fiendish</source>
-        <translation type="unfinished"></translation>
+        <translation>Teuflisch</translation>
     </message>
     <message>
         <source>Rows and columns must be 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen und Spalten müssen 1 bis %1 sein</translation>
     </message>
     <message>
         <source>A 1 by 1 interior has no room for two pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Inneres von 1 mal 1 hat keinen Platz für zwei Figuren</translation>
     </message>
     <message>
         <source>The least number of moves must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kleinste Zahl der Züge muss mindestens 1 sein</translation>
     </message>
     <message>
         <source>The greatest number of moves must not be less than the least</source>
-        <translation type="unfinished"></translation>
+        <translation>Die größte Zahl der Züge darf nicht kleiner als die kleinste sein</translation>
     </message>
     <message>
         <source>The share of walls must be 0 to 100 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Wände muss 0 bis 100 Prozent sein</translation>
     </message>
 </context>
 <context>
     <name>vantor</name>
     <message>
         <source>Puzzle - Maze - Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel - Labyrinth - Spiel</translation>
     </message>
     <message>
         <source>Show the board at zoom N, 1 to 4 (as far as the screen allows); remembered for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielfeld N-fach vergrößert zeigen, 1 bis 4 (soweit der Bildschirm reicht); für den nächsten Start gemerkt.</translation>
     </message>
     <message>
         <source>A labyrinth file (.lbr) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Labyrinthdatei (.lbr), die geöffnet wird.</translation>
     </message>
     <message>
         <source>--zoom takes 1, 2, 3 or 4, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom nimmt 1, 2, 3 oder 4, nicht „%1“</translation>
     </message>
     <message>
         <source>zoom %1 does not fit this screen for this labyrinth; using %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung %1 passt für dieses Labyrinth nicht auf den Bildschirm; es wird %2 verwendet</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::BoardNotice</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -342,184 +343,184 @@
     <message>
         <source>north</source>
         <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Norden</translation>
     </message>
     <message>
         <source>east</source>
         <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Osten</translation>
     </message>
     <message>
         <source>south</source>
         <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Süden</translation>
     </message>
     <message>
         <source>west</source>
         <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Westen</translation>
     </message>
     <message>
         <source>Caught by the monster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Monster gefangen.</translation>
     </message>
     <message>
         <source>Escaped in 1 move.</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Zug entkommen.</translation>
     </message>
     <message numerus="yes">
         <source>Escaped in %n moves.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Zug entkommen.</numerusform>
+            <numerusform>In %n Zügen entkommen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Moved up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben gegangen.</translation>
     </message>
     <message>
         <source>Moved down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten gegangen.</translation>
     </message>
     <message>
         <source>Moved left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links gegangen.</translation>
     </message>
     <message>
         <source>Moved right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts gegangen.</translation>
     </message>
     <message>
         <source>Stayed where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stehen geblieben.</translation>
     </message>
     <message>
         <source>Move taken back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug zurückgenommen.</translation>
     </message>
     <message>
         <source>Started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von vorn begonnen.</translation>
     </message>
     <message>
         <source>Blocked by a wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wand ist im Weg.</translation>
     </message>
     <message>
         <source>Blocked by the monster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Monster ist im Weg.</translation>
     </message>
     <message>
         <source>Hero at row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Held in Zeile %1, Spalte %2.</translation>
     </message>
     <message>
         <source>Monster at row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monster in Zeile %1, Spalte %2.</translation>
     </message>
     <message>
         <source>No monster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Monster.</translation>
     </message>
     <message>
         <source>Play mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielmodus.</translation>
     </message>
     <message>
         <source>Edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus.</translation>
     </message>
     <message>
         <source>The hero is caught.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Held ist gefangen.</translation>
     </message>
     <message>
         <source>The hero has escaped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Held ist entkommen.</translation>
     </message>
     <message>
         <source>No exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ausgang.</translation>
     </message>
     <message>
         <source>Exit on the top side, column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang an der oberen Seite, Spalte %1.</translation>
     </message>
     <message>
         <source>Exit on the bottom side, column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang an der unteren Seite, Spalte %1.</translation>
     </message>
     <message>
         <source>Exit on the left side, row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang an der linken Seite, Zeile %1.</translation>
     </message>
     <message>
         <source>Exit on the right side, row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang an der rechten Seite, Zeile %1.</translation>
     </message>
     <message>
         <source>Labyrinth of %1 rows and %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth mit %1 Zeilen und %2 Spalten.</translation>
     </message>
     <message>
         <source>No hero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Held.</translation>
     </message>
     <message>
         <source>The exit is to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausgang liegt im %1.</translation>
     </message>
     <message>
         <source>The monster is next to the hero, to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Monster steht neben dem Helden, im %1.</translation>
     </message>
     <message>
         <source>No walls around the hero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wände um den Helden.</translation>
     </message>
     <message>
         <source>Walls on every side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände auf allen Seiten.</translation>
     </message>
     <message>
         <source>Wall to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand im %1.</translation>
     </message>
     <message>
         <source>Walls to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände im %1.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Hint: stay where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: stehen bleiben.</translation>
     </message>
     <message>
         <source>Hint: up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: nach oben.</translation>
     </message>
     <message>
         <source>Hint: down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: nach unten.</translation>
     </message>
     <message>
         <source>Hint: left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: nach links.</translation>
     </message>
     <message>
         <source>Hint: right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: nach rechts.</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::HintMark</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
 </context>
 <context>
@@ -559,477 +560,512 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
 &lt;tr&gt;&lt;td&gt;Solution&lt;/td&gt;&lt;td&gt;the length of the recorded solution, or &quot;no&quot;&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Mode&lt;/td&gt;&lt;td&gt;Play, Edit, Exit (escaped) or Dead-end (caught)&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Das Ziel&lt;/h3&gt;
+&lt;p&gt;Führe den Helden (die grüne Scheibe) durch die Lücke in der Außenwand hinaus, bevor das Monster (die schwarze
+Scheibe) ihn fängt.&lt;/p&gt;
+&lt;h3&gt;Das Monster&lt;/h3&gt;
+&lt;p&gt;Nach jedem deiner Züge, auch nach dem Stehenbleiben, macht das Monster bis zu zwei Schritte, jeden nach derselben
+gierigen Regel: Zuerst verkürzt es den Abstand quer, nach links oder rechts, wenn keine Wand im Weg ist; sonst
+verkürzt es den Abstand nach oben oder unten, wenn keine Wand im Weg ist; sonst bleibt es stehen. Es entfernt sich
+nie vom Helden und geht nie um eine Wand herum: So entkommst du ihm. Endet einer seiner Schritte auf dem Helden, bist
+du gefangen.&lt;/p&gt;
+&lt;h3&gt;Tasten und Maus&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Pfeiltasten&lt;/td&gt;&lt;td&gt;ein Schritt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Leertaste&lt;/td&gt;&lt;td&gt;stehen bleiben (das Monster zieht trotzdem)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Rücktaste, Strg+Z&lt;/td&gt;&lt;td&gt;den letzten Zug zurücknehmen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Eingabetaste, Strg+R&lt;/td&gt;&lt;td&gt;das Labyrinth von vorn beginnen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Linksklick&lt;/td&gt;&lt;td&gt;auf die angeklickte Nachbarzelle gehen; auf dem Helden stehen bleiben&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Rechtsklick&lt;/td&gt;&lt;td&gt;den letzten Zug zurücknehmen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+L&lt;/td&gt;&lt;td&gt;das Fenster der Labyrinthe&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+K&lt;/td&gt;&lt;td&gt;mit dem ersten ungelösten Labyrinth weitermachen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Bild ab, Bild auf&lt;/td&gt;&lt;td&gt;das nächste oder vorige Labyrinth des Ordners&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+E&lt;/td&gt;&lt;td&gt;das Labyrinth bearbeiten&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+D&lt;/td&gt;&lt;td&gt;die aufgezeichnete Lösung zeigen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;sagen, wo der Held, das Monster und der Ausgang sind&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Umschalt+W&lt;/td&gt;&lt;td&gt;sagen, welche Wände um den Helden stehen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F10, oder Alt und der unterstrichene Buchstabe eines Menüs&lt;/td&gt;&lt;td&gt;die Menüs öffnen; Escape schließt sie&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Im Editor (Optionen, Bearbeiten) setzt oder entfernt ein Klick nahe dem Rand einer Zelle die Wand dort; ein Klick in
+eine Zelle setzt dort den Ausgang, das Monster oder den Helden, je nachdem, was unter dem Spielfeld gewählt ist. OK
+prüft das Labyrinth und beginnt das Spiel.&lt;/p&gt;
+&lt;h3&gt;Die Statusleiste, von links&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Größe&lt;/td&gt;&lt;td&gt;Zeilen x Spalten des Labyrinths&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Züge&lt;/td&gt;&lt;td&gt;die bisher gemachten Züge&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Lösung&lt;/td&gt;&lt;td&gt;die Länge der aufgezeichneten Lösung, oder „keine“&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Modus&lt;/td&gt;&lt;td&gt;Spiel, Editor, Entkommen oder Gefangen&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::Journey</name>
     <message>
         <source>Caught! Backspace takes the move back, Enter starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefangen! Die Rücktaste nimmt den Zug zurück, die Eingabetaste beginnt von vorn.</translation>
     </message>
     <message>
         <source>none recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>keine aufgezeichnet</translation>
     </message>
     <message>
         <source>Escaped in 1 move!</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Zug entkommen!</translation>
     </message>
     <message numerus="yes">
         <source>Escaped in %n moves!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Zug entkommen!</numerusform>
+            <numerusform>In %n Zügen entkommen!</numerusform>
         </translation>
     </message>
     <message>
         <source>Shortest known escape: %1. Your best: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzestes bekanntes Entkommen: %1. Dein bestes: %2.</translation>
     </message>
     <message>
         <source>Next labyrinth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Labyrinth: %1</translation>
     </message>
     <message>
         <source>The last labyrinth of the folder. Levels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das letzte Labyrinth des Ordners. Labyrinthe: %1</translation>
     </message>
     <message>
         <source>File &gt; Open or Levels &gt; Continue (%1) to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &gt; Öffnen oder Labyrinthe &gt; Weiter (%1) zum Spielen.</translation>
     </message>
     <message>
         <source>Every labyrinth of the pack is solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Labyrinth der Sammlung ist gelöst.</translation>
     </message>
     <message>
         <source>No labyrinths in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Labyrinthe in %1.</translation>
     </message>
     <message>
         <source>This is the last labyrinth of the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist das letzte Labyrinth des Ordners.</translation>
     </message>
     <message>
         <source>This is the first labyrinth of the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist das erste Labyrinth des Ordners.</translation>
     </message>
     <message>
         <source>The labyrinth %1 is no longer there; it is taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Labyrinth %1 ist nicht mehr da; es wird aus den zuletzt geöffneten Dateien genommen.</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::LevelsMenu</name>
     <message>
         <source>&amp;Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Labyrinthe</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Levels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Labyrinthe...</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Next Labyrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes Labyrinth</translation>
     </message>
     <message>
         <source>&amp;Previous Labyrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voriges Labyrinth</translation>
     </message>
     <message>
         <source>&amp;Undo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug &amp;zurücknehmen</translation>
     </message>
     <message>
         <source>Re&amp;do Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug wiede&amp;rholen</translation>
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu &amp;beginnen</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>&amp;Escape from Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Von hier &amp;entkommen</translation>
     </message>
     <message>
         <source>Record &amp;Shortest Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzestes Entkommen &amp;aufzeichnen</translation>
     </message>
     <message>
         <source>Random L&amp;abyrinth...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliges Labyrint&amp;h...</translation>
     </message>
     <message>
         <source>Ho&amp;w to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::LevelsWindow</name>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthe</translation>
     </message>
     <message>
         <source>Labyrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Your best</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein bestes</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <source>Labyrinths</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthe</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>C&amp;hoose folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner &amp;wählen...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>unlesbar</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::PaletteRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exit tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Ausgang</translation>
     </message>
     <message>
         <source>Monster tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Monster</translation>
     </message>
     <message>
         <source>Hero tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug Held</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Befund</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::Progress</name>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>gelöst</translation>
     </message>
     <message>
         <source>solved with help</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Hilfe gelöst</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::QtDialogs</name>
     <message>
         <source>Вантор и Грусвальд</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantor und Grusvald</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::RandomLabyrinthForm</name>
     <message>
         <source>&amp;New Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Startwert</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erzeugen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Random Labyrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliges Labyrinth</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>&amp;Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilen:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;wierigkeit:</translation>
     </message>
     <message>
         <source>Shortest &amp;escape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kürzestes Entkommen:</translation>
     </message>
     <message>
         <source>&amp;Walls, %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wän&amp;de, %:</translation>
     </message>
     <message>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tartwert:</translation>
     </message>
     <message>
         <source>Shortest escape, at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzestes Entkommen, mindestens</translation>
     </message>
     <message>
         <source>Shortest escape, at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzestes Entkommen, höchstens</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>The same labyrinth from the command line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasselbe Labyrinth von der Befehlszeile:</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft...</translation>
     </message>
     <message>
         <source>Run %1 of %2, longest escape so far: %3 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf %1 von %2, längstes Entkommen bisher: %3 Züge</translation>
     </message>
     <message>
         <source>No such labyrinth was found; try other bounds, walls or seed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein solches Labyrinth gefunden; versuche andere Grenzen, Wände oder einen anderen Startwert.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::SettingsStore</name>
     <message>
         <source>The settings file %1 cannot be read; what you do in this run is remembered until the game closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden; was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written; what you do in this run is remembered until the game closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden; was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::StatusPanels</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge</translation>
     </message>
     <message>
         <source>Shortest escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzestes Entkommen</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Vantor and Grusvald by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantor und Grusvald von:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::TMainForm</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>S&amp;how Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung zeigen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>&amp;Describe the Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld &amp;beschreiben</translation>
     </message>
     <message>
         <source>&amp;Walls Around the Hero</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wände um den Helden</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilen:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten:</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::ViewMenu</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Zoom &amp;%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung &amp;%1x</translation>
     </message>
 </context>
 </TS>

@@ -5,342 +5,343 @@
     <name>CoreTexts</name>
     <message>
         <source>Where is Vantor?</source>
-        <translation type="unfinished"></translation>
+        <translation>Где Вантор?</translation>
     </message>
     <message>
         <source>Exit not found!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход не найден!!!</translation>
     </message>
     <message>
         <source>From who run away?</source>
-        <translation type="unfinished"></translation>
+        <translation>От кого убегать?</translation>
     </message>
     <message>
         <source>Error File!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в файле!!!</translation>
     </message>
     <message>
         <source>oi oi oi</source>
-        <translation type="unfinished"></translation>
+        <translation>ой ой ой</translation>
     </message>
     <message>
         <source>ou nou!</source>
-        <translation type="unfinished"></translation>
+        <translation>о нет!</translation>
     </message>
     <message>
         <source>Find solution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Решение найдено!</translation>
     </message>
     <message>
         <source>Find better solution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено лучшее решение!</translation>
     </message>
     <message>
         <source>            Save labirint and solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>            Сохранить лабиринт и решение?</translation>
     </message>
     <message>
         <source>	   Save solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>	   Сохранить решение?</translation>
     </message>
     <message>
         <source>Vantor and Grusvald</source>
-        <translation type="unfinished"></translation>
+        <translation>Вантор и Грусвальд</translation>
     </message>
     <message>
         <source>Всего %1 вершин.
 Глубина дерева=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего %1 вершин.
+Глубина дерева=%2</translation>
     </message>
     <message numerus="yes">
         <source>Решение в %n ходов.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Решение в %n ход.</numerusform>
+            <numerusform>Решение в %n хода.</numerusform>
+            <numerusform>Решение в %n ходов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Решения нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решения нет.</translation>
     </message>
     <message>
         <source>Cannot solve: the labyrinth must hold exactly one hero, it holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решить нельзя: в лабиринте должен быть ровно один герой, а их %1.</translation>
     </message>
     <message>
         <source>Cannot solve: the labyrinth must hold exactly one monster, it holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решить нельзя: в лабиринте должен быть ровно один монстр, а их %1.</translation>
     </message>
     <message>
         <source>Cannot solve: the labyrinth must hold exactly one exit, it holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решить нельзя: в лабиринте должен быть ровно один выход, а их %1.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Dead-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Пойман</translation>
     </message>
     <message>
         <source>Dead-End</source>
-        <translation type="unfinished"></translation>
+        <translation>Пойман!</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасён</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>This labyrinth has no escape. Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Из этого лабиринта не спастись. Всё равно играть?</translation>
     </message>
     <message>
         <source>No escape from here: take moves back</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсюда не спастись: отмените ходы</translation>
     </message>
     <message>
         <source>Caught: Backspace takes the move back, Enter starts again</source>
-        <translation type="unfinished"></translation>
+        <translation>Пойман: Backspace отменяет ход, Enter начинает заново</translation>
     </message>
     <message>
         <source>Escaped: Enter starts again</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасён: Enter начинает заново</translation>
     </message>
     <message>
         <source>Finish editing with OK first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала закончите правку кнопкой ОК.</translation>
     </message>
     <message>
         <source>This labyrinth has no escape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из этого лабиринта не спастись.</translation>
     </message>
     <message numerus="yes">
         <source>The shortest escape takes %n moves; the recorded solution is not longer.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Кратчайший побег занимает %n ход; записанное решение не длиннее.</numerusform>
+            <numerusform>Кратчайший побег занимает %n хода; записанное решение не длиннее.</numerusform>
+            <numerusform>Кратчайший побег занимает %n ходов; записанное решение не длиннее.</numerusform>
         </translation>
     </message>
     <message>
         <source>no hero</source>
-        <translation type="unfinished"></translation>
+        <translation>нет героя</translation>
     </message>
     <message>
         <source>no monster</source>
-        <translation type="unfinished"></translation>
+        <translation>нет монстра</translation>
     </message>
     <message>
         <source>no exit</source>
-        <translation type="unfinished"></translation>
+        <translation>нет выхода</translation>
     </message>
     <message numerus="yes">
         <source>%n heroes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n герой</numerusform>
+            <numerusform>%n героя</numerusform>
+            <numerusform>%n героев</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n monsters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n монстр</numerusform>
+            <numerusform>%n монстра</numerusform>
+            <numerusform>%n монстров</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n exits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n выход</numerusform>
+            <numerusform>%n выхода</numerusform>
+            <numerusform>%n выходов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>escape in %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>побег за %n ход</numerusform>
+            <numerusform>побег за %n хода</numerusform>
+            <numerusform>побег за %n ходов</numerusform>
         </translation>
     </message>
     <message>
         <source>no escape</source>
-        <translation type="unfinished"></translation>
+        <translation>побега нет</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл %1</translation>
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл %1: %2</translation>
     </message>
     <message>
         <source>a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка, а не файл</translation>
     </message>
     <message>
         <source>a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это устройство, а не файл</translation>
     </message>
     <message>
         <source>a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это канал, а не файл</translation>
     </message>
     <message>
         <source>a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это сокет, а не файл</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>no space left on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>на устройстве не осталось места</translation>
     </message>
     <message>
         <source>the disk quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>дисковая квота исчерпана</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>доступ запрещён</translation>
     </message>
     <message>
         <source>the file system is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>файловая система только для чтения</translation>
     </message>
     <message>
         <source>the file size limit was reached</source>
-        <translation type="unfinished"></translation>
+        <translation>достигнут предел размера файла</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>папка не существует</translation>
     </message>
     <message>
         <source>a part of the path is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>часть пути — не папка</translation>
     </message>
     <message>
         <source>too many symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком много символических ссылок</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>имя слишком длинное</translation>
     </message>
     <message>
         <source>the device reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>устройство сообщило об ошибке</translation>
     </message>
     <message>
         <source>another user&apos;s link in a shared folder, not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>ссылка другого пользователя в общей папке, по ней не переходим</translation>
     </message>
     <message>
         <source>larger than any labyrinth (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>больше любого лабиринта (%1 байт)</translation>
     </message>
     <message>
         <source>larger than any labyrinth (more than %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>больше любого лабиринта (более %1 байт)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не целое число</translation>
     </message>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход за границы строки</translation>
     </message>
     <message>
         <source>Labyrinth size %1 is out of range: rows and columns must be %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер лабиринта %1 вне допустимого: строк и столбцов должно быть от %2 до %3</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Легко</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средне</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Трудно</translation>
     </message>
     <message>
         <source>Fiendish</source>
-        <translation type="unfinished"></translation>
+        <translation>Дьявольски</translation>
     </message>
     <message>
         <source>Rows and columns must be 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Строк и столбцов должно быть от 1 до %1</translation>
     </message>
     <message>
         <source>A 1 by 1 interior has no room for two pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>В поле 1 на 1 нет места для двух фигур</translation>
     </message>
     <message>
         <source>The least number of moves must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Наименьшее число ходов должно быть не меньше 1</translation>
     </message>
     <message>
         <source>The greatest number of moves must not be less than the least</source>
-        <translation type="unfinished"></translation>
+        <translation>Наибольшее число ходов не должно быть меньше наименьшего</translation>
     </message>
     <message>
         <source>The share of walls must be 0 to 100 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Доля стен должна быть от 0 до 100 процентов</translation>
     </message>
 </context>
 <context>
     <name>vantor</name>
     <message>
         <source>Puzzle - Maze - Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Головоломка - Лабиринт - Игра</translation>
     </message>
     <message>
         <source>Show the board at zoom N, 1 to 4 (as far as the screen allows); remembered for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать поле в масштабе N, от 1 до 4 (насколько позволяет экран); запоминается до следующего запуска.</translation>
     </message>
     <message>
         <source>A labyrinth file (.lbr) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл лабиринта (.lbr), который нужно открыть.</translation>
     </message>
     <message>
         <source>--zoom takes 1, 2, 3 or 4, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom принимает 1, 2, 3 или 4, а не «%1»</translation>
     </message>
     <message>
         <source>zoom %1 does not fit this screen for this labyrinth; using %2</source>
-        <translation type="unfinished"></translation>
+        <translation>масштаб %1 не помещается на этом экране для этого лабиринта; используется %2</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::BoardNotice</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка</translation>
     </message>
 </context>
 <context>
@@ -348,185 +349,185 @@
     <message>
         <source>north</source>
         <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>севере</translation>
     </message>
     <message>
         <source>east</source>
         <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>востоке</translation>
     </message>
     <message>
         <source>south</source>
         <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>юге</translation>
     </message>
     <message>
         <source>west</source>
         <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>западе</translation>
     </message>
     <message>
         <source>Caught by the monster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Монстр поймал героя.</translation>
     </message>
     <message>
         <source>Escaped in 1 move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасён за 1 ход.</translation>
     </message>
     <message numerus="yes">
         <source>Escaped in %n moves.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Спасён за %n ход.</numerusform>
+            <numerusform>Спасён за %n хода.</numerusform>
+            <numerusform>Спасён за %n ходов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Moved up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг вверх.</translation>
     </message>
     <message>
         <source>Moved down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг вниз.</translation>
     </message>
     <message>
         <source>Moved left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг влево.</translation>
     </message>
     <message>
         <source>Moved right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг вправо.</translation>
     </message>
     <message>
         <source>Stayed where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоим на месте.</translation>
     </message>
     <message>
         <source>Move taken back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход отменён.</translation>
     </message>
     <message>
         <source>Started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начато заново.</translation>
     </message>
     <message>
         <source>Blocked by a wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мешает стена.</translation>
     </message>
     <message>
         <source>Blocked by the monster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мешает монстр.</translation>
     </message>
     <message>
         <source>Hero at row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Герой: строка %1, столбец %2.</translation>
     </message>
     <message>
         <source>Monster at row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Монстр: строка %1, столбец %2.</translation>
     </message>
     <message>
         <source>No monster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Монстра нет.</translation>
     </message>
     <message>
         <source>Play mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим игры.</translation>
     </message>
     <message>
         <source>Edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим правки.</translation>
     </message>
     <message>
         <source>The hero is caught.</source>
-        <translation type="unfinished"></translation>
+        <translation>Герой пойман.</translation>
     </message>
     <message>
         <source>The hero has escaped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Герой спасся.</translation>
     </message>
     <message>
         <source>No exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выхода нет.</translation>
     </message>
     <message>
         <source>Exit on the top side, column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход на верхней стороне, столбец %1.</translation>
     </message>
     <message>
         <source>Exit on the bottom side, column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход на нижней стороне, столбец %1.</translation>
     </message>
     <message>
         <source>Exit on the left side, row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход на левой стороне, строка %1.</translation>
     </message>
     <message>
         <source>Exit on the right side, row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход на правой стороне, строка %1.</translation>
     </message>
     <message>
         <source>Labyrinth of %1 rows and %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лабиринт: строк — %1, столбцов — %2.</translation>
     </message>
     <message>
         <source>No hero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Героя нет.</translation>
     </message>
     <message>
         <source>The exit is to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход на %1.</translation>
     </message>
     <message>
         <source>The monster is next to the hero, to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Монстр рядом с героем, на %1.</translation>
     </message>
     <message>
         <source>No walls around the hero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вокруг героя нет стен.</translation>
     </message>
     <message>
         <source>Walls on every side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стены со всех сторон.</translation>
     </message>
     <message>
         <source>Wall to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стена на %1.</translation>
     </message>
     <message>
         <source>Walls to the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стены на %1.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>Hint: stay where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: стойте на месте.</translation>
     </message>
     <message>
         <source>Hint: up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: вверх.</translation>
     </message>
     <message>
         <source>Hint: down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: вниз.</translation>
     </message>
     <message>
         <source>Hint: left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: влево.</translation>
     </message>
     <message>
         <source>Hint: right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: вправо.</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::HintMark</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
 </context>
 <context>
@@ -566,478 +567,510 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
 &lt;tr&gt;&lt;td&gt;Solution&lt;/td&gt;&lt;td&gt;the length of the recorded solution, or &quot;no&quot;&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Mode&lt;/td&gt;&lt;td&gt;Play, Edit, Exit (escaped) or Dead-end (caught)&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Цель&lt;/h3&gt;
+&lt;p&gt;Выведите героя (зелёный кружок) через проём во внешней стене, пока его не поймал монстр (чёрный кружок).&lt;/p&gt;
+&lt;h3&gt;Монстр&lt;/h3&gt;
+&lt;p&gt;После каждого вашего хода, в том числе стояния на месте, монстр делает до двух шагов, каждый по одному жадному
+правилу: сначала он сокращает расстояние по горизонтали, влево или вправо, если не мешает стена; иначе сокращает
+расстояние вверх или вниз, если не мешает стена; иначе стоит на месте. Он никогда не отходит от героя и никогда не
+обходит стену: так от него и уходят. Если один из его шагов кончается на герое, вы пойманы.&lt;/p&gt;
+&lt;h3&gt;Клавиши и мышь&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Стрелки&lt;/td&gt;&lt;td&gt;шаг&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Пробел&lt;/td&gt;&lt;td&gt;остаться на месте (монстр всё равно ходит)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Backspace, Ctrl+Z&lt;/td&gt;&lt;td&gt;отменить последний ход&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Enter, Ctrl+R&lt;/td&gt;&lt;td&gt;начать лабиринт заново&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Щелчок левой кнопкой&lt;/td&gt;&lt;td&gt;шаг на соседнюю клетку, по которой щёлкнули; по герою — остаться&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Щелчок правой кнопкой&lt;/td&gt;&lt;td&gt;отменить последний ход&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+L&lt;/td&gt;&lt;td&gt;окно уровней&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+K&lt;/td&gt;&lt;td&gt;продолжить с первого нерешённого лабиринта&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Page Down, Page Up&lt;/td&gt;&lt;td&gt;следующий или предыдущий лабиринт папки&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;править лабиринт&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+D&lt;/td&gt;&lt;td&gt;показать записанное решение&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;сказать, где герой, монстр и выход&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Shift+W&lt;/td&gt;&lt;td&gt;сказать, какие стены вокруг героя&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F10 или Alt и подчёркнутая буква меню&lt;/td&gt;&lt;td&gt;открыть меню; Escape закрывает его&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;В редакторе (Параметры, Правка) щелчок у края клетки ставит или убирает там стену; щелчок внутри клетки ставит туда
+выход, монстра или героя — что выбрано под полем. ОК проверяет лабиринт и начинает игру.&lt;/p&gt;
+&lt;h3&gt;Строка состояния, слева направо&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Размер&lt;/td&gt;&lt;td&gt;строки x столбцы лабиринта&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ходы&lt;/td&gt;&lt;td&gt;сделанные ходы&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Решение&lt;/td&gt;&lt;td&gt;длина записанного решения или «нет»&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Режим&lt;/td&gt;&lt;td&gt;Игра, Правка, Спасён или Пойман&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::Journey</name>
     <message>
         <source>Caught! Backspace takes the move back, Enter starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пойман! Backspace отменяет ход, Enter начинает заново.</translation>
     </message>
     <message>
         <source>none recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>не записан</translation>
     </message>
     <message>
         <source>Escaped in 1 move!</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасён за 1 ход!</translation>
     </message>
     <message numerus="yes">
         <source>Escaped in %n moves!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Спасён за %n ход!</numerusform>
+            <numerusform>Спасён за %n хода!</numerusform>
+            <numerusform>Спасён за %n ходов!</numerusform>
         </translation>
     </message>
     <message>
         <source>Shortest known escape: %1. Your best: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратчайший известный побег: %1. Ваш лучший: %2.</translation>
     </message>
     <message>
         <source>Next labyrinth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий лабиринт: %1</translation>
     </message>
     <message>
         <source>The last labyrinth of the folder. Levels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний лабиринт папки. Уровни: %1</translation>
     </message>
     <message>
         <source>File &gt; Open or Levels &gt; Continue (%1) to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл &gt; Открыть или Уровни &gt; Продолжить (%1), чтобы играть.</translation>
     </message>
     <message>
         <source>Every labyrinth of the pack is solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все лабиринты набора решены.</translation>
     </message>
     <message>
         <source>No labyrinths in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет лабиринтов.</translation>
     </message>
     <message>
         <source>This is the last labyrinth of the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это последний лабиринт папки.</translation>
     </message>
     <message>
         <source>This is the first labyrinth of the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это первый лабиринт папки.</translation>
     </message>
     <message>
         <source>The labyrinth %1 is no longer there; it is taken off the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лабиринта %1 больше нет; он убран из недавних файлов.</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::LevelsMenu</name>
     <message>
         <source>&amp;Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уровни</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Недавние</translation>
     </message>
     <message>
         <source>&amp;Levels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уровни...</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Продолжить</translation>
     </message>
     <message>
         <source>&amp;Next Labyrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Следующий лабиринт</translation>
     </message>
     <message>
         <source>&amp;Previous Labyrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;редыдущий лабиринт</translation>
     </message>
     <message>
         <source>&amp;Undo Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить ход</translation>
     </message>
     <message>
         <source>Re&amp;do Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вернуть ход</translation>
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заново</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;дсказка</translation>
     </message>
     <message>
         <source>&amp;Escape from Here</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Бежать отсюда</translation>
     </message>
     <message>
         <source>Record &amp;Shortest Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать &amp;кратчайший побег</translation>
     </message>
     <message>
         <source>Random L&amp;abyrinth...</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайный &amp;лабиринт...</translation>
     </message>
     <message>
         <source>Ho&amp;w to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как &amp;играть</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::LevelsWindow</name>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровни</translation>
     </message>
     <message>
         <source>Labyrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Лабиринт</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Решение</translation>
     </message>
     <message>
         <source>Your best</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш лучший</translation>
     </message>
     <message>
         <source>Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Решён</translation>
     </message>
     <message>
         <source>Labyrinths</source>
-        <translation type="unfinished"></translation>
+        <translation>Лабиринты</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>C&amp;hoose folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать папку...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>не читается</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::PaletteRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Exit tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент «выход»</translation>
     </message>
     <message>
         <source>Monster tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент «монстр»</translation>
     </message>
     <message>
         <source>Hero tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент «герой»</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::Progress</name>
     <message>
         <source>solved</source>
-        <translation type="unfinished"></translation>
+        <translation>решён</translation>
     </message>
     <message>
         <source>solved with help</source>
-        <translation type="unfinished"></translation>
+        <translation>решён с помощью</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::QtDialogs</name>
     <message>
         <source>Вантор и Грусвальд</source>
-        <translation type="unfinished"></translation>
+        <translation>Вантор и Грусвальд</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения?</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::RandomLabyrinthForm</name>
     <message>
         <source>&amp;New Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новое зерно</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;оздать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Random Labyrinth</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайный лабиринт</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>&amp;Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Строки:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;толбцы:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;ложность:</translation>
     </message>
     <message>
         <source>Shortest &amp;escape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Кратчайший побег:</translation>
     </message>
     <message>
         <source>&amp;Walls, %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ст&amp;ены, %:</translation>
     </message>
     <message>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зерно:</translation>
     </message>
     <message>
         <source>Shortest escape, at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратчайший побег, не меньше</translation>
     </message>
     <message>
         <source>Shortest escape, at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратчайший побег, не больше</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Зерно</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход поиска</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>The same labyrinth from the command line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тот же лабиринт из командной строки:</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>Run %1 of %2, longest escape so far: %3 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогон %1 из %2, самый долгий побег пока: ходов — %3</translation>
     </message>
     <message>
         <source>No such labyrinth was found; try other bounds, walls or seed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой лабиринт не найден; попробуйте другие границы, стены или зерно.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено.</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::SettingsStore</name>
     <message>
         <source>The settings file %1 cannot be read; what you do in this run is remembered until the game closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 не читается; сделанное в этот раз запоминается только до закрытия игры.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written; what you do in this run is remembered until the game closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 не записывается; сделанное в этот раз запоминается только до закрытия игры.</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::StatusPanels</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходы</translation>
     </message>
     <message>
         <source>Shortest escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратчайший побег</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Vantor and Grusvald by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вантор и Грусвальд, авторы:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Почта:</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия: %1</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ок</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::TMainForm</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Размер</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сброс</translation>
     </message>
     <message>
         <source>S&amp;how Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;казать решение</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>&amp;Describe the Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Описать поле</translation>
     </message>
     <message>
         <source>&amp;Walls Around the Hero</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стены вокруг героя</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Строки:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;толбцы:</translation>
     </message>
 </context>
 <context>
     <name>vg::ui::ViewMenu</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Увеличить</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>У&amp;меньшить</translation>
     </message>
     <message>
         <source>Zoom &amp;%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб &amp;%1x</translation>
     </message>
 </context>
 </TS>

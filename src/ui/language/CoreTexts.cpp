@@ -204,6 +204,23 @@ QString CoreText(const std::string& text) { return Translate(QString::fromStdStr
 
 QString GameTitle() { return CoreText("Vantor and Grusvald"); }
 
+QStringList CoreTextExamples() {
+    QStringList examples;
+    for (const Entry& entry : Catalogue()) {
+        QStringList values;
+        for (const Arg arg : entry.args) {
+            values << (arg == Arg::Number     ? QStringLiteral("7")
+                       : arg == Arg::Verbatim ? QStringLiteral("/tmp/labyrinth.lbr")
+                                              : QStringLiteral("permission denied"));
+        }
+        const QString source = QString::fromUtf8(entry.source);
+        examples << (source.contains(QLatin1String("%n"))
+                         ? QString(source).replace(QLatin1String("%n"), values.value(0))
+                         : Substituted(source, values));
+    }
+    return examples;
+}
+
 QString CoreFeedback(const std::string& verdict) {
     QStringList parts = QString::fromStdString(verdict).split(QStringLiteral(", "));
     for (QString& part : parts) part = Translate(part);

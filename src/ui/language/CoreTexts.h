@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace vg::ui {
@@ -16,5 +17,9 @@ QString CoreFeedback(const std::string& verdict);
 
 // The game's name, as the window's title and the boxes' caption have it.
 QString GameTitle();
+
+// Every text the catalogue knows, as the core would say it: each place filled with an example (a number, a file
+// name, a reason), so that a test can see each one translated.
+QStringList CoreTextExamples();
 
 }  // namespace vg::ui
