@@ -228,6 +228,42 @@ TEST_P(NamedControls, EveryControlAScreenReaderReachesHasANameAndNoHiddenWidgetI
 
 INSTANTIATE_TEST_SUITE_P(Shipped, NamedControls, testing::Values("en_US", "de_DE", "ru_RU"));
 
+struct CoreCase {
+    const char* locale;
+    std::string core;  // as the core says it
+    const char* shown;
+    QString (*translate)(const std::string&) = CoreText;  // CoreFeedback for the editor's verdict
+};
+
+class CoreTextCases : public testing::TestWithParam<CoreCase> {};
+
+// The core's texts by pattern: the file name kept as it is (a "%2" or ": " in it included), the reason after it
+// translated, the plural form the number asks for, the editor's verdict part by part, and an unknown text as it is.
+TEST_P(CoreTextCases, TheCoresTextIsShownInTheLanguage) {
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(QLocale(QString::fromLatin1(GetParam().locale)));
+    EXPECT_EQ(GetParam().translate(GetParam().core).toStdString(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, CoreTextCases,
+    testing::Values(CoreCase{"de_DE", "Cannot create file /tmp/a: b%2.lbr: permission denied",
+                             "Datei /tmp/a: b%2.lbr kann nicht angelegt werden: Zugriff verweigert"},
+                    CoreCase{"ru_RU", "Cannot open file /tmp/x.lbr: a pipe, not a file",
+                             "Не удаётся открыть файл /tmp/x.lbr: это канал, а не файл"},
+                    CoreCase{"de_DE", "Cannot open file /tmp/x.lbr", "Datei /tmp/x.lbr kann nicht geöffnet werden"},
+                    CoreCase{"de_DE", "no hero, 2 exits", "kein Held, 2 Ausgänge", CoreFeedback},
+                    CoreCase{"ru_RU", "5 heroes, escape in 22", "5 героев, побег за 22 хода", CoreFeedback},
+                    CoreCase{"ru_RU", "Решение в 21 ходов.", "Решение в 21 ход."},
+                    CoreCase{"de_DE", "'5a' is not a valid integer value", "„5a“ ist keine gültige ganze Zahl"},
+                    CoreCase{"de_DE", "            Save labirint and solution?",
+                             "            Labyrinth und Lösung speichern?"},
+                    CoreCase{"de_DE", "A text the catalogue does not know", "A text the catalogue does not know"},
+                    CoreCase{"en_US", "Cannot create file /tmp/a: b%2.lbr: permission denied",
+                             "Cannot create file /tmp/a: b%2.lbr: permission denied"},
+                    CoreCase{"en_US", "Решение в 21 ходов.", "Решение в 21 ходов."}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST(Translations, ARegionalLocaleFindsItsLanguageAndAnUnknownOneStaysEnglishThroughout) {
     Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
     translations.Load(QLocale(QStringLiteral("de_AT")));

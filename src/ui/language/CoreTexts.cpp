@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace vg::ui {
@@ -190,6 +191,8 @@ QString Filled(const CompiledEntry& compiled, const QRegularExpressionMatch& mat
 }
 
 QString Translate(const QString& text) {
+    // The move count and other bare numbers, most of what the status bar is told, have no words to translate.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isLetter(); })) return text;
     for (const CompiledEntry& compiled : Compiled()) {
         if (const QRegularExpressionMatch match = compiled.matcher.match(text); match.hasMatch()) {
             return Filled(compiled, match);
