@@ -45,14 +45,6 @@ std::optional<Key> GameKey(int qtKey) {
     }
 }
 
-// The step an arrow key asks for, or the pass of Space.
-std::optional<MoveCode> StepOf(Key key) {
-    for (const Direction& direction : Directions) {
-        if (direction.key == key) return direction.code;
-    }
-    return std::nullopt;
-}
-
 QAction* WithKey(QAction* action, QKeySequence::StandardKey key) {
     action->setShortcut(key);
     return action;
@@ -358,7 +350,7 @@ void TMainForm::RandomLabyrinth1Click() {
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
     door_->Live(
         [this, key] {
-            speech_->Intend(StepOf(key));
+            speech_->Intend(MoveOfKey(key));
             game_.FormKeyDown(key);
         },
         autoRepeat);
