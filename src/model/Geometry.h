@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/Lattice.h"
 #include "model/MoveList.h"
@@ -67,6 +68,13 @@ inline constexpr std::array<Direction, 5> Directions{{
 }};
 
 constexpr const Direction& DirectionOf(MoveCode code) { return Directions[static_cast<std::size_t>(code)]; }
+// The move a key of play asks for: an arrow's step or the pass of Space; none for the other keys.
+constexpr std::optional<MoveCode> MoveOfKey(Key key) {
+    for (const Direction& direction : Directions) {
+        if (direction.key == key) return direction.code;
+    }
+    return std::nullopt;
+}
 constexpr Cell Neighbour(Cell cell, MoveCode code) {
     return {cell.row + DirectionOf(code).rowStep, cell.col + DirectionOf(code).colStep};
 }

@@ -7,13 +7,6 @@ namespace vg {
 
 namespace {
 
-std::optional<MoveCode> StepKey(Key key) {
-    for (const Direction& direction : Directions) {
-        if (direction.key == key) return direction.code;
-    }
-    return std::nullopt;
-}
-
 // The move that a press on `clicked` asks of the hero at `hero`: the cell below is tried first, then
 // above, right, left, and the hero's own cell is a pass.
 std::optional<MoveCode> MoveTowards(Cell hero, Cell clicked) {
@@ -27,7 +20,7 @@ std::optional<MoveCode> MoveTowards(Cell hero, Cell clicked) {
 
 void Game::FormKeyDown(Key key) {
     if (play_.Mode() == ModePlay) {
-        if (const auto move = StepKey(key)) HeroStep(*move, ReplayLive);
+        if (const auto move = MoveOfKey(key)) HeroStep(*move, ReplayLive);
     }
     if (!UndoAndRestartAllowed(play_.Mode())) return;
     if (key == Key::Backspace) UndoLastMove();

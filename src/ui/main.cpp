@@ -10,12 +10,17 @@
 #include "board/Fonts.h"
 #include "board/Pictures.h"
 #include "files/FileIO.h"
+#include "language/CoreTexts.h"
+#include "language/Translations.h"
 #include "window/DisplayCheck.h"
 #include "window/TMainForm.h"
 
 namespace {
 
-const QString ApplicationTitle = QStringLiteral("Vantor and Grusvald");
+// The application's name, which the desktop knows the game by; the title shown is translated.
+const QString ApplicationName = QStringLiteral("Vantor and Grusvald");
+
+QString Tr(const char* text) { return QCoreApplication::translate("vantor", text); }
 
 struct StartArguments {
     std::optional<std::string> file;
@@ -35,15 +40,17 @@ std::string ArgumentBytes(const QString& argument, const QStringList& arguments,
 // A labyrinth file to open at start and the zoom to show it at; a zoom other than 1 to 4 ends the program.
 StartArguments ParseArguments(const QApplication& app, char** argv) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Puzzle - Maze - Game"));
+    parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP("vantor", "Puzzle - Maze - Game")));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption zoomOption(QStringLiteral("zoom"),
-                                        QStringLiteral("Show the board at zoom N, 1 to 4 (as far as the screen "
-                                                       "allows); remembered for the next start."),
+                                        Tr(QT_TRANSLATE_NOOP("vantor",
+                                                             "Show the board at zoom N, 1 to 4 (as far as the screen "
+                                                             "allows); remembered for the next start.")),
                                         QStringLiteral("N"));
     parser.addOption(zoomOption);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A labyrinth file (.lbr) to open."),
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 Tr(QT_TRANSLATE_NOOP("vantor", "A labyrinth file (.lbr) to open.")),
                                  QStringLiteral("[file]"));
     parser.process(app);
     StartArguments arguments;
@@ -51,7 +58,8 @@ StartArguments ParseArguments(const QApplication& app, char** argv) {
         bool ok = false;
         const int zoom = parser.value(zoomOption).toInt(&ok);
         if (!ok || zoom < vg::ui::MinZoom || zoom > vg::ui::MaxZoom) {
-            Complain(QStringLiteral("--zoom takes 1, 2, 3 or 4, not \"%1\"").arg(parser.value(zoomOption)));
+            Complain(
+                Tr(QT_TRANSLATE_NOOP("vantor", "--zoom takes 1, 2, 3 or 4, not \"%1\"")).arg(parser.value(zoomOption)));
             std::exit(EXIT_FAILURE);
         }
         arguments.zoom = zoom;
@@ -71,7 +79,7 @@ int RunGame(QApplication& app, char** argv) {
         vg::ui::ViewMenu& view = mainForm.View1();
         view.Choose(*zoom);
         if (view.Zoom() != *zoom) {
-            Complain(QStringLiteral("zoom %1 does not fit this screen for this labyrinth; using %2")
+            Complain(Tr(QT_TRANSLATE_NOOP("vantor", "zoom %1 does not fit this screen for this labyrinth; using %2"))
                          .arg(*zoom)
                          .arg(view.Zoom()));
         }
@@ -88,7 +96,10 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationName(ApplicationName);
+    // The user's language, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; before the command line, whose help it has.
+    vg::ui::Translations translations;
+    translations.Load(QLocale::system());
     QApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantorgrusvald.Vantor"));
     QApplication::setWindowIcon(QPixmap::fromImage(vg::ui::ApplicationIcon()));
@@ -96,7 +107,7 @@ int main(int argc, char** argv) {
     try {
         return RunGame(app, argv);
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, vg::ui::GameTitle(), QString::fromLocal8Bit(error.what()));
         return EXIT_FAILURE;
     }
 }

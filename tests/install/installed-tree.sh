@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs a build into a fresh prefix and checks that the game, the tool, the pack, the manual pages, the completion
-# and every desktop file are there, that the game finds the pack there, and that the desktop's caches built from them
-# open .lbr files with the game.
+# Installs a build into a fresh prefix and checks that the game, the tool, the pack, the translations, the manual
+# pages, the completion and every desktop file are there, that the game finds the pack and its translations there, and
+# that the desktop's caches built from them open .lbr files with the game.
 # Usage: installed-tree.sh BUILD-DIR SOURCE-DIR APP-ID BINDIR PACKDIR PACK-PROBE
 # (BINDIR and PACKDIR under the prefix; PACK-PROBE prints where a program in its folder finds the pack)
 set -euo pipefail
@@ -49,6 +49,15 @@ done
 extra=$(comm -13 <(ls "$source/Labirints") <(ls "$pack"))
 [ -z "$extra" ] || fail "pack holds files the source does not: $extra"
 "$prefix/$bindir/vantor-cli" check "$pack/01-first-steps.lbr" >/dev/null || fail "the installed tool rejects the pack"
+
+# The translations lie beside the pack, and the installed game finds them from its own folder: its help comes out in
+# the user's language.
+for language in de ru; do
+  [ -f "${pack%/*}/translations/vantor_$language.qm" ] || fail "no translations/vantor_$language.qm"
+done
+LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$prefix/$bindir/vantor" --help 2>/dev/null | grep -q 'Rätsel - Labyrinth - Spiel' ||
+  fail "the installed game does not speak German under LANG=de_DE.UTF-8"
 
 # A program in the installed folder finds the pack under this prefix, not the configured one.
 cp "$probe" "$prefix/$bindir/"

@@ -21,6 +21,7 @@ TEST_P(DirectionTable, EachMoveHasItsLetterKeyStepAndSlot) {
     EXPECT_EQ(&DirectionOf(direction.code), &direction) << "indexed by move code";
     EXPECT_EQ(MoveFromLetter(direction.letter), direction.code);
     EXPECT_EQ(MoveLetter(direction.code), direction.letter);
+    EXPECT_EQ(MoveOfKey(direction.key), direction.code);
     if (direction.code == MovePass) {
         EXPECT_EQ(Neighbour(cell, direction.code), cell);
         return;
@@ -34,7 +35,11 @@ TEST_P(DirectionTable, EachMoveHasItsLetterKeyStepAndSlot) {
 INSTANTIATE_TEST_SUITE_P(Moves, DirectionTable, ::testing::Range<std::size_t>(0, Directions.size()),
                          [](const auto& info) { return std::string(1, Directions[info.param].letter); });
 
-TEST(DirectionLetters, NoOtherLetterIsAMove) { EXPECT_EQ(MoveFromLetter('X'), std::nullopt); }
+TEST(DirectionLetters, NoOtherLetterOrKeyIsAMove) {
+    EXPECT_EQ(MoveFromLetter('X'), std::nullopt);
+    EXPECT_EQ(MoveOfKey(Key::Backspace), std::nullopt);
+    EXPECT_EQ(MoveOfKey(Key::Enter), std::nullopt);
+}
 
 TEST(RimSlots, EveryNonCornerRingCellOnceWithTheSlotInFrontOfIt) {
     const Dimensions dims{4, 6};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built vantor .deb without installing it: Debian's games layout and nothing outside it, the pack whole and
-# unchanged, clean manual pages that name the pack's path, and the unpacked tool working on the unpacked pack.
+# unchanged, the translations, clean manual pages that name the pack's path, and the unpacked tool working on the
+# unpacked pack.
 # Usage: contents.sh DEB SOURCE-DIR
 set -euo pipefail
 deb=$1 source=$2
@@ -22,6 +23,9 @@ for file in usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.me
   usr/share/mime/packages/$app_id.xml usr/share/bash-completion/completions/vantor-cli \
   usr/share/man/man6/vantor.6.gz usr/share/man/man6/vantor-cli.6.gz usr/share/doc/vantor/copyright; do
   [ -f "$tree/$file" ] || fail "no $file"
+done
+for language in de ru; do
+  [ -f "$tree/usr/share/games/vantor/translations/vantor_$language.qm" ] || fail "no vantor_$language.qm"
 done
 for size in 16 24 32 48 64 128 256; do
   [ -f "$tree/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png" ] || fail "no $size-pixel icon"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs a vantor .deb with apt as a player would, uses the installed tool on the installed pack, removes the
-# package again and checks that none of its files is left. Needs root, and a machine where vantor is not installed.
+# Installs a vantor .deb with apt as a player would, uses the installed tool on the installed pack, asks the installed
+# game for its help in German, removes the package again and checks that none of its files is left. Needs root, and a machine where vantor is not installed.
 # Usage: install-remove.sh DEB
 set -euo pipefail
 deb=$(realpath "$1")
@@ -19,6 +19,10 @@ mapfile -t files < <(dpkg -L vantor)
   fail "the installed tool rejects the installed pack"
 [ "$(man -w vantor-cli)" = /usr/share/man/man6/vantor-cli.6.gz ] || fail "man does not find vantor-cli(6)"
 grep -q '\*\.lbr' /usr/share/mime/globs2 || fail "the MIME database does not know *.lbr"
+# The game speaks the user's language, and Qt's own texts (its help's headings) come from Debian's Qt translations.
+help=$(LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/vantor --help 2>/dev/null)
+grep -q 'Rätsel - Labyrinth - Spiel' <<<"$help" || fail "the installed game does not speak German under LANG=de_DE.UTF-8"
+grep -q 'Optionen:' <<<"$help" || fail "Qt's own texts stay English under LANG=de_DE.UTF-8"
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq vantor >/dev/null
 ! installed || fail "apt did not remove the package"

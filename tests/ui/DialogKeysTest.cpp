@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "MainFormFixture.h"
+#include "dialogs/FocusRing.h"
 
 namespace vg::ui::test {
 namespace {
@@ -69,6 +70,28 @@ TEST_F(DialogKeys, SizeDialogTakesEnterAsOkAndEscapeAsCancel) {
         EXPECT_EQ(game().Play().Dims(), c.ok ? (Dimensions{11, 7}) : (Dimensions{7, 7})) << c.what;
         EXPECT_EQ(game().Play().Mode(), c.ok ? ModeEdit : ModePlay) << c.what;
     }
+}
+
+TEST_F(DialogKeys, TheControlWithTheFocusWearsARingInTheHighlightColourThatGoesWithTheFocus) {
+    form.Size1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sizeForm()));
+    const auto ringOn = [](QWidget& control) {
+        const QImage drawn = control.grab().toImage();
+        const QRgb highlight = control.palette().color(QPalette::Highlight).rgb();
+        const QPoint edges[] = {
+            {0, drawn.height() / 2}, {drawn.width() - 1, drawn.height() / 2}, {drawn.width() / 2, 0}};
+        for (const QPoint edge : edges) {
+            if ((drawn.pixel(edge) | 0xFF000000u) != highlight) return false;
+        }
+        return true;
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{&sizeForm().CSR(), &sizeForm().Button2()}) {
+        control->setFocus();
+        EXPECT_EQ(sizeForm().findChild<FocusRing*>()->Around(), control);
+        EXPECT_TRUE(ringOn(*control)) << control->metaObject()->className();
+    }
+    EXPECT_FALSE(ringOn(sizeForm().CSR())) << "the ring goes with the focus";
+    sizeForm().Button2Click();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     }
     QAction* levelsAction(const QString& text) {
         for (QAction* action : form.Levels1().actions()) {
-            if (action->text() == text) return action;
+            if (action->text().remove('&') == text) return action;
         }
         ADD_FAILURE() << "no Levels item " << text.toStdString();
         return nullptr;
@@ -101,9 +101,10 @@ TEST_F(LevelMaker, UndoAndRedoMoveTakeBackPressesInEditModeAndMovesInPlay) {
 TEST_F(LevelMaker, TheLevelsMenuHoldsTheLevelMakersItemsInAGroupOfTheirOwn) {
     const QList<QAction*> bar = form.MainMenu1().actions();
     ASSERT_GE(bar.size(), 2);
-    EXPECT_EQ(bar.back()->text(), "About");
+    EXPECT_EQ(bar.back()->text().remove('&'), "About");
     QStringList items;
-    for (const QAction* action : form.Levels1().actions()) items << (action->isSeparator() ? "---" : action->text());
+    for (const QAction* action : form.Levels1().actions())
+        items << (action->isSeparator() ? "---" : action->text().remove('&'));
     const qsizetype record = items.indexOf("Record Shortest Escape");
     ASSERT_GT(record, 0);
     EXPECT_EQ(items.at(record - 1), "---");

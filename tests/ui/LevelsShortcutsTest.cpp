@@ -23,12 +23,13 @@ protected:
 
 TEST_F(LevelsShortcuts, TheLevelsMenuComesAfterOptionsAndBeforeAboutWithItsKeysShown) {
     QStringList bar;
-    for (QAction* action : form->menuBar()->actions()) bar << action->text();
+    for (QAction* action : form->menuBar()->actions()) bar << action->text().remove('&');
     ASSERT_EQ(bar.mid(0, 3), QStringList({"File", "Options", "Levels"}));
     EXPECT_EQ(bar.last(), "About");
     QStringList items;
     for (QAction* action : form->menuBar()->actions()[2]->menu()->actions()) {
-        items << (action->isSeparator() ? QStringLiteral("---") : action->text() + " " + action->shortcut().toString());
+        items << (action->isSeparator() ? QStringLiteral("---")
+                                        : action->text().remove('&') + " " + action->shortcut().toString());
     }
     EXPECT_EQ(items, QStringList({"Levels... Ctrl+L", "Continue Ctrl+K", "Next Labyrinth PgDown",
                                   "Previous Labyrinth PgUp", "---", "Undo Move Ctrl+Z", "Redo Move Ctrl+Y",

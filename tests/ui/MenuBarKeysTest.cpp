@@ -91,5 +91,38 @@ TEST_F(MenuBarKeys, OpenMenuKeepsItsKeysAndEditModeLeavesTheBarItsArrows) {
     type(Qt::Key_Escape);
 }
 
+TEST_F(MenuBarKeys, AltWithATitlesLetterOrF10OpensItsMenuAndEscapeGivesTheBoardItsKeysBack) {
+    form.SetFramePause([] {});
+    open("corridor.lbr");  // hero at (4, 3)
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int menu;  // on the bar, from the left
+    } openers[] = {
+        {Qt::Key_F, Qt::AltModifier, 0}, {Qt::Key_F10, {}, 0},
+        {Qt::Key_O, Qt::AltModifier, 1}, {Qt::Key_L, Qt::AltModifier, 2},
+        {Qt::Key_V, Qt::AltModifier, 3},
+    };
+    for (const auto& opener : openers) {
+        const std::string name = QKeySequence(opener.modifiers | opener.key).toString().toStdString();
+        type(opener.key, opener.modifiers);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activePopupWidget(), bar().actions()[opener.menu]->menu()) << name;
+        type(Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+        type(Qt::Key_Right);
+        EXPECT_EQ(hero(), (Cell{4, 4})) << name;
+        type(Qt::Key_Backspace);  // the monster's reply too
+        EXPECT_EQ(hero(), (Cell{4, 3})) << name;
+    }
+    // The editor keeps the keyboard off the board, not out of the menus.
+    form.Edit1Click();
+    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Escape}) type(key);
+    type(Qt::Key_O, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), bar().actions()[1]->menu());
+    type(Qt::Key_Escape);
+}
+
 }  // namespace
 }  // namespace vg::ui::test

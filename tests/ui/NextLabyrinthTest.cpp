@@ -52,8 +52,8 @@ TEST_F(NextLabyrinth, WithoutACurrentFileNextAndPreviousAreDisabled) {
     QAction* next = nullptr;
     QAction* previous = nullptr;
     for (QAction* action : form->findChildren<QAction*>()) {
-        if (action->text() == "Next Labyrinth") next = action;
-        if (action->text() == "Previous Labyrinth") previous = action;
+        if (action->text().remove('&') == "Next Labyrinth") next = action;
+        if (action->text().remove('&') == "Previous Labyrinth") previous = action;
     }
     ASSERT_TRUE(next && previous);
     EXPECT_FALSE(next->isEnabled());

@@ -154,7 +154,7 @@ TEST_F(OneDoor, CommandsArrivingDuringAMoveRunAfterItInOrder) {
         fileAtFrame.push_back(current());
         if (fileAtFrame.size() != 5) return;
         for (QAction* action : form->Levels1().actions()) {
-            if (action->text() == "Next Labyrinth") action->trigger();
+            if (action->text().remove('&') == "Next Labyrinth") action->trigger();
         }
         QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
     });
@@ -179,7 +179,7 @@ TEST_F(OneDoor, AGeneratedLabyrinthStartsWithoutHelpAndWithoutNeighbours) {
     QThreadPool::globalInstance()->waitForDone();
 
     for (QAction* action : form->Levels1().actions()) {
-        if (action->text() == "Next Labyrinth" || action->text() == "Previous Labyrinth") {
+        if (action->text().remove('&') == "Next Labyrinth" || action->text().remove('&') == "Previous Labyrinth") {
             EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
         }
     }

@@ -106,11 +106,11 @@ TEST_F(PlayerHelp, TheLevelsMenuHoldsTheItemsWithTheirKeys) {
     ASSERT_NE(levels, nullptr);
     for (QAction* item : {&form.Redo1(), &form.Hint1(), &form.EscapeFromHere1()})
         EXPECT_TRUE(levels->actions().contains(item));
-    EXPECT_EQ(form.Redo1().text(), "Redo Move");
+    EXPECT_EQ(form.Redo1().text().remove('&'), "Redo Move");
     EXPECT_EQ(form.Redo1().shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
-    EXPECT_EQ(form.Hint1().text(), "Hint");
+    EXPECT_EQ(form.Hint1().text().remove('&'), "Hint");
     EXPECT_EQ(form.Hint1().shortcut(), QKeySequence("H"));
-    EXPECT_EQ(form.EscapeFromHere1().text(), "Escape from Here");
+    EXPECT_EQ(form.EscapeFromHere1().text().remove('&'), "Escape from Here");
     EXPECT_EQ(form.EscapeFromHere1().shortcut(), QKeySequence("Shift+H"));
 }
 

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(OpenRecent, SitsRightAfterOpenInTheFileMenu) {
     QStringList texts;
-    for (QAction* action : form->menuBar()->actions()[0]->menu()->actions()) texts << action->text();
+    for (QAction* action : form->menuBar()->actions()[0]->menu()->actions()) texts << action->text().remove('&');
     EXPECT_EQ(texts, QStringList({"New", "Open", "Open Recent", "Save", "Exit"}));
     EXPECT_FALSE(recentMenu().menuAction()->isEnabled()) << "nothing read or written yet";
 }

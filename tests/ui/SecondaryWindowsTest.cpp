@@ -18,7 +18,7 @@ namespace {
 
 QStringList LabelTexts(const QWidget& window) {
     QStringList texts;
-    for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+    for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text().remove('&');
     return texts;
 }
 

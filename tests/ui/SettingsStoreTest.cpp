@@ -103,7 +103,7 @@ TEST_F(Store, AFileOverTheLimitIsLeftUnreadAndTheRunRemembersInMemory) {
     store->Flush();
     EXPECT_EQ(store->Value(QStringLiteral("a/b")).toInt(), 3);
     ASSERT_EQ(complaints.size(), 1u);
-    EXPECT_NE(complaints[0].find("cannot be read (it is larger than 4 MiB)"), std::string::npos) << complaints[0];
+    EXPECT_NE(complaints[0].find("cannot be read: it is larger than 4 MiB"), std::string::npos) << complaints[0];
     EXPECT_EQ(vg::test::ReadBytes(path), huge);
 }
 

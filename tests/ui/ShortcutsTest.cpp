@@ -27,7 +27,7 @@ protected:
     void press(const QKeySequence& keys) { QTest::keySequence(&form, keys); }
     QAction* fileItem(const QString& text) {
         for (QAction* item : form.MainMenu1().actions().constFirst()->menu()->actions()) {
-            if (item->text() == text) return item;
+            if (item->text().remove('&') == text) return item;
         }
         return nullptr;
     }
@@ -81,13 +81,13 @@ TEST_F(Shortcuts, ZoomKeysStepAndChooseTheZoom) {
 
     // The View menu stands between Options and About, its keys shown on its items.
     QStringList titles;
-    for (const QAction* menu : form.MainMenu1().actions()) titles << menu->text();
+    for (const QAction* menu : form.MainMenu1().actions()) titles << menu->text().remove('&');
     EXPECT_EQ(titles.indexOf("View"), titles.indexOf("About") - 1);
     EXPECT_GT(titles.indexOf("View"), titles.indexOf("Options"));
-    EXPECT_EQ(view.ZoomIn().text(), "Zoom In");
+    EXPECT_EQ(view.ZoomIn().text().remove('&'), "Zoom In");
     EXPECT_EQ(view.ZoomIn().shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    EXPECT_EQ(view.ZoomOut().text(), "Zoom Out");
-    EXPECT_EQ(view.ZoomStep(3).text(), "Zoom 3x");
+    EXPECT_EQ(view.ZoomOut().text().remove('&'), "Zoom Out");
+    EXPECT_EQ(view.ZoomStep(3).text().remove('&'), "Zoom 3x");
     EXPECT_EQ(view.ZoomStep(3).shortcut(), QKeySequence(Qt::CTRL | Qt::Key_3));
 
     form.About1Click();

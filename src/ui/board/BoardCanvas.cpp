@@ -1,6 +1,9 @@
 // The image is shown scaled without smoothing, a whole number of device pixels per board pixel.
 #include "board/BoardCanvas.h"
 
+#include "board/BoardAccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +14,11 @@ namespace vg::ui {
 BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool accessible = [] {
+        QAccessible::installFactory(BoardAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
 }
 
 void BoardCanvas::SetClientSize(QSize size, int zoom) {

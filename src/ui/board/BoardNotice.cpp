@@ -13,6 +13,7 @@ BoardNotice::BoardNotice(QWidget* canvas) : QLabel(canvas) {
     setStyleSheet(
         QStringLiteral("background: rgba(255, 255, 225, 235); color: black; border: 1px solid #808080; "
                        "padding: 2px;"));
+    setAccessibleName(tr("Note"));
     hide();
     qApp->installEventFilter(this);
 }
@@ -21,6 +22,7 @@ BoardNotice::~BoardNotice() { qApp->removeEventFilter(this); }
 
 void BoardNotice::Show(const QString& text) {
     setText(text);
+    setAccessibleDescription(text);
     const QWidget& canvas = *parentWidget();
     const int width = canvas.width() - 2;
     const int height = std::min(heightForWidth(width), canvas.height() - 2);

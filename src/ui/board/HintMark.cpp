@@ -8,6 +8,8 @@ HintMark::HintMark(QWidget* canvas) : QWidget(canvas) {
     // Presses go through to the board beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // The window describes the hint in words as it marks it.
+    setAccessibleName(tr("Hint"));
     hide();
 }
 

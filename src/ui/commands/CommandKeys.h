@@ -15,6 +15,14 @@ inline const QKeySequence RestartKey{Qt::CTRL | Qt::Key_R};
 inline const QKeySequence HintKey{Qt::Key_H};
 inline const QKeySequence EscapeFromHereKey{Qt::SHIFT | Qt::Key_H};
 inline const QKeySequence HowToPlayKey{Qt::Key_F1};
+// Options > Edit, and Options > Show Solution as KDE's card games bind their Demo.
+inline const QKeySequence EditKey{Qt::CTRL | Qt::Key_E};
+inline const QKeySequence ShowSolutionKey{Qt::CTRL | Qt::Key_D};
+// Say where the pieces are, and which walls stand around the hero (View > Describe the Board, Walls Around the Hero).
+inline const QKeySequence DescribeBoardKey{Qt::Key_W};
+inline const QKeySequence WallsAroundHeroKey{Qt::SHIFT | Qt::Key_W};
+// Opens the first menu, as F10 does in GNOME's and KDE's programs.
+inline const QKeySequence FirstMenuKey{Qt::Key_F10};
 inline const QList<QKeySequence> RedoMoveKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 

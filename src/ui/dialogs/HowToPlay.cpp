@@ -5,11 +5,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/FocusRing.h"
+
 namespace vg::ui {
 
 namespace {
 
-const char* const Rules = R"(<h3>The goal</h3>
+// One text for the translators, markup and all.
+const char* const Rules = QT_TRANSLATE_NOOP("vg::ui::HowToPlay", R"(<h3>The goal</h3>
 <p>Lead the hero (the green disc) out through the gap in the outer wall before the monster (the black disc)
 catches him.</p>
 <h3>The monster</h3>
@@ -28,6 +31,11 @@ never walks around a wall: that is how you get away. When one of its steps ends 
 <tr><td>Ctrl+L</td><td>the levels window</td></tr>
 <tr><td>Ctrl+K</td><td>continue with the first unsolved labyrinth</td></tr>
 <tr><td>Page Down, Page Up</td><td>the next or previous labyrinth of the folder</td></tr>
+<tr><td>Ctrl+E</td><td>edit the labyrinth</td></tr>
+<tr><td>Ctrl+D</td><td>show the recorded solution</td></tr>
+<tr><td>W</td><td>say where the hero, the monster and the exit are</td></tr>
+<tr><td>Shift+W</td><td>say which walls stand around the hero</td></tr>
+<tr><td>F10, or Alt and a menu's underlined letter</td><td>open the menus; Escape closes them</td></tr>
 </table>
 <p>In the editor (Options, Edit) a click near a cell's edge sets or takes away that wall; a click in a cell puts
 there the exit, monster or hero chosen under the board. OK checks the labyrinth and starts play.</p>
@@ -37,13 +45,13 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
 <tr><td>Moves</td><td>the moves made so far</td></tr>
 <tr><td>Solution</td><td>the length of the recorded solution, or "no"</td></tr>
 <tr><td>Mode</td><td>Play, Edit, Exit (escaped) or Dead-end (caught)</td></tr>
-</table>)";
+</table>)");
 
 }  // namespace
 
 HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("How to Play"));
-    auto* text = new QLabel(QString::fromUtf8(Rules), this);
+    setWindowTitle(tr("How to Play"));
+    auto* text = new QLabel(tr(Rules), this);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -53,6 +61,7 @@ HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
     layout->addWidget(text);
     layout->addWidget(buttons);
     setMinimumWidth(460);
+    FocusRing::Follow(*this);
 }
 
 }  // namespace vg::ui

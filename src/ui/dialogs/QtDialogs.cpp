@@ -12,11 +12,13 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "dialogs/FocusRing.h"
+#include "language/CoreTexts.h"
+
 namespace vg::ui {
 
 namespace {
 
-const QString LabyrinthFilter = QStringLiteral(u"Вантор и Грусвальд (*.lbr)");
 const QString LabyrinthFolder = QStringLiteral("Labirints");
 const QSize LeastFileDialogSize(720, 480);
 
@@ -52,12 +54,15 @@ void MakeReadable(QFileDialog& dialog) {
 
 std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode,
                                        const QString& installedPack, QString& lastName) {
-    QFileDialog dialog(parent, title, InitialFolder(installedPack), LabyrinthFilter);
+    // The original game's Russian name of its files, in the player's language.
+    const QString filter = QtDialogs::tr("Вантор и Грусвальд") + QStringLiteral(" (*.lbr)");
+    QFileDialog dialog(parent, title, InitialFolder(installedPack), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("lbr"));
     if (!lastName.isEmpty()) dialog.selectFile(lastName);
     MakeReadable(dialog);
+    FocusRing::Follow(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     lastName = dialog.selectedFiles().constFirst();
     return QFile::encodeName(lastName).toStdString();
@@ -65,25 +70,26 @@ std::optional<std::string> AskFileName(QWidget* parent, const QString& title, QF
 
 bool RunBox(QWidget* parent, const QString& caption, const std::string& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(QMessageBox::NoIcon, caption, QString::fromStdString(text), buttons, parent);
+    FocusRing::Follow(box);
     return box.exec() == QMessageBox::Ok;
 }
 
 }  // namespace
 
 std::optional<std::string> QtDialogs::AskOpenFileName() {
-    return AskFileName(parent_, QStringLiteral("Open"), QFileDialog::AcceptOpen, installedPack_, lastOpenName_);
+    return AskFileName(parent_, tr("Open"), QFileDialog::AcceptOpen, installedPack_, lastOpenName_);
 }
 
 std::optional<std::string> QtDialogs::AskSaveFileName() {
-    return AskFileName(parent_, QStringLiteral("Save"), QFileDialog::AcceptSave, installedPack_, lastSaveName_);
+    return AskFileName(parent_, tr("Save"), QFileDialog::AcceptSave, installedPack_, lastSaveName_);
 }
 
-void QtDialogs::ShowMessage(const std::string& text) {
-    RunBox(parent_, QApplication::applicationName(), text, QMessageBox::Ok);
-}
+void QtDialogs::ShowMessage(const std::string& text) { RunBox(parent_, GameTitle(), text, QMessageBox::Ok); }
 
 void QtDialogs::ShowError(const std::string& text) {
-    QMessageBox::critical(parent_, QApplication::applicationName(), QString::fromStdString(text));
+    QMessageBox box(QMessageBox::Critical, GameTitle(), QString::fromStdString(text), QMessageBox::Ok, parent_);
+    FocusRing::Follow(box);
+    box.exec();
 }
 
 bool QtDialogs::AskOkCancel(const std::string& text, const std::string& caption) {
@@ -91,9 +97,10 @@ bool QtDialogs::AskOkCancel(const std::string& text, const std::string& caption)
 }
 
 SaveChangesAnswer QtDialogs::AskSaveChanges() {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), QStringLiteral("Save changes?"),
+    QMessageBox box(QMessageBox::Question, GameTitle(), tr("Save changes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Save);
+    FocusRing::Follow(box);
     switch (box.exec()) {
     case QMessageBox::Save: return SaveChangesAnswer::Save;
     case QMessageBox::Discard: return SaveChangesAnswer::Discard;

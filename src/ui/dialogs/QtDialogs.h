@@ -1,6 +1,7 @@
 // The real dialogs: Qt file dialogs for labyrinth files and plain message boxes.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <utility>
@@ -10,6 +11,8 @@
 namespace vg::ui {
 
 class QtDialogs : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(vg::ui::QtDialogs)
+
 public:
     // The file dialogs start in ./Labirints, or else in `installedPack` where that exists.
     QtDialogs(QWidget* parent, QString installedPack) : parent_(parent), installedPack_(std::move(installedPack)) {}

@@ -15,13 +15,14 @@
 #include <thread>
 #include <utility>
 
+#include "dialogs/FocusRing.h"
+#include "language/CoreTexts.h"
 #include "levels/Difficulty.h"
 
 namespace vg::ui {
 
 namespace {
 
-const QString CustomName = QStringLiteral("Custom");
 constexpr int MaxBound = 999;
 
 // On every core, as vantor-cli does: the labyrinth found does not depend on the number of threads.
@@ -50,18 +51,18 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
                 SpinBox(this, 1, MaxBound, 1),
                 SpinBox(this, 0, 100, 40),
                 SpinBox(this, 1, std::numeric_limits<int>::max(), 1),
-                new QPushButton(QStringLiteral("New Seed"), this),
+                new QPushButton(tr("&New Seed"), this),
                 new QLabel(this),
                 new QLabel(this),
                 new QProgressBar(this),
-                new QPushButton(QStringLiteral("Generate"), this),
-                new QPushButton(QStringLiteral("Cancel"), this)} {
-    setWindowTitle(QStringLiteral("Random Labyrinth"));
+                new QPushButton(tr("&Generate"), this),
+                new QPushButton(tr("Cancel"), this)} {
+    setWindowTitle(tr("Random Labyrinth"));
     setModal(true);
     for (const DifficultyPreset& preset : DifficultyPresets) {
-        controls_.difficulty->addItem(QString::fromUtf8(preset.name.data(), static_cast<int>(preset.name.size())));
+        controls_.difficulty->addItem(CoreText(std::string(preset.name)));
     }
-    controls_.difficulty->addItem(CustomName);
+    controls_.difficulty->addItem(tr("Custom"));
     controls_.difficulty->setCurrentIndex(static_cast<int>(Difficulty::Medium));
     controls_.commandLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     controls_.commandLine->setWordWrap(true);
@@ -73,27 +74,40 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     seedRow->addWidget(controls_.newSeed);
     auto* movesRow = new QHBoxLayout;
     movesRow->addWidget(controls_.minMoves);
-    movesRow->addWidget(new QLabel(QStringLiteral("to"), this));
+    movesRow->addWidget(new QLabel(tr("to"), this));
     movesRow->addWidget(controls_.maxMoves);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Rows:"), controls_.rows);
-    form->addRow(QStringLiteral("Columns:"), controls_.cols);
-    form->addRow(QStringLiteral("Difficulty:"), controls_.difficulty);
-    form->addRow(QStringLiteral("Shortest escape:"), movesRow);
-    form->addRow(QStringLiteral("Walls, %:"), controls_.walls);
-    form->addRow(QStringLiteral("Seed:"), seedRow);
+    // Each label is its field's buddy, and so its accessible name; the row of two bounds names them itself.
+    form->addRow(tr("&Rows:"), controls_.rows);
+    form->addRow(tr("&Columns:"), controls_.cols);
+    form->addRow(tr("&Difficulty:"), controls_.difficulty);
+    form->addRow(tr("Shortest &escape:"), movesRow);
+    form->addRow(tr("&Walls, %:"), controls_.walls);
+    form->addRow(tr("&Seed:"), seedRow);
+    for (const auto& [row, field] :
+         {std::pair<QLayout*, QWidget*>{movesRow, controls_.minMoves}, {seedRow, controls_.seed}}) {
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(row))) label->setBuddy(field);
+    }
+    controls_.minMoves->setAccessibleName(tr("Shortest escape, at least"));
+    controls_.maxMoves->setAccessibleName(tr("Shortest escape, at most"));
+    controls_.seed->setAccessibleName(tr("Seed"));
+    controls_.progress->setAccessibleName(tr("Progress"));
+    controls_.status->setAccessibleName(tr("Status"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(controls_.generate);
     buttons->addWidget(controls_.cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(QStringLiteral("The same labyrinth from the command line:"), this));
+    auto* commandLineTitle = new QLabel(tr("The same labyrinth from the command line:"), this);
+    controls_.commandLine->setAccessibleName(commandLineTitle->text());
+    layout->addWidget(commandLineTitle);
     layout->addWidget(controls_.commandLine);
     layout->addWidget(controls_.progress);
     layout->addWidget(controls_.status);
     layout->addLayout(buttons);
     controls_.generate->setDefault(true);
+    FocusRing::Follow(*this);
 
     const auto changed = [this] { PresetChanged(); };
     connect(controls_.rows, &QSpinBox::valueChanged, this, changed);
@@ -157,13 +171,12 @@ void RandomLabyrinthForm::SetInputsEnabled(bool enabled) {
 
 void RandomLabyrinthForm::GenerateClick() {
     const GeneratorSettings settings = Settings();
-    if (const auto refusal = RefuseSettings(settings))
-        return controls_.status->setText(QString::fromStdString(*refusal));
+    if (const auto refusal = RefuseSettings(settings)) return controls_.status->setText(CoreText(*refusal));
     auto job = std::make_shared<Job>();
     job_ = job;
     SetInputsEnabled(false);
     controls_.progress->setValue(0);
-    controls_.status->setText(QStringLiteral("Searching..."));
+    controls_.status->setText(tr("Searching..."));
     const QPointer<RandomLabyrinthForm> form(this);
     // Each report and the result are posted to the application object, which outlives the dialog; the
     // dialog is looked for only on the GUI thread.
@@ -187,7 +200,7 @@ void RandomLabyrinthForm::GenerateClick() {
 
 void RandomLabyrinthForm::ShowProgress(const GeneratorProgress& progress) {
     controls_.progress->setValue((progress.run - 1) * GeneratorStepCount + progress.step);
-    controls_.status->setText(QStringLiteral("Run %1 of %2, longest escape so far: %3 moves")
+    controls_.status->setText(tr("Run %1 of %2, longest escape so far: %3 moves")
                                   .arg(progress.run)
                                   .arg(GeneratorRunCount)
                                   .arg(progress.bestMoves));
@@ -197,7 +210,7 @@ void RandomLabyrinthForm::Finished(std::optional<GeneratedLabyrinth> found) {
     job_.reset();
     SetInputsEnabled(true);
     if (!found) {
-        controls_.status->setText(QStringLiteral("No such labyrinth was found; try other bounds, walls or seed."));
+        controls_.status->setText(tr("No such labyrinth was found; try other bounds, walls or seed."));
         return;
     }
     controls_.progress->setValue(controls_.progress->maximum());
@@ -218,7 +231,7 @@ void RandomLabyrinthForm::CancelClick() {
     AbandonJob();
     SetInputsEnabled(true);
     controls_.progress->setValue(0);
-    controls_.status->setText(QStringLiteral("Cancelled."));
+    controls_.status->setText(tr("Cancelled."));
 }
 
 }  // namespace vg::ui

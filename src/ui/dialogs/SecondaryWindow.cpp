@@ -1,6 +1,8 @@
 // Disabling the main window disables its child windows too, so this one is enabled again explicitly.
 #include "dialogs/SecondaryWindow.h"
 
+#include "dialogs/FocusRing.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -11,6 +13,7 @@ SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const QString& caption, QS
       mainWindow_(mainWindow) {
     setWindowTitle(caption);
     setFixedSize(clientSize);
+    FocusRing::Follow(*this);
 }
 
 void SecondaryWindow::Open() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "board/Fonts.h"
+#include "language/ElidingLabel.h"
 
 namespace vg::ui {
 
@@ -18,29 +19,30 @@ QFrame* SunkenPanel(QWidget* parent, QRect geometry) {
 }
 
 void StaticText(QWidget* parent, const QString& text, const QFont& font, QRect geometry) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ElidingLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
     label->setGeometry(geometry);
+    label->SetWholeText(text);
 }
 
 }  // namespace
 
-TAboutForm::TAboutForm(QWidget* mainWindow) : SecondaryWindow(mainWindow, QStringLiteral("About"), QSize(221, 90)) {
+TAboutForm::TAboutForm(QWidget* mainWindow) : SecondaryWindow(mainWindow, tr("About"), QSize(221, 90)) {
     setFont(WindowFont());
     const QFont typewriter = TypewriterFont();
-    StaticText(this, QStringLiteral("Vantor and Grusvald by:"), typewriter, QRect(24, 0, 173, 18));
+    StaticText(this, tr("Vantor and Grusvald by:"), typewriter, QRect(24, 0, 173, 18));
     StaticText(this, QStringLiteral(" Vantor and Grusvald team "), WindowFont(), QRect(24, 18, 173, 18));
-    StaticText(this, QStringLiteral("E-mail:vantorgrusvald@github.io"), typewriter, QRect(0, 36, 221, 18));
+    StaticText(this, tr("E-mail:") + QStringLiteral("vantorgrusvald@github.io"), typewriter, QRect(0, 36, 221, 18));
     StaticText(this, QStringLiteral("vantorgrusvald.github.io"), typewriter, QRect(0, 54, 221, 18));
-    StaticText(this, QStringLiteral("Version: " VG_VERSION), typewriter, QRect(48, 72, 124, 18));
+    StaticText(this, tr("Version: %1").arg(QStringLiteral(VG_VERSION)), typewriter, QRect(48, 72, 124, 18));
     SunkenPanel(this, QRect(0, 0, 24, 36));
     SunkenPanel(this, QRect(197, 0, 24, 36));
     SunkenPanel(this, QRect(0, 72, 48, 18));
     QFrame* buttonPanel = SunkenPanel(this, QRect(172, 72, 49, 18));
-    ok_ = new QPushButton(QStringLiteral("ok"), buttonPanel);
+    ok_ = new QPushButton(tr("ok"), buttonPanel);
     ok_->setGeometry(1, 1, 47, 17);
     connect(ok_, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 }

@@ -33,6 +33,8 @@ protected:
     void EnterPressed() override { Button1Click(); }
 
 private:
+    void GrowToFit(QWidget& group);
+
     const Game& game_;
     StartNew startNew_;
     QSpinBox* rows_;

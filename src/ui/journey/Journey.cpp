@@ -19,8 +19,6 @@ namespace {
 
 QString KeyText(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
 
-QString Moves(int count) { return count == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(count); }
-
 }  // namespace
 
 Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages)
@@ -78,7 +76,7 @@ void Journey::NoteWrite() {
 void Journey::NoteGameEnd(const Before& before) {
     if (before.mode != ModePlay) return;
     if (game_.Play().Mode() == ModeDeadEnd) {
-        notice_->Show(QStringLiteral("Caught! Backspace takes the move back, Enter starts again."));
+        notice_->Show(tr("Caught! Backspace takes the move back, Enter starts again."));
     } else if (game_.Play().Mode() == ModeExit) {
         // The escaping moves end the history, unless the recording prompts have taken it over: then the
         // one live step onto the exit was the last.
@@ -91,18 +89,21 @@ void Journey::NoteGameEnd(const Before& before) {
 }
 
 QString Journey::EscapeFeedback(int moves, const LabyrinthProgress& progress) const {
-    const QString shortest = game_.Record().HasSolution() ? QString::number(game_.Record().SolutionLength())
-                                                          : QStringLiteral("none recorded");
-    QString text = QStringLiteral("Escaped in %1! Shortest known escape: %2. Your best: %3.")
-                       .arg(Moves(moves), shortest, QString::number(progress.bestEscape.value_or(moves)));
+    const QString shortest =
+        game_.Record().HasSolution() ? QString::number(game_.Record().SolutionLength()) : tr("none recorded");
+    // The English text has its singular apart: the source is the English, and no English translation is loaded.
+    QString text = (moves == 1 ? tr("Escaped in 1 move!") : tr("Escaped in %n moves!", nullptr, moves)) +
+                   QLatin1Char(' ') +
+                   tr("Shortest known escape: %1. Your best: %2.")
+                       .arg(shortest, QString::number(progress.bestEscape.value_or(moves)));
     if (!HasCurrentFile()) return text;
     if (NeighbourLabyrinth(currentFile_, 1))
-        return text + QStringLiteral("\nNext labyrinth: ") + KeyText(NextLabyrinthKey);
-    return text + QStringLiteral("\nThe last labyrinth of the folder. Levels: ") + KeyText(LevelsWindowKey);
+        return text + QLatin1Char('\n') + tr("Next labyrinth: %1").arg(KeyText(NextLabyrinthKey));
+    return text + QLatin1Char('\n') + tr("The last labyrinth of the folder. Levels: %1").arg(KeyText(LevelsWindowKey));
 }
 
 void Journey::Welcome() {
-    notice_->Show(QStringLiteral("File > Open or Levels > Continue (%1) to play.").arg(KeyText(ContinueKey)));
+    notice_->Show(tr("File > Open or Levels > Continue (%1) to play.").arg(KeyText(ContinueKey)));
 }
 
 void Journey::OpenLevelsWindow() {
@@ -121,16 +122,16 @@ std::optional<QString> Journey::FirstUnsolved() {
         const LabyrinthProgress progress = progress_.Of(entry.key);
         if (!progress.solved && !progress.solvedWithHelp) return entry.path;
     }
-    notice_->Show(anyReadable ? QStringLiteral("Every labyrinth of the pack is solved.")
-                              : QStringLiteral("No labyrinths in %1.").arg(FileNameShown(folder)));
+    notice_->Show(anyReadable ? tr("Every labyrinth of the pack is solved.")
+                              : tr("No labyrinths in %1.").arg(FileNameShown(folder)));
     return std::nullopt;
 }
 
 std::optional<QString> Journey::Neighbour(int step) {
     if (!HasCurrentFile()) return std::nullopt;
     if (auto neighbour = NeighbourLabyrinth(currentFile_, step)) return neighbour;
-    notice_->Show(step > 0 ? QStringLiteral("This is the last labyrinth of the folder.")
-                           : QStringLiteral("This is the first labyrinth of the folder."));
+    notice_->Show(step > 0 ? tr("This is the last labyrinth of the folder.")
+                           : tr("This is the first labyrinth of the folder."));
     return std::nullopt;
 }
 
@@ -140,7 +141,7 @@ std::optional<QString> Journey::StillThere(const QString& recentFile) {
     notice_->hide();
     recent_.Remove(recentFile);
     emit FilesChanged();
-    messages_.ShowMessage(QStringLiteral("The labyrinth %1 is no longer there; it is taken off the recent files.")
+    messages_.ShowMessage(tr("The labyrinth %1 is no longer there; it is taken off the recent files.")
                               .arg(FileNameShown(recentFile))
                               .toStdString());
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "files/LabyrinthKey.h"
 #include "files/LabyrinthText.h"
 #include "journey/FileNames.h"
+#include "language/CoreTexts.h"
 
 namespace vg::ui {
 
@@ -52,12 +53,12 @@ LevelEntry ReadLevel(const QString& path) {
     const std::string fileName = FileNameBytes(path);
     const FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
-        entry.error = QString::fromStdString(CannotOpenMessage(fileName, read.why));
+        entry.error = CoreText(CannotOpenMessage(fileName, read.why));
         return entry;
     }
     const auto parsed = ParseLabyrinth(*read.bytes);
     if (const auto* error = std::get_if<ReadError>(&parsed)) {
-        entry.error = QString::fromStdString(error->message);
+        entry.error = CoreText(error->message);
         return entry;
     }
     const LabyrinthFile& file = std::get<LabyrinthFile>(parsed);

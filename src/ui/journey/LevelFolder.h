@@ -13,7 +13,7 @@ namespace vg::ui {
 
 struct LevelEntry {
     QString path;
-    QString error;    // why the reader refused the file; empty when it is a labyrinth
+    QString error;    // why the reader refused the file, in the player's language; empty when it is a labyrinth
     std::string key;  // the content key, for the player's progress
     Dimensions dims;
     std::optional<int> solutionLength;

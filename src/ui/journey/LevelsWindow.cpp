@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/FocusRing.h"
+
 namespace vg::ui {
 
 namespace {
@@ -28,10 +30,11 @@ QPushButton* Button(const QString& text, QWidget* parent) {
 
 LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     : QDialog(parent), progress_(progress), folderLabel_(new QLabel(this)), table_(new QTableWidget(this)) {
-    setWindowTitle(QStringLiteral("Levels"));
+    setWindowTitle(tr("Levels"));
     table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Labyrinth"), QStringLiteral("Size"), QStringLiteral("Solution"),
-                                       QStringLiteral("Your best"), QString()});
+    table_->setHorizontalHeaderLabels({tr("Labyrinth"), tr("Size"), tr("Solution"), tr("Your best"), tr("Solved")});
+    table_->setAccessibleName(tr("Labyrinths"));
+    folderLabel_->setAccessibleName(tr("Folder"));
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -40,9 +43,9 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     // A double click activates the row as well.
     connect(table_, &QTableWidget::activated, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
 
-    QPushButton* open = Button(QStringLiteral("Open"), this);
-    QPushButton* choose = Button(QStringLiteral("Choose folder..."), this);
-    QPushButton* close = Button(QStringLiteral("Close"), this);
+    QPushButton* open = Button(tr("&Open"), this);
+    QPushButton* choose = Button(tr("C&hoose folder..."), this);
+    QPushButton* close = Button(tr("Close"), this);
     connect(open, &QPushButton::clicked, this, [this] { OpenRow(table_->currentRow()); });
     connect(choose, &QPushButton::clicked, this, &LevelsWindow::ChooseFolder);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -57,6 +60,7 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     layout->addWidget(table_);
     layout->addLayout(buttons);
     resize(520, 480);
+    FocusRing::Follow(*this);
 }
 
 void LevelsWindow::ShowFolder(const QString& folder, const QString& current) {
@@ -83,7 +87,7 @@ void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
                  QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
                  Count(entry.solutionLength), Count(progress.bestEscape), SolvedMark(progress)};
     } else {
-        texts = {LevelName(entry.path), QStringLiteral("?"), QString(), QString(), QStringLiteral("unreadable")};
+        texts = {LevelName(entry.path), QStringLiteral("?"), QString(), QString(), tr("unreadable")};
     }
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts[column]);
@@ -102,7 +106,7 @@ void LevelsWindow::OpenRow(int row) {
 }
 
 void LevelsWindow::ChooseFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose folder"), folder_);
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose folder"), folder_);
     if (!folder.isEmpty()) ShowFolder(folder, QString());
 }
 

@@ -1,6 +1,7 @@
 // Replays and shown solutions never come here: only the window's live play reports escapes.
 #include "journey/Progress.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "journey/FileNames.h"
@@ -45,8 +46,8 @@ QString Progress::LastLabyrinth() const { return FileNameFromValue(store_.Value(
 void Progress::SetLastLabyrinth(const QString& path) { store_.SetValue(LastLabyrinthKey, FileNameValue(path)); }
 
 QString SolvedMark(const LabyrinthProgress& progress) {
-    if (progress.solved) return QStringLiteral("solved");
-    return progress.solvedWithHelp ? QStringLiteral("solved with help") : QString();
+    if (progress.solved) return QCoreApplication::translate("vg::ui::Progress", "solved");
+    return progress.solvedWithHelp ? QCoreApplication::translate("vg::ui::Progress", "solved with help") : QString();
 }
 
 }  // namespace vg::ui

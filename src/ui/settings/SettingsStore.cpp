@@ -2,6 +2,7 @@
 // read only in part is kept aside before anything is written, so no record in it is lost.
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -11,12 +12,28 @@ namespace vg::ui {
 
 namespace {
 
-QString CannotBe(const QString& path, const QString& what, const QString& why = {}) {
-    return QStringLiteral(
-               "The settings file %1 cannot be %2%3; what you do in this run is remembered until the game "
-               "closes.")
-        .arg(path, what, why);
+// Whole sentences, so that a translation can bend the verb.
+QString Text(const char* sentence, const QString& path) {
+    return QCoreApplication::translate("vg::ui::SettingsStore", sentence).arg(path);
 }
+
+const char* const CannotBeRead = QT_TRANSLATE_NOOP(
+    "vg::ui::SettingsStore",
+    "The settings file %1 cannot be read; what you do in this run is remembered until the game closes.");
+const char* const CannotBeWritten = QT_TRANSLATE_NOOP(
+    "vg::ui::SettingsStore",
+    "The settings file %1 cannot be written; what you do in this run is remembered until the game closes.");
+const char* const TooLarge =
+    QT_TRANSLATE_NOOP("vg::ui::SettingsStore",
+                      "The settings file %1 cannot be read: it is larger than 4 MiB. What you do in this run is "
+                      "remembered until the game closes.");
+const char* const LeftAsItIs =
+    QT_TRANSLATE_NOOP("vg::ui::SettingsStore",
+                      "The settings file %1 could not be read completely and is left as it is; what you do in this "
+                      "run is remembered until the game closes.");
+const char* const KeptAside = QT_TRANSLATE_NOOP("vg::ui::SettingsStore",
+                                                "The settings file %1 could not be read completely; it is kept as %2, "
+                                                "and the game goes on with what it could read.");
 
 // Qt reports a file with an unbalanced quote as sound while it swallows the lines after it into one value, so the
 // file's entry lines are counted against the keys Qt found.
@@ -52,15 +69,13 @@ SettingsStore::SettingsStore(const QString& path, Complaint complain) : path_(pa
 SettingsStore::~SettingsStore() { Flush(); }
 
 void SettingsStore::Open() {
-    if (QFileInfo(path_).size() > MaxFileSize) {
-        return Complain(CannotBe(path_, QStringLiteral("read"), QStringLiteral(" (it is larger than 4 MiB)")));
-    }
+    if (QFileInfo(path_).size() > MaxFileSize) return Complain(Text(TooLarge, path_));
     settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
-    if (settings_->status() != QSettings::NoError) return Complain(CannotBe(path_, QStringLiteral("read")));
+    if (settings_->status() != QSettings::NoError) return Complain(Text(CannotBeRead, path_));
     readable_ = true;
     if (!ReadCompletely(path_, *settings_)) return SetAside();
     writable_ = settings_->isWritable();
-    if (!writable_) Complain(CannotBe(path_, QStringLiteral("written")));
+    if (!writable_) Complain(Text(CannotBeWritten, path_));
 }
 
 // The file keeps its name with a number added, and a new one starts with everything that could be read.
@@ -71,13 +86,9 @@ void SettingsStore::SetAside() {
     const QString backup = BackupName(path_);
     if (!QFile::rename(path_, backup)) {
         memory_ = understood;
-        return Complain(QStringLiteral("The settings file %1 could not be read completely and is left as it is; what "
-                                       "you do in this run is remembered until the game closes.")
-                            .arg(path_));
+        return Complain(Text(LeftAsItIs, path_));
     }
-    Complain(QStringLiteral("The settings file %1 could not be read completely; it is kept as %2, and the game goes "
-                            "on with what it could read.")
-                 .arg(path_, backup));
+    Complain(Text(KeptAside, path_).arg(backup));
     settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
     writable_ = settings_->isWritable();
     if (!writable_) {
@@ -111,7 +122,7 @@ void SettingsStore::Flush() {
     if (settings_->status() == QSettings::NoError) return;
     // What was set stays in the settings' own memory for the rest of the run.
     writable_ = false;
-    Complain(CannotBe(path_, QStringLiteral("written")));
+    Complain(Text(CannotBeWritten, path_));
 }
 
 void SettingsStore::Complain(const QString& text) {

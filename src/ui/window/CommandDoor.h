@@ -1,6 +1,6 @@
 // The one way into the game for every command of the window, whatever starts it: the command gate first (one
 // command at a time, in order), then the unsaved-edits guard where the command replaces the labyrinth, then the
-// journey's bookkeeping around the command itself.
+// journey's bookkeeping and the board's speech around the command itself.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,7 @@
 #include "commands/CommandGate.h"
 #include "journey/Journey.h"
 #include "session/Game.h"
+#include "window/BoardSpeech.h"
 
 namespace vg::ui {
 
@@ -17,7 +18,8 @@ class CommandDoor {
 public:
     using Command = std::function<void()>;
 
-    CommandDoor(CommandGate& gate, Game& game, Journey& journey) : gate_(gate), game_(game), journey_(journey) {}
+    CommandDoor(CommandGate& gate, Game& game, Journey& journey, BoardSpeech& speech)
+        : gate_(gate), game_(game), journey_(journey), speech_(speech) {}
 
     // Keys and clicks of play; an auto-repeated one is dropped while a command runs.
     void Live(const Command& input, bool autoRepeat = false);
@@ -35,9 +37,13 @@ public:
     void Window(const Command& command) { gate_.Run(command); }
 
 private:
+    // The command between what the board held before it and what it did, told to screen readers.
+    void Spoken(BoardSpeech::Input input, const Command& command);
+
     CommandGate& gate_;
     Game& game_;
     Journey& journey_;
+    BoardSpeech& speech_;
 };
 
 }  // namespace vg::ui

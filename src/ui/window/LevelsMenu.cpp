@@ -7,24 +7,24 @@ namespace vg::ui {
 LevelsMenu::LevelsMenu(QWidget& window, LevelsCommands commands)
     : QObject(&window),
       commands_(std::move(commands)),
-      levels_(new QMenu(QStringLiteral("Levels"), &window)),
-      recent_(new QMenu(QStringLiteral("Open Recent"), &window)) {
-    AddAction(QStringLiteral("Levels..."), LevelsWindowKey, commands_.levelsWindow);
-    AddAction(QStringLiteral("Continue"), ContinueKey, commands_.continueJourney);
-    next_ = AddAction(QStringLiteral("Next Labyrinth"), NextLabyrinthKey, commands_.next);
-    previous_ = AddAction(QStringLiteral("Previous Labyrinth"), PreviousLabyrinthKey, commands_.previous);
+      levels_(new QMenu(tr("&Levels"), &window)),
+      recent_(new QMenu(tr("Open &Recent"), &window)) {
+    AddAction(tr("&Levels..."), LevelsWindowKey, commands_.levelsWindow);
+    AddAction(tr("&Continue"), ContinueKey, commands_.continueJourney);
+    next_ = AddAction(tr("&Next Labyrinth"), NextLabyrinthKey, commands_.next);
+    previous_ = AddAction(tr("&Previous Labyrinth"), PreviousLabyrinthKey, commands_.previous);
     levels_->addSeparator();
-    AddAction(QStringLiteral("Undo Move"), UndoMoveKey, commands_.undo);
-    redo_ = AddAction(QStringLiteral("Redo Move"), {}, commands_.redo);
+    AddAction(tr("&Undo Move"), UndoMoveKey, commands_.undo);
+    redo_ = AddAction(tr("Re&do Move"), {}, commands_.redo);
     redo_->setShortcuts(RedoMoveKeys);
-    AddAction(QStringLiteral("Restart"), RestartKey, commands_.restart);
-    hint_ = AddAction(QStringLiteral("Hint"), HintKey, commands_.hint);
-    escapeFromHere_ = AddAction(QStringLiteral("Escape from Here"), EscapeFromHereKey, commands_.escapeFromHere);
+    AddAction(tr("Res&tart"), RestartKey, commands_.restart);
+    hint_ = AddAction(tr("&Hint"), HintKey, commands_.hint);
+    escapeFromHere_ = AddAction(tr("&Escape from Here"), EscapeFromHereKey, commands_.escapeFromHere);
     levels_->addSeparator();
-    AddAction(QStringLiteral("Record Shortest Escape"), {}, commands_.recordShortestEscape);
-    AddAction(QStringLiteral("Random Labyrinth..."), {}, commands_.randomLabyrinth);
+    AddAction(tr("Record &Shortest Escape"), {}, commands_.recordShortestEscape);
+    AddAction(tr("Random L&abyrinth..."), {}, commands_.randomLabyrinth);
     levels_->addSeparator();
-    AddAction(QStringLiteral("How to Play"), HowToPlayKey, commands_.howToPlay);
+    AddAction(tr("Ho&w to Play"), HowToPlayKey, commands_.howToPlay);
     Refresh(false, {});
 }
 

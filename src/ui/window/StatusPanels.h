@@ -1,10 +1,10 @@
 // The status bar: four sunken panels of fixed widths along the bottom edge of the window.
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
 #include <array>
 
+#include "language/ElidingLabel.h"
 #include "session/GameWindow.h"
 
 namespace vg::ui {
@@ -23,7 +23,7 @@ public:
     int TextWidth(StatusPanel panel) const;
 
 private:
-    std::array<QLabel*, 4> panels_{};
+    std::array<ElidingLabel*, 4> panels_{};
 };
 
 }  // namespace vg::ui

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "dialogs/QtDialogs.h"
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
+#include "language/CoreTexts.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -66,8 +68,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       statusBar_(new StatusPanels(this)),
       hintMark_(new HintMark(canvas_)),
       painter_(canvas_->Image(), BoardPictures()),
-      palette_(*canvas_, painter_) {
-    setWindowTitle(QStringLiteral("Vantor and Grusvald"));
+      palette_(*canvas_, painter_, [this](EditTool tool) { ChooseTool(tool); }) {
+    setWindowTitle(GameTitle());
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
     setFont(WindowFont());
     move(InitialPosition);
@@ -84,7 +86,9 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetRatioChangeHandler([this] { door_->Window([this] { game_.RedrawBoard(); }); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
-    door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_);
+    speech_ = std::make_unique<BoardSpeech>(
+        *canvas_, game_, [this] { return journey_->Notice().Showing() ? journey_->Notice().text() : QString(); });
+    door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_, *speech_);
     levelsMenu_ = new LevelsMenu(*this, LevelsCommands{
                                             .levelsWindow = [this] { LevelsWindow1Click(); },
                                             .continueJourney = [this] { Continue1Click(); },
@@ -110,7 +114,12 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
         if (std::exchange(closeWanted_, false)) close();
     });
 
+    // F10 opens the first menu; Alt and a title's underlined letter open that menu.
+    connect(new QShortcut(FirstMenuKey, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+
     game_.Start();
+    speech_->Begin();
     sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols) {
         door_->Run([this, rows, cols] { game_.StartNewLabyrinth(rows, cols); });
     });
@@ -124,29 +133,39 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
 TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
 
 void TMainForm::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    connect(WithKey(file->addAction(QStringLiteral("New")), QKeySequence::New), &QAction::triggered, this,
-            &TMainForm::New1Click);
-    connect(WithKey(file->addAction(QStringLiteral("Open")), QKeySequence::Open), &QAction::triggered, this,
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    connect(WithKey(file->addAction(tr("&New")), QKeySequence::New), &QAction::triggered, this, &TMainForm::New1Click);
+    connect(WithKey(file->addAction(tr("&Open")), QKeySequence::Open), &QAction::triggered, this,
             &TMainForm::Open1Click);
     file->addMenu(&levelsMenu_->RecentMenu());
-    save1_ = WithKey(file->addAction(QStringLiteral("Save")), QKeySequence::Save);
+    save1_ = WithKey(file->addAction(tr("&Save")), QKeySequence::Save);
     connect(save1_, &QAction::triggered, this, &TMainForm::Save1Click);
-    connect(WithKey(file->addAction(QStringLiteral("Exit")), QKeySequence::Quit), &QAction::triggered, this,
+    connect(WithKey(file->addAction(tr("E&xit")), QKeySequence::Quit), &QAction::triggered, this,
             &TMainForm::Exit1Click);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
-    connect(options->addAction(QStringLiteral("Size")), &QAction::triggered, this, &TMainForm::Size1Click);
-    connect(options->addAction(QStringLiteral("Edit")), &QAction::triggered, this, &TMainForm::Edit1Click);
-    connect(options->addAction(QStringLiteral("Reset")), &QAction::triggered, this, &TMainForm::Reset1Click);
-    showSolution1_ = options->addAction(QStringLiteral("Show Solution"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
+    connect(options->addAction(tr("&Size")), &QAction::triggered, this, &TMainForm::Size1Click);
+    QAction* edit1 = options->addAction(tr("&Edit"));
+    edit1->setShortcut(EditKey);
+    connect(edit1, &QAction::triggered, this, &TMainForm::Edit1Click);
+    connect(options->addAction(tr("&Reset")), &QAction::triggered, this, &TMainForm::Reset1Click);
+    showSolution1_ = options->addAction(tr("S&how Solution"));
+    showSolution1_->setShortcut(ShowSolutionKey);
     connect(showSolution1_, &QAction::triggered, this, &TMainForm::ShowSolution1Click);
 
-    about1_ = menuBar()->addAction(QStringLiteral("About"));
+    about1_ = menuBar()->addAction(tr("&About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
     view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(),
                           [this] { door_->Window([this] { game_.RedrawBoard(); }); });
+    QMenu& view = view1_->Menu();
+    view.addSeparator();
+    QAction* describe = view.addAction(tr("&Describe the Board"));
+    describe->setShortcut(DescribeBoardKey);
+    connect(describe, &QAction::triggered, this, &TMainForm::DescribeBoard1Click);
+    QAction* walls = view.addAction(tr("&Walls Around the Hero"));
+    walls->setShortcut(WallsAroundHeroKey);
+    connect(walls, &QAction::triggered, this, &TMainForm::WallsAroundHero1Click);
 }
 
 void TMainForm::RedrawBoard() {
@@ -209,11 +228,22 @@ void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
 }
 
 void TMainForm::ShowHint(Cell cell) {
+    const QString hint = speech_->HintText(cell);
+    hintMark_->setAccessibleDescription(hint);
+    speech_->Add(hint);
     hintMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch))));
     journey_->NoteHint();
 }
 
-void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(QString::fromStdString(text)); }
+void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(CoreText(text)); }
+
+void TMainForm::ShowMessage(const std::string& text) { dialogs_->ShowMessage(CoreText(text).toStdString()); }
+
+void TMainForm::ShowError(const std::string& text) { dialogs_->ShowError(CoreText(text).toStdString()); }
+
+bool TMainForm::AskOkCancel(const std::string& text, const std::string& caption) {
+    return dialogs_->AskOkCancel(CoreText(text).toStdString(), CoreText(caption).toStdString());
+}
 
 void TMainForm::LabyrinthBegun(const std::string& fileName) { journey_->LabyrinthBegun(FileNameText(fileName)); }
 
@@ -223,7 +253,7 @@ void TMainForm::ShowPainted() {
 }
 
 void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
-    statusBar_->SetText(panel, QString::fromStdString(text));
+    statusBar_->SetText(panel, CoreText(text));
 }
 
 void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
@@ -232,9 +262,8 @@ void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
 
 void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
     if (!pendingVerdict_) {
-        QTimer::singleShot(0, this, [this] {
-            palette_.Feedback().SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})()));
-        });
+        QTimer::singleShot(
+            0, this, [this] { palette_.Feedback().SetFeedback(CoreFeedback(std::exchange(pendingVerdict_, {})())); });
     }
     pendingVerdict_ = verdict;
 }
@@ -297,12 +326,33 @@ void TMainForm::HowToPlay1Click() {
     door_->Window([this] { journey_->ShowHowToPlay(); });
 }
 
+void TMainForm::DescribeBoard1Click() {
+    door_->Window([this] {
+        const QString description = speech_->Description();
+        journey_->Tell(description);
+        speech_->Say(description);
+    });
+}
+
+void TMainForm::WallsAroundHero1Click() {
+    door_->Window([this] {
+        const QString walls = speech_->Walls();
+        journey_->Tell(walls);
+        speech_->Say(walls);
+    });
+}
+
 void TMainForm::RandomLabyrinth1Click() {
     door_->Replace([this] { randomForm_->open(); });
 }
 
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
-    door_->Live([this, key] { game_.FormKeyDown(key); }, autoRepeat);
+    door_->Live(
+        [this, key] {
+            speech_->Intend(MoveOfKey(key));
+            game_.FormKeyDown(key);
+        },
+        autoRepeat);
 }
 
 void TMainForm::FormMouseDown(MouseButton button, int x, int y) {

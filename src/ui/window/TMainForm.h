@@ -20,6 +20,7 @@
 #include "dialogs/TSizeForm.h"
 #include "journey/Journey.h"
 #include "session/Game.h"
+#include "window/BoardSpeech.h"
 #include "window/CommandDoor.h"
 #include "window/LevelsMenu.h"
 #include "window/PaletteRow.h"
@@ -50,6 +51,8 @@ public:
     QAction& Hint1() { return levelsMenu_->Hint(); }
     QAction& EscapeFromHere1() { return levelsMenu_->EscapeFromHere(); }
     QMenuBar& MainMenu1() { return *menuBar(); }
+    BoardSpeech& Speech() { return *speech_; }
+    HintMark& Hint() { return *hintMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
 
@@ -58,7 +61,7 @@ public:
     // The pause after each frame; the busy wait unless a test that plays thousands of moves needs none.
     void SetFramePause(std::function<void()> pause) { framePause_ = std::move(pause); }
 
-    // GameWindow.
+    // GameWindow. The core's texts are translated here, as they reach the window (language/CoreTexts).
     void RedrawBoard() override;
     void RedrawCell(Cell cell) override;
     void RedrawWallSlot(LatticePos slot) override;
@@ -66,11 +69,9 @@ public:
     void SetStatusPanel(StatusPanel panel, const std::string& text) override;
     void ShowHint(Cell cell) override;
     void ShowNotice(const std::string& text) override;
-    void ShowMessage(const std::string& text) override { dialogs_->ShowMessage(text); }
-    void ShowError(const std::string& text) override { dialogs_->ShowError(text); }
-    bool AskOkCancel(const std::string& text, const std::string& caption) override {
-        return dialogs_->AskOkCancel(text, caption);
-    }
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    bool AskOkCancel(const std::string& text, const std::string& caption) override;
     std::optional<std::string> AskOpenFileName() override { return dialogs_->AskOpenFileName(); }
     std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
     void EnableMenuItem(MenuItem item, bool enabled) override;
@@ -100,6 +101,9 @@ public:
     void PreviousLabyrinth1Click();
     void OpenRecent1Click(const QString& path);
     void HowToPlay1Click();
+    // View: the board in words, for screen readers and for a look without the eyes.
+    void DescribeBoard1Click();
+    void WallsAroundHero1Click();
     void UndoMove1Click();
     void RedoMove1Click();
     void Hint1Click() { RunGame(&Game::ShowHint); }
@@ -169,6 +173,7 @@ private:
     std::function<void(const QImage&)> frameHook_;
     std::function<void()> framePause_ = [] { FrameDelay(); };
     std::unique_ptr<Journey> journey_;
+    std::unique_ptr<BoardSpeech> speech_;
     std::unique_ptr<CommandDoor> door_;
     LevelsMenu* levelsMenu_ = nullptr;
 };

@@ -24,18 +24,19 @@ int RememberedZoom(const SettingsStore& store) {
 
 ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::function<void()> changed)
     : QObject(&bar), store_(store), changed_(std::move(changed)), chosen_(RememberedZoom(store)) {
-    auto* menu = new QMenu(QStringLiteral("View"), &bar);
+    auto* menu = new QMenu(tr("&View"), &bar);
+    menu_ = menu;
     bar.insertMenu(before, menu);
-    zoomIn_ = menu->addAction(QStringLiteral("Zoom In"));
+    zoomIn_ = menu->addAction(tr("Zoom &In"));
     zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn_, &QAction::triggered, this, [this] { Choose(zoom_ + 1); });
-    zoomOut_ = menu->addAction(QStringLiteral("Zoom Out"));
+    zoomOut_ = menu->addAction(tr("Zoom &Out"));
     zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     connect(zoomOut_, &QAction::triggered, this, [this] { Choose(zoom_ - 1); });
     menu->addSeparator();
     auto* group = new QActionGroup(menu);
     for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
-        QAction* step = menu->addAction(QStringLiteral("Zoom %1x").arg(zoom));
+        QAction* step = menu->addAction(tr("Zoom &%1x").arg(zoom));
         step->setCheckable(true);
         step->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)));
         group->addAction(step);

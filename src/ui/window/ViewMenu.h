@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <array>
 #include <functional>
@@ -31,6 +32,8 @@ public:
     // board is shown at the largest zoom that does until a smaller labyrinth comes.
     void Choose(int zoom);
 
+    // For the window's own items after the zoom steps.
+    QMenu& Menu() const { return *menu_; }
     QAction& ZoomIn() const { return *zoomIn_; }
     QAction& ZoomOut() const { return *zoomOut_; }
     QAction& ZoomStep(int zoom) const { return *steps_[static_cast<std::size_t>(zoom - MinZoom)]; }
@@ -40,6 +43,7 @@ private:
 
     SettingsStore& store_;
     std::function<void()> changed_;
+    QMenu* menu_;
     QAction* zoomIn_;
     QAction* zoomOut_;
     std::array<QAction*, MaxZoom - MinZoom + 1> steps_{};

@@ -1,0 +1,36 @@
+// The game's translation and Qt's own for one locale, installed in the application.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+
+namespace vg::ui {
+
+// Where the game's .qm files are: beside the program in the build tree, else where an installation keeps them
+// (found from the program's own folder, as the pack is), else where the configured prefix puts them.
+QString GameTranslationsFolder();
+
+class Translations {
+public:
+    explicit Translations(QString gameFolder = GameTranslationsFolder());
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // Replaces the translations installed before with those for `locale`: the game's from its folder, Qt's
+    // (qtbase, the buttons of its dialogs) from Qt's translations folder. A language without a translation
+    // of the game stays English throughout, Qt's buttons included, so that the two never mix.
+    void Load(const QLocale& locale);
+    bool GameTranslated() const { return game_ != nullptr; }
+
+private:
+    void Remove();
+
+    QString gameFolder_;
+    std::unique_ptr<QTranslator> game_;
+    std::unique_ptr<QTranslator> qt_;
+};
+
+}  // namespace vg::ui

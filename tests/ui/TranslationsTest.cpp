@@ -1,0 +1,279 @@
+// Under each language the game ships, every text of the main window, its dialogs and the levels window is in that
+// language, Qt's own buttons too, and every control a screen reader reaches has a name. The walk finds whatever
+// widgets and actions there are, so that new ones are held to it without a line here.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <memory>
+
+#include "JourneyFixture.h"
+#include "language/CoreTexts.h"
+#include "language/ElidingLabel.h"
+#include "language/Translations.h"
+
+namespace vg::ui::test {
+namespace {
+
+// What may stay as English has it: the names of the game and its pieces' makers, words the languages share, and
+// what is code or an address rather than words (a vantor-cli command, a file's path, a web address).
+const QStringList AllowedWords{QStringLiteral("Vantor"), QStringLiteral("Grusvald"), QStringLiteral("OK"),
+                               QStringLiteral("Version")};
+const QString MakersName = QStringLiteral(" Vantor and Grusvald team ");
+
+bool LeftInEnglish(const QString& english, const QString& shown) {
+    if (shown != english || shown == MakersName) return false;
+    QString rest = QString(shown).remove(QLatin1Char('&'));
+    rest.remove(QRegularExpression(QStringLiteral("vantor-cli .*")));
+    rest.remove(QRegularExpression(QStringLiteral("\\S*[/@.]\\w\\S*")));
+    for (const QString& word : AllowedWords) rest.remove(QRegularExpression("\\b" + word + "\\b"));
+    return rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
+}
+
+// Every text a widget shows or tells, under a path that names it the same way in every window built alike.
+using Texts = QMap<QString, QString>;
+
+// The menu of the titles that do not fit the bar: Qt's own, holding the same titles, as many as the language's
+// widths push out.
+bool IsOverflowMenu(const QWidget& parent, const QObject& child) {
+    const auto* bar = qobject_cast<const QMenuBar*>(&parent);
+    const auto* menu = qobject_cast<const QMenu*>(&child);
+    if (!bar || !menu) return false;
+    for (const QAction* title : bar->actions()) {
+        if (title->menu() == menu) return false;
+    }
+    return true;
+}
+
+void AddWidgetTexts(const QWidget& widget, const QString& path, Texts& texts) {
+    const auto add = [&](const QString& what, const QString& text) {
+        if (!text.isEmpty()) texts.insert(path + ":" + what, text);
+    };
+    if (widget.isWindow()) add("title", widget.windowTitle());
+    add("tooltip", widget.toolTip());
+    add("name", widget.accessibleName());
+    add("description", widget.accessibleDescription());
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) add("text", label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) add("text", button->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) add("title", group->title());
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        for (int i = 0; i < combo->count(); ++i) add("item" + QString::number(i), combo->itemText(i));
+    }
+    if (const auto* table = qobject_cast<const QTableWidget*>(&widget)) {
+        for (int i = 0; i < table->columnCount(); ++i) {
+            add("header" + QString::number(i), table->horizontalHeaderItem(i)->text());
+        }
+    }
+    const QList<QAction*> actions = widget.actions();
+    for (int i = 0; i < actions.size(); ++i) add("action" + QString::number(i), actions[i]->text());
+    int index = 0;
+    for (const QObject* child : widget.children()) {
+        if (IsOverflowMenu(widget, *child)) continue;
+        if (const auto* childWidget = qobject_cast<const QWidget*>(child)) {
+            AddWidgetTexts(*childWidget,
+                           path + "/" + childWidget->metaObject()->className() + "#" + QString::number(index++), texts);
+        }
+    }
+}
+
+// The roles of what a screen reader lets the player act on or read as a whole.
+bool IsControl(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+    case QAccessible::ProgressBar:
+    case QAccessible::Slider:
+    case QAccessible::Table:
+    case QAccessible::Canvas:
+    case QAccessible::MenuItem:
+    case QAccessible::ButtonMenu:
+    case QAccessible::Graphic:
+    case QAccessible::ColumnHeader: return true;
+    default: return false;
+    }
+}
+
+// The controls without a name in the accessibility tree below `node`, and any hidden widget that is in it.
+void FindUnnamed(QAccessibleInterface* node, const QString& path, QStringList& faults) {
+    if (!node) return;
+    const QString here = path + "/" + QString::number(node->role(), 16);
+    if (IsControl(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) faults << here + " has no name";
+    // A window is hidden until it is opened, and a menu until it pops up: only what lies in a window is checked.
+    const auto* widget = qobject_cast<const QWidget*>(node->object());
+    if (widget && widget->isHidden() && !widget->isWindow()) {
+        faults << here + " (" + widget->metaObject()->className() + ") is hidden but in the tree";
+    }
+    // A table's cells and rows name their own contents, an empty cell included; its column headers are checked.
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child && child->role() != QAccessible::Cell && child->role() != QAccessible::Row) {
+            FindUnnamed(child, here, faults);
+        }
+    }
+}
+
+// One main window in the state the walk looks at: Edit mode with its verdict, the levels window filled.
+struct WalkedWindow {
+    explicit WalkedWindow(const QString& packFolder) : form(std::make_unique<ScriptedDialogs>(script)) {
+        form.Edit1Click();
+        QCoreApplication::processEvents();  // the verdict is worked out once the events waiting are handled
+        form.JourneyState().Levels().ShowFolder(packFolder, QString());
+    }
+    Texts Walk() const {
+        Texts texts;
+        AddWidgetTexts(form, "main", texts);
+        return texts;
+    }
+    DialogScript script;
+    TMainForm form;
+};
+
+class Languages : public testing::TestWithParam<const char*> {
+protected:
+    Languages() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(config.Path().string()));
+    }
+    ~Languages() override { QLocale::setDefault(QLocale::c()); }
+
+    vg::test::ScratchDir config;
+};
+
+TEST_P(Languages, NoTextOfTheWindowItsDialogsOrTheLevelsWindowIsLeftInEnglish) {
+    const QString pack = QStringLiteral(VG_PACK_FOLDER_FOR_TESTS);
+    const Texts english = WalkedWindow(pack).Walk();
+    ASSERT_GT(english.size(), 100) << "the walk found the window's texts";
+
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    QLocale::setDefault(locale);
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    ASSERT_TRUE(translations.GameTranslated());
+    const Texts shown = WalkedWindow(pack).Walk();
+    // The same widgets in both languages; a text that grew has its whole in the tooltip as well.
+    for (auto text = english.constBegin(); text != english.constEnd(); ++text) {
+        EXPECT_TRUE(shown.contains(text.key())) << text.key().toStdString() << " " << text.value().toStdString();
+    }
+    for (auto text = shown.constBegin(); text != shown.constEnd(); ++text) {
+        EXPECT_FALSE(LeftInEnglish(english.value(text.key()), text.value()))
+            << text.key().toStdString() << ": " << text.value().toStdString();
+    }
+    for (const QString& coreText : CoreTextExamples()) {
+        EXPECT_FALSE(LeftInEnglish(coreText, CoreText(coreText.toStdString()))) << coreText.toStdString();
+    }
+    // Qt's own buttons, in its message boxes and file dialogs, speak the same language.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+TEST_P(Languages, TextsThatGrowWidenTheSizeDialogAndElideInTheStatusPanelsWithTheWholeTextAsTooltip) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    DialogScript script;
+    TMainForm form(std::make_unique<ScriptedDialogs>(script));
+    const TSizeForm& size = form.SizeForm();
+    for (const ElidingLabel* label : size.findChildren<ElidingLabel*>()) {
+        EXPECT_EQ(label->text(), label->WholeText());
+        EXPECT_LE(label->geometry().right(), size.CSR().x()) << label->WholeText().toStdString();
+    }
+    for (const QPushButton* button : {&size.Button1(), &size.Button2()}) {
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+        EXPECT_LE(button->geometry().right(), size.width() - 1);
+    }
+    form.SetStatusPanel(PanelMode, "Dead-End");
+    const QString caught = CoreText("Dead-End");
+    form.StatusBar1().SetText(PanelMode, caught + caught);
+    const auto* mode = form.StatusBar1().findChildren<ElidingLabel*>()[PanelMode];
+    EXPECT_TRUE(mode->text().endsWith(QChar(0x2026))) << mode->text().toStdString();
+    EXPECT_EQ(mode->toolTip(), caught + caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Languages, testing::Values("de_DE", "ru_RU"));
+
+// English too, the source of the others.
+using NamedControls = Languages;
+
+TEST_P(NamedControls, EveryControlAScreenReaderReachesHasANameAndNoHiddenWidgetIsInTheTree) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    WalkedWindow window(QStringLiteral(VG_PACK_FOLDER_FOR_TESTS));
+    TMainForm& form = window.form;
+    form.show();
+    QStringList faults;
+    FindUnnamed(QAccessible::queryAccessibleInterface(&form), "main", faults);
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{&form.SizeForm(), &form.AboutForm(), &form.RandomForm(),
+                                         &form.JourneyState().Levels(), &form.JourneyState().HowToPlayBox()}) {
+        FindUnnamed(QAccessible::queryAccessibleInterface(dialog), dialog->metaObject()->className(), faults);
+    }
+    for (QMenu* menu : form.findChildren<QMenu*>()) {
+        FindUnnamed(QAccessible::queryAccessibleInterface(menu), menu->title(), faults);
+    }
+    EXPECT_EQ(faults.join('\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, NamedControls, testing::Values("en_US", "de_DE", "ru_RU"));
+
+struct CoreCase {
+    const char* locale;
+    std::string core;  // as the core says it
+    const char* shown;
+    QString (*translate)(const std::string&) = CoreText;  // CoreFeedback for the editor's verdict
+};
+
+class CoreTextCases : public testing::TestWithParam<CoreCase> {};
+
+// The core's texts by pattern: the file name kept as it is (a "%2" or ": " in it included), the reason after it
+// translated, the plural form the number asks for, the editor's verdict part by part, and an unknown text as it is.
+TEST_P(CoreTextCases, TheCoresTextIsShownInTheLanguage) {
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(QLocale(QString::fromLatin1(GetParam().locale)));
+    EXPECT_EQ(GetParam().translate(GetParam().core).toStdString(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, CoreTextCases,
+    testing::Values(CoreCase{"de_DE", "Cannot create file /tmp/a: b%2.lbr: permission denied",
+                             "Datei /tmp/a: b%2.lbr kann nicht angelegt werden: Zugriff verweigert"},
+                    CoreCase{"ru_RU", "Cannot open file /tmp/x.lbr: a pipe, not a file",
+                             "Не удаётся открыть файл /tmp/x.lbr: это канал, а не файл"},
+                    CoreCase{"de_DE", "Cannot open file /tmp/x.lbr", "Datei /tmp/x.lbr kann nicht geöffnet werden"},
+                    CoreCase{"de_DE", "no hero, 2 exits", "kein Held, 2 Ausgänge", CoreFeedback},
+                    CoreCase{"ru_RU", "5 heroes, escape in 22", "5 героев, побег за 22 хода", CoreFeedback},
+                    CoreCase{"ru_RU", "Решение в 21 ходов.", "Решение в 21 ход."},
+                    CoreCase{"de_DE", "'5a' is not a valid integer value", "„5a“ ist keine gültige ganze Zahl"},
+                    CoreCase{"de_DE", "            Save labirint and solution?",
+                             "            Labyrinth und Lösung speichern?"},
+                    CoreCase{"de_DE", "A text the catalogue does not know", "A text the catalogue does not know"},
+                    CoreCase{"en_US", "Cannot create file /tmp/a: b%2.lbr: permission denied",
+                             "Cannot create file /tmp/a: b%2.lbr: permission denied"},
+                    CoreCase{"en_US", "Решение в 21 ходов.", "Решение в 21 ходов."}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(Translations, ARegionalLocaleFindsItsLanguageAndAnUnknownOneStaysEnglishThroughout) {
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(QLocale(QStringLiteral("de_AT")));
+    EXPECT_TRUE(translations.GameTranslated());
+    EXPECT_EQ(CoreText("Where is Vantor?"), QStringLiteral("Wo ist Vantor?"));
+    translations.Load(QLocale(QStringLiteral("fr_FR")));
+    EXPECT_FALSE(translations.GameTranslated());
+    EXPECT_EQ(CoreText("Where is Vantor?"), QStringLiteral("Where is Vantor?"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+}  // namespace
+}  // namespace vg::ui::test

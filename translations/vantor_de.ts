@@ -1,0 +1,1083 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Where is Vantor?</source>
+        <translation>Wo ist Vantor?</translation>
+    </message>
+    <message>
+        <source>Exit not found!!!</source>
+        <translation>Ausgang nicht gefunden!!!</translation>
+    </message>
+    <message>
+        <source>From who run away?</source>
+        <translation>Vor wem weglaufen?</translation>
+    </message>
+    <message>
+        <source>Error File!!!</source>
+        <translation>Fehler in der Datei!!!</translation>
+    </message>
+    <message>
+        <source>oi oi oi</source>
+        <translation>oje oje oje</translation>
+    </message>
+    <message>
+        <source>ou nou!</source>
+        <translation>oh nein!</translation>
+    </message>
+    <message>
+        <source>Find solution!</source>
+        <translation>Lösung gefunden!</translation>
+    </message>
+    <message>
+        <source>Find better solution!</source>
+        <translation>Bessere Lösung gefunden!</translation>
+    </message>
+    <message>
+        <source>            Save labirint and solution?</source>
+        <translation>            Labyrinth und Lösung speichern?</translation>
+    </message>
+    <message>
+        <source>	   Save solution?</source>
+        <translation>	   Lösung speichern?</translation>
+    </message>
+    <message>
+        <source>Vantor and Grusvald</source>
+        <translation>Vantor und Grusvald</translation>
+    </message>
+    <message>
+        <source>Всего %1 вершин.
+Глубина дерева=%2</source>
+        <translation>Insgesamt %1 Knoten.
+Baumtiefe=%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Решение в %n ходов.</source>
+        <translation>
+            <numerusform>Lösung in %n Zug.</numerusform>
+            <numerusform>Lösung in %n Zügen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Решения нет.</source>
+        <translation>Keine Lösung.</translation>
+    </message>
+    <message>
+        <source>Cannot solve: the labyrinth must hold exactly one hero, it holds %1.</source>
+        <translation>Lösen unmöglich: Das Labyrinth muss genau einen Helden enthalten, es enthält %1.</translation>
+    </message>
+    <message>
+        <source>Cannot solve: the labyrinth must hold exactly one monster, it holds %1.</source>
+        <translation>Lösen unmöglich: Das Labyrinth muss genau ein Monster enthalten, es enthält %1.</translation>
+    </message>
+    <message>
+        <source>Cannot solve: the labyrinth must hold exactly one exit, it holds %1.</source>
+        <translation>Lösen unmöglich: Das Labyrinth muss genau einen Ausgang enthalten, es enthält %1.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Dead-end</source>
+        <translation>Gefangen</translation>
+    </message>
+    <message>
+        <source>Dead-End</source>
+        <translation>Gefangen!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Entkommen</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>This labyrinth has no escape. Play it anyway?</source>
+        <translation>Aus diesem Labyrinth gibt es kein Entkommen. Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>No escape from here: take moves back</source>
+        <translation>Von hier gibt es kein Entkommen: Nimm Züge zurück</translation>
+    </message>
+    <message>
+        <source>Caught: Backspace takes the move back, Enter starts again</source>
+        <translation>Gefangen: Die Rücktaste nimmt den Zug zurück, die Eingabetaste beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>Escaped: Enter starts again</source>
+        <translation>Entkommen: Die Eingabetaste beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>Finish editing with OK first.</source>
+        <translation>Beende zuerst das Bearbeiten mit OK.</translation>
+    </message>
+    <message>
+        <source>This labyrinth has no escape.</source>
+        <translation>Aus diesem Labyrinth gibt es kein Entkommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The shortest escape takes %n moves; the recorded solution is not longer.</source>
+        <translation>
+            <numerusform>Das kürzeste Entkommen braucht %n Zug; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+            <numerusform>Das kürzeste Entkommen braucht %n Züge; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no hero</source>
+        <translation>kein Held</translation>
+    </message>
+    <message>
+        <source>no monster</source>
+        <translation>kein Monster</translation>
+    </message>
+    <message>
+        <source>no exit</source>
+        <translation>kein Ausgang</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n heroes</source>
+        <translation>
+            <numerusform>%n Held</numerusform>
+            <numerusform>%n Helden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n monsters</source>
+        <translation>
+            <numerusform>%n Monster</numerusform>
+            <numerusform>%n Monster</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exits</source>
+        <translation>
+            <numerusform>%n Ausgang</numerusform>
+            <numerusform>%n Ausgänge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>escape in %n</source>
+        <translation>
+            <numerusform>Entkommen in %n Zug</numerusform>
+            <numerusform>Entkommen in %n Zügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no escape</source>
+        <translation>kein Entkommen</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>kein Platz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file size limit was reached</source>
+        <translation>die Grenze der Dateigröße ist erreicht</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the device reported an error</source>
+        <translation>das Gerät hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>another user&apos;s link in a shared folder, not followed</source>
+        <translation>Verknüpfung eines anderen Benutzers in einem geteilten Ordner, ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>larger than any labyrinth (%1 bytes)</source>
+        <translation>größer als jedes Labyrinth (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>larger than any labyrinth (more than %1 bytes)</source>
+        <translation>größer als jedes Labyrinth (mehr als %1 Bytes)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Bereichsüberschreitung</translation>
+    </message>
+    <message>
+        <source>Labyrinth size %1 is out of range: rows and columns must be %2 to %3</source>
+        <translation>Labyrinthgröße %1 liegt außerhalb des Bereichs: Zeilen und Spalten müssen %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <translation>Teuflisch</translation>
+    </message>
+    <message>
+        <source>Rows and columns must be 1 to %1</source>
+        <translation>Zeilen und Spalten müssen 1 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>A 1 by 1 interior has no room for two pieces</source>
+        <translation>Ein Inneres von 1 mal 1 hat keinen Platz für zwei Figuren</translation>
+    </message>
+    <message>
+        <source>The least number of moves must be at least 1</source>
+        <translation>Die kleinste Zahl der Züge muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>The greatest number of moves must not be less than the least</source>
+        <translation>Die größte Zahl der Züge darf nicht kleiner als die kleinste sein</translation>
+    </message>
+    <message>
+        <source>The share of walls must be 0 to 100 percent</source>
+        <translation>Der Anteil der Wände muss 0 bis 100 Prozent sein</translation>
+    </message>
+</context>
+<context>
+    <name>vantor</name>
+    <message>
+        <source>Puzzle - Maze - Game</source>
+        <translation>Rätsel - Labyrinth - Spiel</translation>
+    </message>
+    <message>
+        <source>Show the board at zoom N, 1 to 4 (as far as the screen allows); remembered for the next start.</source>
+        <translation>Das Spielfeld N-fach vergrößert zeigen, 1 bis 4 (soweit der Bildschirm reicht); für den nächsten Start gemerkt.</translation>
+    </message>
+    <message>
+        <source>A labyrinth file (.lbr) to open.</source>
+        <translation>Eine Labyrinthdatei (.lbr), die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2, 3 or 4, not &quot;%1&quot;</source>
+        <translation>--zoom nimmt 1, 2, 3 oder 4, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>zoom %1 does not fit this screen for this labyrinth; using %2</source>
+        <translation>Vergrößerung %1 passt für dieses Labyrinth nicht auf den Bildschirm; es wird %2 verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::BoardNotice</name>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::BoardSpeech</name>
+    <message>
+        <source>north</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>Caught by the monster.</source>
+        <translation>Vom Monster gefangen.</translation>
+    </message>
+    <message>
+        <source>Escaped in 1 move.</source>
+        <translation>In 1 Zug entkommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escaped in %n moves.</source>
+        <translation>
+            <numerusform>In %n Zug entkommen.</numerusform>
+            <numerusform>In %n Zügen entkommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved up.</source>
+        <translation>Nach oben gegangen.</translation>
+    </message>
+    <message>
+        <source>Moved down.</source>
+        <translation>Nach unten gegangen.</translation>
+    </message>
+    <message>
+        <source>Moved left.</source>
+        <translation>Nach links gegangen.</translation>
+    </message>
+    <message>
+        <source>Moved right.</source>
+        <translation>Nach rechts gegangen.</translation>
+    </message>
+    <message>
+        <source>Stayed where you are.</source>
+        <translation>Stehen geblieben.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Zug zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Started again.</source>
+        <translation>Von vorn begonnen.</translation>
+    </message>
+    <message>
+        <source>Blocked by a wall.</source>
+        <translation>Eine Wand ist im Weg.</translation>
+    </message>
+    <message>
+        <source>Blocked by the monster.</source>
+        <translation>Das Monster ist im Weg.</translation>
+    </message>
+    <message>
+        <source>Hero at row %1, column %2.</source>
+        <translation>Held in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Monster at row %1, column %2.</source>
+        <translation>Monster in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>No monster.</source>
+        <translation>Kein Monster.</translation>
+    </message>
+    <message>
+        <source>Play mode.</source>
+        <translation>Spielmodus.</translation>
+    </message>
+    <message>
+        <source>Edit mode.</source>
+        <translation>Bearbeitungsmodus.</translation>
+    </message>
+    <message>
+        <source>The hero is caught.</source>
+        <translation>Der Held ist gefangen.</translation>
+    </message>
+    <message>
+        <source>The hero has escaped.</source>
+        <translation>Der Held ist entkommen.</translation>
+    </message>
+    <message>
+        <source>No exit.</source>
+        <translation>Kein Ausgang.</translation>
+    </message>
+    <message>
+        <source>Exit on the top side, column %1.</source>
+        <translation>Ausgang an der oberen Seite, Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the bottom side, column %1.</source>
+        <translation>Ausgang an der unteren Seite, Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the left side, row %1.</source>
+        <translation>Ausgang an der linken Seite, Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the right side, row %1.</source>
+        <translation>Ausgang an der rechten Seite, Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Labyrinth of %1 rows and %2 columns.</source>
+        <translation>Labyrinth mit %1 Zeilen und %2 Spalten.</translation>
+    </message>
+    <message>
+        <source>No hero.</source>
+        <translation>Kein Held.</translation>
+    </message>
+    <message>
+        <source>The exit is to the %1.</source>
+        <translation>Der Ausgang liegt im %1.</translation>
+    </message>
+    <message>
+        <source>The monster is next to the hero, to the %1.</source>
+        <translation>Das Monster steht neben dem Helden, im %1.</translation>
+    </message>
+    <message>
+        <source>No walls around the hero.</source>
+        <translation>Keine Wände um den Helden.</translation>
+    </message>
+    <message>
+        <source>Walls on every side.</source>
+        <translation>Wände auf allen Seiten.</translation>
+    </message>
+    <message>
+        <source>Wall to the %1.</source>
+        <translation>Wand im %1.</translation>
+    </message>
+    <message>
+        <source>Walls to the %1.</source>
+        <translation>Wände im %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Hint: stay where you are.</source>
+        <translation>Tipp: stehen bleiben.</translation>
+    </message>
+    <message>
+        <source>Hint: up.</source>
+        <translation>Tipp: nach oben.</translation>
+    </message>
+    <message>
+        <source>Hint: down.</source>
+        <translation>Tipp: nach unten.</translation>
+    </message>
+    <message>
+        <source>Hint: left.</source>
+        <translation>Tipp: nach links.</translation>
+    </message>
+    <message>
+        <source>Hint: right.</source>
+        <translation>Tipp: nach rechts.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::HintMark</name>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::HowToPlay</name>
+    <message>
+        <source>&lt;h3&gt;The goal&lt;/h3&gt;
+&lt;p&gt;Lead the hero (the green disc) out through the gap in the outer wall before the monster (the black disc)
+catches him.&lt;/p&gt;
+&lt;h3&gt;The monster&lt;/h3&gt;
+&lt;p&gt;After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule:
+first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the
+distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and
+never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.&lt;/p&gt;
+&lt;h3&gt;Keys and mouse&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;step&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Space&lt;/td&gt;&lt;td&gt;stay where you are (the monster still moves)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Backspace, Ctrl+Z&lt;/td&gt;&lt;td&gt;take the last move back&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Enter, Ctrl+R&lt;/td&gt;&lt;td&gt;start the labyrinth again&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Left click&lt;/td&gt;&lt;td&gt;step to the clicked neighbour cell; on the hero, stay&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Right click&lt;/td&gt;&lt;td&gt;take the last move back&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+L&lt;/td&gt;&lt;td&gt;the levels window&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+K&lt;/td&gt;&lt;td&gt;continue with the first unsolved labyrinth&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Page Down, Page Up&lt;/td&gt;&lt;td&gt;the next or previous labyrinth of the folder&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;edit the labyrinth&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+D&lt;/td&gt;&lt;td&gt;show the recorded solution&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;say where the hero, the monster and the exit are&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Shift+W&lt;/td&gt;&lt;td&gt;say which walls stand around the hero&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F10, or Alt and a menu&apos;s underlined letter&lt;/td&gt;&lt;td&gt;open the menus; Escape closes them&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;In the editor (Options, Edit) a click near a cell&apos;s edge sets or takes away that wall; a click in a cell puts
+there the exit, monster or hero chosen under the board. OK checks the labyrinth and starts play.&lt;/p&gt;
+&lt;h3&gt;The status bar, from the left&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Size&lt;/td&gt;&lt;td&gt;rows x columns of the labyrinth&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Moves&lt;/td&gt;&lt;td&gt;the moves made so far&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Solution&lt;/td&gt;&lt;td&gt;the length of the recorded solution, or &quot;no&quot;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Mode&lt;/td&gt;&lt;td&gt;Play, Edit, Exit (escaped) or Dead-end (caught)&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;Das Ziel&lt;/h3&gt;
+&lt;p&gt;Führe den Helden (die grüne Scheibe) durch die Lücke in der Außenwand hinaus, bevor das Monster (die schwarze
+Scheibe) ihn fängt.&lt;/p&gt;
+&lt;h3&gt;Das Monster&lt;/h3&gt;
+&lt;p&gt;Nach jedem deiner Züge, auch nach dem Stehenbleiben, macht das Monster bis zu zwei Schritte, jeden nach derselben
+gierigen Regel: Zuerst verkürzt es den Abstand quer, nach links oder rechts, wenn keine Wand im Weg ist; sonst
+verkürzt es den Abstand nach oben oder unten, wenn keine Wand im Weg ist; sonst bleibt es stehen. Es entfernt sich
+nie vom Helden und geht nie um eine Wand herum: So entkommst du ihm. Endet einer seiner Schritte auf dem Helden, bist
+du gefangen.&lt;/p&gt;
+&lt;h3&gt;Tasten und Maus&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Pfeiltasten&lt;/td&gt;&lt;td&gt;ein Schritt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Leertaste&lt;/td&gt;&lt;td&gt;stehen bleiben (das Monster zieht trotzdem)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Rücktaste, Strg+Z&lt;/td&gt;&lt;td&gt;den letzten Zug zurücknehmen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Eingabetaste, Strg+R&lt;/td&gt;&lt;td&gt;das Labyrinth von vorn beginnen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Linksklick&lt;/td&gt;&lt;td&gt;auf die angeklickte Nachbarzelle gehen; auf dem Helden stehen bleiben&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Rechtsklick&lt;/td&gt;&lt;td&gt;den letzten Zug zurücknehmen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+L&lt;/td&gt;&lt;td&gt;das Fenster der Labyrinthe&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+K&lt;/td&gt;&lt;td&gt;mit dem ersten ungelösten Labyrinth weitermachen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Bild ab, Bild auf&lt;/td&gt;&lt;td&gt;das nächste oder vorige Labyrinth des Ordners&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+E&lt;/td&gt;&lt;td&gt;das Labyrinth bearbeiten&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+D&lt;/td&gt;&lt;td&gt;die aufgezeichnete Lösung zeigen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;sagen, wo der Held, das Monster und der Ausgang sind&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Umschalt+W&lt;/td&gt;&lt;td&gt;sagen, welche Wände um den Helden stehen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F10, oder Alt und der unterstrichene Buchstabe eines Menüs&lt;/td&gt;&lt;td&gt;die Menüs öffnen; Escape schließt sie&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Im Editor (Optionen, Bearbeiten) setzt oder entfernt ein Klick nahe dem Rand einer Zelle die Wand dort; ein Klick in
+eine Zelle setzt dort den Ausgang, das Monster oder den Helden, je nachdem, was unter dem Spielfeld gewählt ist. OK
+prüft das Labyrinth und beginnt das Spiel.&lt;/p&gt;
+&lt;h3&gt;Die Statusleiste, von links&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Größe&lt;/td&gt;&lt;td&gt;Zeilen x Spalten des Labyrinths&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Züge&lt;/td&gt;&lt;td&gt;die bisher gemachten Züge&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Lösung&lt;/td&gt;&lt;td&gt;die Länge der aufgezeichneten Lösung, oder „keine“&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Modus&lt;/td&gt;&lt;td&gt;Spiel, Editor, Entkommen oder Gefangen&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::Journey</name>
+    <message>
+        <source>Caught! Backspace takes the move back, Enter starts again.</source>
+        <translation>Gefangen! Die Rücktaste nimmt den Zug zurück, die Eingabetaste beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation>keine aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Escaped in 1 move!</source>
+        <translation>In 1 Zug entkommen!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escaped in %n moves!</source>
+        <translation>
+            <numerusform>In %n Zug entkommen!</numerusform>
+            <numerusform>In %n Zügen entkommen!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortest known escape: %1. Your best: %2.</source>
+        <translation>Kürzestes bekanntes Entkommen: %1. Dein bestes: %2.</translation>
+    </message>
+    <message>
+        <source>Next labyrinth: %1</source>
+        <translation>Nächstes Labyrinth: %1</translation>
+    </message>
+    <message>
+        <source>The last labyrinth of the folder. Levels: %1</source>
+        <translation>Das letzte Labyrinth des Ordners. Labyrinthe: %1</translation>
+    </message>
+    <message>
+        <source>File &gt; Open or Levels &gt; Continue (%1) to play.</source>
+        <translation>Datei &gt; Öffnen oder Labyrinthe &gt; Weiter (%1) zum Spielen.</translation>
+    </message>
+    <message>
+        <source>Every labyrinth of the pack is solved.</source>
+        <translation>Jedes Labyrinth der Sammlung ist gelöst.</translation>
+    </message>
+    <message>
+        <source>No labyrinths in %1.</source>
+        <translation>Keine Labyrinthe in %1.</translation>
+    </message>
+    <message>
+        <source>This is the last labyrinth of the folder.</source>
+        <translation>Dies ist das letzte Labyrinth des Ordners.</translation>
+    </message>
+    <message>
+        <source>This is the first labyrinth of the folder.</source>
+        <translation>Dies ist das erste Labyrinth des Ordners.</translation>
+    </message>
+    <message>
+        <source>The labyrinth %1 is no longer there; it is taken off the recent files.</source>
+        <translation>Das Labyrinth %1 ist nicht mehr da; es wird aus den zuletzt geöffneten Dateien genommen.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LevelsMenu</name>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Labyrinthe</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Labyrinthe...</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Next Labyrinth</source>
+        <translation>&amp;Nächstes Labyrinth</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Labyrinth</source>
+        <translation>&amp;Voriges Labyrinth</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation>Zug &amp;zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Move</source>
+        <translation>Zug wiede&amp;rholen</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>Neu &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Escape from Here</source>
+        <translation>Von hier &amp;entkommen</translation>
+    </message>
+    <message>
+        <source>Record &amp;Shortest Escape</source>
+        <translation>Kürzestes Entkommen &amp;aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Random L&amp;abyrinth...</source>
+        <translation>Zufälliges Labyrint&amp;h...</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LevelsWindow</name>
+    <message>
+        <source>Levels</source>
+        <translation>Labyrinthe</translation>
+    </message>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>Dein bestes</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Labyrinths</source>
+        <translation>Labyrinthe</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>Ordner &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::PaletteRow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Exit tool</source>
+        <translation>Werkzeug Ausgang</translation>
+    </message>
+    <message>
+        <source>Monster tool</source>
+        <translation>Werkzeug Monster</translation>
+    </message>
+    <message>
+        <source>Hero tool</source>
+        <translation>Werkzeug Held</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Befund</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::Progress</name>
+    <message>
+        <source>solved</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>solved with help</source>
+        <translation>mit Hilfe gelöst</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::QtDialogs</name>
+    <message>
+        <source>Вантор и Грусвальд</source>
+        <translation>Vantor und Grusvald</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::RandomLabyrinthForm</name>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Random Labyrinth</source>
+        <translation>Zufälliges Labyrinth</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Spalten:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>Sch&amp;wierigkeit:</translation>
+    </message>
+    <message>
+        <source>Shortest &amp;escape:</source>
+        <translation>&amp;Kürzestes Entkommen:</translation>
+    </message>
+    <message>
+        <source>&amp;Walls, %:</source>
+        <translation>Wän&amp;de, %:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>S&amp;tartwert:</translation>
+    </message>
+    <message>
+        <source>Shortest escape, at least</source>
+        <translation>Kürzestes Entkommen, mindestens</translation>
+    </message>
+    <message>
+        <source>Shortest escape, at most</source>
+        <translation>Kürzestes Entkommen, höchstens</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>The same labyrinth from the command line:</source>
+        <translation>Dasselbe Labyrinth von der Befehlszeile:</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Run %1 of %2, longest escape so far: %3 moves</source>
+        <translation>Lauf %1 von %2, längstes Entkommen bisher: %3 Züge</translation>
+    </message>
+    <message>
+        <source>No such labyrinth was found; try other bounds, walls or seed.</source>
+        <translation>Kein solches Labyrinth gefunden; versuche andere Grenzen, Wände oder einen anderen Startwert.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::SettingsStore</name>
+    <message>
+        <source>The settings file %1 cannot be read; what you do in this run is remembered until the game closes.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden; was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written; what you do in this run is remembered until the game closes.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden; was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: it is larger than 4 MiB. What you do in this run is remembered until the game closes.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist größer als 4 MiB. Was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read completely and is left as it is; what you do in this run is remembered until the game closes.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht vollständig gelesen werden und bleibt, wie sie ist; was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read completely; it is kept as %2, and the game goes on with what it could read.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht vollständig gelesen werden; sie wird als %2 aufbewahrt, und das Spiel macht mit dem weiter, was es lesen konnte.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::StatusPanels</name>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Shortest escape</source>
+        <translation>Kürzestes Entkommen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Vantor and Grusvald by:</source>
+        <translation>Vantor und Grusvald von:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::TMainForm</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>S&amp;how Solution</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;Describe the Board</source>
+        <translation>Spielfeld &amp;beschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Walls Around the Hero</source>
+        <translation>&amp;Wände um den Helden</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::TSizeForm</name>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Spalten:</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Vergrößerung &amp;%1x</translation>
+    </message>
+</context>
+</TS>

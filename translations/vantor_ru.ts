@@ -1,0 +1,1088 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CoreTexts</name>
+    <message>
+        <source>Where is Vantor?</source>
+        <translation>Где Вантор?</translation>
+    </message>
+    <message>
+        <source>Exit not found!!!</source>
+        <translation>Выход не найден!!!</translation>
+    </message>
+    <message>
+        <source>From who run away?</source>
+        <translation>От кого убегать?</translation>
+    </message>
+    <message>
+        <source>Error File!!!</source>
+        <translation>Ошибка в файле!!!</translation>
+    </message>
+    <message>
+        <source>oi oi oi</source>
+        <translation>ой ой ой</translation>
+    </message>
+    <message>
+        <source>ou nou!</source>
+        <translation>о нет!</translation>
+    </message>
+    <message>
+        <source>Find solution!</source>
+        <translation>Решение найдено!</translation>
+    </message>
+    <message>
+        <source>Find better solution!</source>
+        <translation>Найдено лучшее решение!</translation>
+    </message>
+    <message>
+        <source>            Save labirint and solution?</source>
+        <translation>            Сохранить лабиринт и решение?</translation>
+    </message>
+    <message>
+        <source>	   Save solution?</source>
+        <translation>	   Сохранить решение?</translation>
+    </message>
+    <message>
+        <source>Vantor and Grusvald</source>
+        <translation>Вантор и Грусвальд</translation>
+    </message>
+    <message>
+        <source>Всего %1 вершин.
+Глубина дерева=%2</source>
+        <translation>Всего %1 вершин.
+Глубина дерева=%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Решение в %n ходов.</source>
+        <translation>
+            <numerusform>Решение в %n ход.</numerusform>
+            <numerusform>Решение в %n хода.</numerusform>
+            <numerusform>Решение в %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Решения нет.</source>
+        <translation>Решения нет.</translation>
+    </message>
+    <message>
+        <source>Cannot solve: the labyrinth must hold exactly one hero, it holds %1.</source>
+        <translation>Решить нельзя: в лабиринте должен быть ровно один герой, а их %1.</translation>
+    </message>
+    <message>
+        <source>Cannot solve: the labyrinth must hold exactly one monster, it holds %1.</source>
+        <translation>Решить нельзя: в лабиринте должен быть ровно один монстр, а их %1.</translation>
+    </message>
+    <message>
+        <source>Cannot solve: the labyrinth must hold exactly one exit, it holds %1.</source>
+        <translation>Решить нельзя: в лабиринте должен быть ровно один выход, а их %1.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Dead-end</source>
+        <translation>Пойман</translation>
+    </message>
+    <message>
+        <source>Dead-End</source>
+        <translation>Пойман!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Спасён</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>This labyrinth has no escape. Play it anyway?</source>
+        <translation>Из этого лабиринта не спастись. Всё равно играть?</translation>
+    </message>
+    <message>
+        <source>No escape from here: take moves back</source>
+        <translation>Отсюда не спастись: отмените ходы</translation>
+    </message>
+    <message>
+        <source>Caught: Backspace takes the move back, Enter starts again</source>
+        <translation>Пойман: Backspace отменяет ход, Enter начинает заново</translation>
+    </message>
+    <message>
+        <source>Escaped: Enter starts again</source>
+        <translation>Спасён: Enter начинает заново</translation>
+    </message>
+    <message>
+        <source>Finish editing with OK first.</source>
+        <translation>Сначала закончите правку кнопкой ОК.</translation>
+    </message>
+    <message>
+        <source>This labyrinth has no escape.</source>
+        <translation>Из этого лабиринта не спастись.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The shortest escape takes %n moves; the recorded solution is not longer.</source>
+        <translation>
+            <numerusform>Кратчайший побег занимает %n ход; записанное решение не длиннее.</numerusform>
+            <numerusform>Кратчайший побег занимает %n хода; записанное решение не длиннее.</numerusform>
+            <numerusform>Кратчайший побег занимает %n ходов; записанное решение не длиннее.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no hero</source>
+        <translation>нет героя</translation>
+    </message>
+    <message>
+        <source>no monster</source>
+        <translation>нет монстра</translation>
+    </message>
+    <message>
+        <source>no exit</source>
+        <translation>нет выхода</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n heroes</source>
+        <translation>
+            <numerusform>%n герой</numerusform>
+            <numerusform>%n героя</numerusform>
+            <numerusform>%n героев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n monsters</source>
+        <translation>
+            <numerusform>%n монстр</numerusform>
+            <numerusform>%n монстра</numerusform>
+            <numerusform>%n монстров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exits</source>
+        <translation>
+            <numerusform>%n выход</numerusform>
+            <numerusform>%n выхода</numerusform>
+            <numerusform>%n выходов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>escape in %n</source>
+        <translation>
+            <numerusform>побег за %n ход</numerusform>
+            <numerusform>побег за %n хода</numerusform>
+            <numerusform>побег за %n ходов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no escape</source>
+        <translation>побега нет</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Не удаётся открыть файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Не удаётся создать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>это устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>это канал, а не файл</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>это сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>no space left on the device</source>
+        <translation>на устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>the file size limit was reached</source>
+        <translation>достигнут предел размера файла</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>папка не существует</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути — не папка</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>слишком много символических ссылок</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>the device reported an error</source>
+        <translation>устройство сообщило об ошибке</translation>
+    </message>
+    <message>
+        <source>another user&apos;s link in a shared folder, not followed</source>
+        <translation>ссылка другого пользователя в общей папке, по ней не переходим</translation>
+    </message>
+    <message>
+        <source>larger than any labyrinth (%1 bytes)</source>
+        <translation>больше любого лабиринта (%1 байт)</translation>
+    </message>
+    <message>
+        <source>larger than any labyrinth (more than %1 bytes)</source>
+        <translation>больше любого лабиринта (более %1 байт)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» — не целое число</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Выход за границы строки</translation>
+    </message>
+    <message>
+        <source>Labyrinth size %1 is out of range: rows and columns must be %2 to %3</source>
+        <translation>Размер лабиринта %1 вне допустимого: строк и столбцов должно быть от %2 до %3</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Легко</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средне</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Трудно</translation>
+    </message>
+    <message>
+        <source>Fiendish</source>
+        <translation>Дьявольски</translation>
+    </message>
+    <message>
+        <source>Rows and columns must be 1 to %1</source>
+        <translation>Строк и столбцов должно быть от 1 до %1</translation>
+    </message>
+    <message>
+        <source>A 1 by 1 interior has no room for two pieces</source>
+        <translation>В поле 1 на 1 нет места для двух фигур</translation>
+    </message>
+    <message>
+        <source>The least number of moves must be at least 1</source>
+        <translation>Наименьшее число ходов должно быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>The greatest number of moves must not be less than the least</source>
+        <translation>Наибольшее число ходов не должно быть меньше наименьшего</translation>
+    </message>
+    <message>
+        <source>The share of walls must be 0 to 100 percent</source>
+        <translation>Доля стен должна быть от 0 до 100 процентов</translation>
+    </message>
+</context>
+<context>
+    <name>vantor</name>
+    <message>
+        <source>Puzzle - Maze - Game</source>
+        <translation>Головоломка - Лабиринт - Игра</translation>
+    </message>
+    <message>
+        <source>Show the board at zoom N, 1 to 4 (as far as the screen allows); remembered for the next start.</source>
+        <translation>Показать поле в масштабе N, от 1 до 4 (насколько позволяет экран); запоминается до следующего запуска.</translation>
+    </message>
+    <message>
+        <source>A labyrinth file (.lbr) to open.</source>
+        <translation>Файл лабиринта (.lbr), который нужно открыть.</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2, 3 or 4, not &quot;%1&quot;</source>
+        <translation>--zoom принимает 1, 2, 3 или 4, а не «%1»</translation>
+    </message>
+    <message>
+        <source>zoom %1 does not fit this screen for this labyrinth; using %2</source>
+        <translation>масштаб %1 не помещается на этом экране для этого лабиринта; используется %2</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::BoardNotice</name>
+    <message>
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::BoardSpeech</name>
+    <message>
+        <source>north</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
+        <translation>севере</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>востоке</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>юге</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>западе</translation>
+    </message>
+    <message>
+        <source>Caught by the monster.</source>
+        <translation>Монстр поймал героя.</translation>
+    </message>
+    <message>
+        <source>Escaped in 1 move.</source>
+        <translation>Спасён за 1 ход.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escaped in %n moves.</source>
+        <translation>
+            <numerusform>Спасён за %n ход.</numerusform>
+            <numerusform>Спасён за %n хода.</numerusform>
+            <numerusform>Спасён за %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved up.</source>
+        <translation>Шаг вверх.</translation>
+    </message>
+    <message>
+        <source>Moved down.</source>
+        <translation>Шаг вниз.</translation>
+    </message>
+    <message>
+        <source>Moved left.</source>
+        <translation>Шаг влево.</translation>
+    </message>
+    <message>
+        <source>Moved right.</source>
+        <translation>Шаг вправо.</translation>
+    </message>
+    <message>
+        <source>Stayed where you are.</source>
+        <translation>Стоим на месте.</translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Ход отменён.</translation>
+    </message>
+    <message>
+        <source>Started again.</source>
+        <translation>Начато заново.</translation>
+    </message>
+    <message>
+        <source>Blocked by a wall.</source>
+        <translation>Мешает стена.</translation>
+    </message>
+    <message>
+        <source>Blocked by the monster.</source>
+        <translation>Мешает монстр.</translation>
+    </message>
+    <message>
+        <source>Hero at row %1, column %2.</source>
+        <translation>Герой: строка %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>Monster at row %1, column %2.</source>
+        <translation>Монстр: строка %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>No monster.</source>
+        <translation>Монстра нет.</translation>
+    </message>
+    <message>
+        <source>Play mode.</source>
+        <translation>Режим игры.</translation>
+    </message>
+    <message>
+        <source>Edit mode.</source>
+        <translation>Режим правки.</translation>
+    </message>
+    <message>
+        <source>The hero is caught.</source>
+        <translation>Герой пойман.</translation>
+    </message>
+    <message>
+        <source>The hero has escaped.</source>
+        <translation>Герой спасся.</translation>
+    </message>
+    <message>
+        <source>No exit.</source>
+        <translation>Выхода нет.</translation>
+    </message>
+    <message>
+        <source>Exit on the top side, column %1.</source>
+        <translation>Выход на верхней стороне, столбец %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the bottom side, column %1.</source>
+        <translation>Выход на нижней стороне, столбец %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the left side, row %1.</source>
+        <translation>Выход на левой стороне, строка %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the right side, row %1.</source>
+        <translation>Выход на правой стороне, строка %1.</translation>
+    </message>
+    <message>
+        <source>Labyrinth of %1 rows and %2 columns.</source>
+        <translation>Лабиринт: строк — %1, столбцов — %2.</translation>
+    </message>
+    <message>
+        <source>No hero.</source>
+        <translation>Героя нет.</translation>
+    </message>
+    <message>
+        <source>The exit is to the %1.</source>
+        <translation>Выход на %1.</translation>
+    </message>
+    <message>
+        <source>The monster is next to the hero, to the %1.</source>
+        <translation>Монстр рядом с героем, на %1.</translation>
+    </message>
+    <message>
+        <source>No walls around the hero.</source>
+        <translation>Вокруг героя нет стен.</translation>
+    </message>
+    <message>
+        <source>Walls on every side.</source>
+        <translation>Стены со всех сторон.</translation>
+    </message>
+    <message>
+        <source>Wall to the %1.</source>
+        <translation>Стена на %1.</translation>
+    </message>
+    <message>
+        <source>Walls to the %1.</source>
+        <translation>Стены на %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Hint: stay where you are.</source>
+        <translation>Подсказка: стойте на месте.</translation>
+    </message>
+    <message>
+        <source>Hint: up.</source>
+        <translation>Подсказка: вверх.</translation>
+    </message>
+    <message>
+        <source>Hint: down.</source>
+        <translation>Подсказка: вниз.</translation>
+    </message>
+    <message>
+        <source>Hint: left.</source>
+        <translation>Подсказка: влево.</translation>
+    </message>
+    <message>
+        <source>Hint: right.</source>
+        <translation>Подсказка: вправо.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::HintMark</name>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::HowToPlay</name>
+    <message>
+        <source>&lt;h3&gt;The goal&lt;/h3&gt;
+&lt;p&gt;Lead the hero (the green disc) out through the gap in the outer wall before the monster (the black disc)
+catches him.&lt;/p&gt;
+&lt;h3&gt;The monster&lt;/h3&gt;
+&lt;p&gt;After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule:
+first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the
+distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and
+never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.&lt;/p&gt;
+&lt;h3&gt;Keys and mouse&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;step&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Space&lt;/td&gt;&lt;td&gt;stay where you are (the monster still moves)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Backspace, Ctrl+Z&lt;/td&gt;&lt;td&gt;take the last move back&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Enter, Ctrl+R&lt;/td&gt;&lt;td&gt;start the labyrinth again&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Left click&lt;/td&gt;&lt;td&gt;step to the clicked neighbour cell; on the hero, stay&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Right click&lt;/td&gt;&lt;td&gt;take the last move back&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+L&lt;/td&gt;&lt;td&gt;the levels window&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+K&lt;/td&gt;&lt;td&gt;continue with the first unsolved labyrinth&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Page Down, Page Up&lt;/td&gt;&lt;td&gt;the next or previous labyrinth of the folder&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;edit the labyrinth&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+D&lt;/td&gt;&lt;td&gt;show the recorded solution&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;say where the hero, the monster and the exit are&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Shift+W&lt;/td&gt;&lt;td&gt;say which walls stand around the hero&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F10, or Alt and a menu&apos;s underlined letter&lt;/td&gt;&lt;td&gt;open the menus; Escape closes them&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;In the editor (Options, Edit) a click near a cell&apos;s edge sets or takes away that wall; a click in a cell puts
+there the exit, monster or hero chosen under the board. OK checks the labyrinth and starts play.&lt;/p&gt;
+&lt;h3&gt;The status bar, from the left&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Size&lt;/td&gt;&lt;td&gt;rows x columns of the labyrinth&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Moves&lt;/td&gt;&lt;td&gt;the moves made so far&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Solution&lt;/td&gt;&lt;td&gt;the length of the recorded solution, or &quot;no&quot;&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Mode&lt;/td&gt;&lt;td&gt;Play, Edit, Exit (escaped) or Dead-end (caught)&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;Цель&lt;/h3&gt;
+&lt;p&gt;Выведите героя (зелёный кружок) через проём во внешней стене, пока его не поймал монстр (чёрный кружок).&lt;/p&gt;
+&lt;h3&gt;Монстр&lt;/h3&gt;
+&lt;p&gt;После каждого вашего хода, в том числе стояния на месте, монстр делает до двух шагов, каждый по одному жадному
+правилу: сначала он сокращает расстояние по горизонтали, влево или вправо, если не мешает стена; иначе сокращает
+расстояние вверх или вниз, если не мешает стена; иначе стоит на месте. Он никогда не отходит от героя и никогда не
+обходит стену: так от него и уходят. Если один из его шагов кончается на герое, вы пойманы.&lt;/p&gt;
+&lt;h3&gt;Клавиши и мышь&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Стрелки&lt;/td&gt;&lt;td&gt;шаг&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Пробел&lt;/td&gt;&lt;td&gt;остаться на месте (монстр всё равно ходит)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Backspace, Ctrl+Z&lt;/td&gt;&lt;td&gt;отменить последний ход&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Enter, Ctrl+R&lt;/td&gt;&lt;td&gt;начать лабиринт заново&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Щелчок левой кнопкой&lt;/td&gt;&lt;td&gt;шаг на соседнюю клетку, по которой щёлкнули; по герою — остаться&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Щелчок правой кнопкой&lt;/td&gt;&lt;td&gt;отменить последний ход&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+L&lt;/td&gt;&lt;td&gt;окно уровней&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+K&lt;/td&gt;&lt;td&gt;продолжить с первого нерешённого лабиринта&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Page Down, Page Up&lt;/td&gt;&lt;td&gt;следующий или предыдущий лабиринт папки&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;править лабиринт&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+D&lt;/td&gt;&lt;td&gt;показать записанное решение&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;сказать, где герой, монстр и выход&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Shift+W&lt;/td&gt;&lt;td&gt;сказать, какие стены вокруг героя&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F10 или Alt и подчёркнутая буква меню&lt;/td&gt;&lt;td&gt;открыть меню; Escape закрывает его&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;В редакторе (Параметры, Правка) щелчок у края клетки ставит или убирает там стену; щелчок внутри клетки ставит туда
+выход, монстра или героя — что выбрано под полем. ОК проверяет лабиринт и начинает игру.&lt;/p&gt;
+&lt;h3&gt;Строка состояния, слева направо&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Размер&lt;/td&gt;&lt;td&gt;строки x столбцы лабиринта&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ходы&lt;/td&gt;&lt;td&gt;сделанные ходы&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Решение&lt;/td&gt;&lt;td&gt;длина записанного решения или «нет»&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Режим&lt;/td&gt;&lt;td&gt;Игра, Правка, Спасён или Пойман&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::Journey</name>
+    <message>
+        <source>Caught! Backspace takes the move back, Enter starts again.</source>
+        <translation>Пойман! Backspace отменяет ход, Enter начинает заново.</translation>
+    </message>
+    <message>
+        <source>none recorded</source>
+        <translation>не записан</translation>
+    </message>
+    <message>
+        <source>Escaped in 1 move!</source>
+        <translation>Спасён за 1 ход!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escaped in %n moves!</source>
+        <translation>
+            <numerusform>Спасён за %n ход!</numerusform>
+            <numerusform>Спасён за %n хода!</numerusform>
+            <numerusform>Спасён за %n ходов!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortest known escape: %1. Your best: %2.</source>
+        <translation>Кратчайший известный побег: %1. Ваш лучший: %2.</translation>
+    </message>
+    <message>
+        <source>Next labyrinth: %1</source>
+        <translation>Следующий лабиринт: %1</translation>
+    </message>
+    <message>
+        <source>The last labyrinth of the folder. Levels: %1</source>
+        <translation>Последний лабиринт папки. Уровни: %1</translation>
+    </message>
+    <message>
+        <source>File &gt; Open or Levels &gt; Continue (%1) to play.</source>
+        <translation>Файл &gt; Открыть или Уровни &gt; Продолжить (%1), чтобы играть.</translation>
+    </message>
+    <message>
+        <source>Every labyrinth of the pack is solved.</source>
+        <translation>Все лабиринты набора решены.</translation>
+    </message>
+    <message>
+        <source>No labyrinths in %1.</source>
+        <translation>В %1 нет лабиринтов.</translation>
+    </message>
+    <message>
+        <source>This is the last labyrinth of the folder.</source>
+        <translation>Это последний лабиринт папки.</translation>
+    </message>
+    <message>
+        <source>This is the first labyrinth of the folder.</source>
+        <translation>Это первый лабиринт папки.</translation>
+    </message>
+    <message>
+        <source>The labyrinth %1 is no longer there; it is taken off the recent files.</source>
+        <translation>Лабиринта %1 больше нет; он убран из недавних файлов.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LevelsMenu</name>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Уровни</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Недавние</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Уровни...</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
+    <message>
+        <source>&amp;Next Labyrinth</source>
+        <translation>&amp;Следующий лабиринт</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Labyrinth</source>
+        <translation>П&amp;редыдущий лабиринт</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Move</source>
+        <translation>&amp;Отменить ход</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Move</source>
+        <translation>&amp;Вернуть ход</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>&amp;Заново</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>По&amp;дсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Escape from Here</source>
+        <translation>&amp;Бежать отсюда</translation>
+    </message>
+    <message>
+        <source>Record &amp;Shortest Escape</source>
+        <translation>Записать &amp;кратчайший побег</translation>
+    </message>
+    <message>
+        <source>Random L&amp;abyrinth...</source>
+        <translation>Случайный &amp;лабиринт...</translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to Play</source>
+        <translation>Как &amp;играть</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LevelsWindow</name>
+    <message>
+        <source>Levels</source>
+        <translation>Уровни</translation>
+    </message>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Лабиринт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>Ваш лучший</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Решён</translation>
+    </message>
+    <message>
+        <source>Labyrinths</source>
+        <translation>Лабиринты</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>&amp;Выбрать папку...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::PaletteRow</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Exit tool</source>
+        <translation>Инструмент «выход»</translation>
+    </message>
+    <message>
+        <source>Monster tool</source>
+        <translation>Инструмент «монстр»</translation>
+    </message>
+    <message>
+        <source>Hero tool</source>
+        <translation>Инструмент «герой»</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Оценка</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::Progress</name>
+    <message>
+        <source>solved</source>
+        <translation>решён</translation>
+    </message>
+    <message>
+        <source>solved with help</source>
+        <translation>решён с помощью</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::QtDialogs</name>
+    <message>
+        <source>Вантор и Грусвальд</source>
+        <translation>Вантор и Грусвальд</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::RandomLabyrinthForm</name>
+    <message>
+        <source>&amp;New Seed</source>
+        <translation>&amp;Новое зерно</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>С&amp;оздать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Random Labyrinth</source>
+        <translation>Случайный лабиринт</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Своя</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Строки:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>С&amp;толбцы:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>С&amp;ложность:</translation>
+    </message>
+    <message>
+        <source>Shortest &amp;escape:</source>
+        <translation>&amp;Кратчайший побег:</translation>
+    </message>
+    <message>
+        <source>&amp;Walls, %:</source>
+        <translation>Ст&amp;ены, %:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Зерно:</translation>
+    </message>
+    <message>
+        <source>Shortest escape, at least</source>
+        <translation>Кратчайший побег, не меньше</translation>
+    </message>
+    <message>
+        <source>Shortest escape, at most</source>
+        <translation>Кратчайший побег, не больше</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Зерно</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход поиска</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>The same labyrinth from the command line:</source>
+        <translation>Тот же лабиринт из командной строки:</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>Run %1 of %2, longest escape so far: %3 moves</source>
+        <translation>Прогон %1 из %2, самый долгий побег пока: ходов — %3</translation>
+    </message>
+    <message>
+        <source>No such labyrinth was found; try other bounds, walls or seed.</source>
+        <translation>Такой лабиринт не найден; попробуйте другие границы, стены или зерно.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::SettingsStore</name>
+    <message>
+        <source>The settings file %1 cannot be read; what you do in this run is remembered until the game closes.</source>
+        <translation>Файл настроек %1 не читается; сделанное в этот раз запоминается только до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written; what you do in this run is remembered until the game closes.</source>
+        <translation>Файл настроек %1 не записывается; сделанное в этот раз запоминается только до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: it is larger than 4 MiB. What you do in this run is remembered until the game closes.</source>
+        <translation>Не удаётся прочитать файл настроек %1: он больше 4 МиБ. Всё, что вы сделаете сейчас, будет помниться до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read completely and is left as it is; what you do in this run is remembered until the game closes.</source>
+        <translation>Файл настроек %1 удалось прочитать не полностью, и он оставлен как есть; всё, что вы сделаете сейчас, будет помниться до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read completely; it is kept as %2, and the game goes on with what it could read.</source>
+        <translation>Файл настроек %1 удалось прочитать не полностью; он сохранён как %2, и игра продолжает с тем, что удалось прочитать.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::StatusPanels</name>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ходы</translation>
+    </message>
+    <message>
+        <source>Shortest escape</source>
+        <translation>Кратчайший побег</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Vantor and Grusvald by:</source>
+        <translation>Вантор и Грусвальд, авторы:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Почта:</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ок</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::TMainForm</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Размер</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Сброс</translation>
+    </message>
+    <message>
+        <source>S&amp;how Solution</source>
+        <translation>По&amp;казать решение</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Describe the Board</source>
+        <translation>&amp;Описать поле</translation>
+    </message>
+    <message>
+        <source>&amp;Walls Around the Hero</source>
+        <translation>&amp;Стены вокруг героя</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::TSizeForm</name>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Строки:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>С&amp;толбцы:</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Масштаб &amp;%1x</translation>
+    </message>
+</context>
+</TS>
