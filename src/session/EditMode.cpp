@@ -1,4 +1,6 @@
-// Entering Edit mode, editing presses with their undo, finishing with OK, and a new labyrinth from the size dialog.
+// Entering Edit mode, editing presses, strokes and whole-board edits with their undo, finishing with OK, and a
+// new labyrinth from the size dialog.
+#include "editor/BoardTransforms.h"
 #include "editor/EditFeedback.h"
 #include "editor/Editor.h"
 #include "session/Game.h"
@@ -29,12 +31,48 @@ void Game::EditAtPoint(int x, int y) {
     ShowEditFeedback();
 }
 
+void Game::FormMouseMove(int x, int y) {
+    if (play_.Mode() != ModeEdit) return;
+    if (editor_.DragTo(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer())) ShowEditFeedback();
+}
+
+void Game::FormMouseUp() { editor_.EndStroke(); }
+
 void Game::UndoEdit() {
-    if (play_.Mode() == ModeEdit && editor_.UndoEdit(play_.MutableBoard(), EditRedrawer())) ShowEditFeedback();
+    if (play_.Mode() != ModeEdit) return;
+    Dimensions dims = play_.Dims();
+    ShowEdit(editor_.UndoEdit(play_.MutableBoard(), dims, EditRedrawer()), dims);
 }
 
 void Game::RedoEdit() {
-    if (play_.Mode() == ModeEdit && editor_.RedoEdit(play_.MutableBoard(), EditRedrawer())) ShowEditFeedback();
+    if (play_.Mode() != ModeEdit) return;
+    Dimensions dims = play_.Dims();
+    ShowEdit(editor_.RedoEdit(play_.MutableBoard(), dims, EditRedrawer()), dims);
+}
+
+void Game::ClearInnerWalls() { ApplyTransform(WithoutInnerWalls); }
+void Game::MirrorLeftRight() { ApplyTransform(MirroredLeftRight); }
+void Game::MirrorTopBottom() { ApplyTransform(MirroredTopBottom); }
+void Game::RotateQuarterTurn() { ApplyTransform(TurnedQuarter); }
+
+void Game::ResizeLabyrinth(int interiorRows, int interiorCols) {
+    const Dimensions to = FromInterior(interiorRows, interiorCols);
+    ApplyTransform([to](const Lattice& board, Dimensions from) { return Resized(board, from, to); });
+}
+
+void Game::ApplyTransform(const BoardTransform& transform) {
+    if (play_.Mode() != ModeEdit) return;
+    Dimensions dims = play_.Dims();
+    if (editor_.Transform(play_.MutableBoard(), dims, transform)) ShowEdit(EditScope::WholeBoard, dims);
+}
+
+void Game::ShowEdit(EditScope scope, Dimensions dims) {
+    if (scope == EditScope::None) return;
+    if (scope == EditScope::WholeBoard) {
+        play_.ResizePlayBoard(dims);
+        RedrawBoard();
+    }
+    ShowEditFeedback();
 }
 
 RedrawEdit Game::EditRedrawer() {

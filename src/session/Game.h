@@ -72,6 +72,17 @@ public:
     void RedoEdit();
     // The size dialog's Ok, with interior sizes.
     void StartNewLabyrinth(int interiorRows, int interiorCols);
+    // Edit mode only: the pointer dragged with a button held, which draws on the stroke a press on a wall began,
+    // and the button released, which ends it.
+    void FormMouseMove(int x, int y);
+    void FormMouseUp();
+    // Edit mode only, each one step of undo: every inner wall taken away, the labyrinth mirrored, turned a
+    // quarter clockwise, or given another size with what still fits (see BoardTransforms.h).
+    void ClearInnerWalls();
+    void MirrorLeftRight();
+    void MirrorTopBottom();
+    void RotateQuarterTurn();
+    void ResizeLabyrinth(int interiorRows, int interiorCols);
 
     // Edits made since the labyrinth was last read, written or begun, committed by OK or still on the board.
     bool HasUnsavedEdits() const;
@@ -107,6 +118,9 @@ private:
     // OK's checks and the commit; false when the board stays in Edit mode.
     bool CommitEdits();
     bool EscapesOrPlayAnyway();
+    void ApplyTransform(const BoardTransform& transform);
+    // After an undo, a redo or a whole-board edit: as much drawn again as it changed, and the new verdict.
+    void ShowEdit(EditScope scope, Dimensions dims);
     void ShowEditFeedback();
     RedrawEdit EditRedrawer();
     // A labyrinth read from `fileName`, or new, sized or generated (an empty name): nothing to restore,
