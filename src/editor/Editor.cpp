@@ -131,6 +131,7 @@ bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& t
 void Editor::BeginEditing() {
     EndStroke();
     history_.Clear();
+    testing_ = false;
 }
 
 EditScope Editor::UndoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw) {
@@ -141,6 +142,11 @@ EditScope Editor::UndoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& r
 EditScope Editor::RedoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw) {
     EndStroke();
     return history_.Redo(board, dims, redraw);
+}
+
+void Editor::StartTesting() {
+    EndStroke();
+    testing_ = true;
 }
 
 std::optional<std::string> MissingPiece(const Lattice& board, Dimensions dims) {

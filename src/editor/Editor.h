@@ -1,5 +1,5 @@
 // The game's editor part: the palette tool, the edits a press, a stroke or a whole-board edit makes on the play
-// board, and their undo and redo.
+// board, their undo and redo, and whether the labyrinth is out being tested.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,11 @@ public:
     EditScope UndoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw);
     EditScope RedoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw);
 
+    // A test plays the committed board while the editing waits, its undo and redo kept for the way back.
+    void StartTesting();
+    void BackToEditing() { testing_ = false; }
+    bool Testing() const { return testing_; }
+
     // The verdict shown while editing, and whether the board has an escape, as OK asks; both searches keep
     // their memory from one edit to the next.
     std::string Feedback(const Lattice& board, Dimensions dims);
@@ -61,6 +66,7 @@ private:
     EditTool tool_ = ToolNone;
     EditHistory history_;
     std::optional<Stroke> stroke_;
+    bool testing_ = false;
     SolverWorkspace workspace_;
 };
 
