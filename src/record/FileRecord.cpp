@@ -54,8 +54,6 @@ void FileRecord::Forget() {
 
 bool FileRecord::FinishEditing(bool boardChanged) {
     unsavedEdits_ = unsavedEdits_ || boardChanged;
-    // A save while editing brought the facts back in between; a change since makes them untrue again.
-    if (boardChanged) Forget();
     const bool restored = setAside_ && !boardChanged;
     if (restored) facts_ = *setAside_;
     setAside_.reset();

@@ -62,8 +62,7 @@ public:
     // Editing or a new labyrinth: neither stored nor solved any more.
     void Forget();
     // Edit sets the record aside before it forgets; OK brings it back when the board came out unchanged,
-    // and otherwise counts the edits as unsaved and the labyrinth as neither stored nor solved. True when the
-    // record came back.
+    // and otherwise counts the edits as unsaved. True when the record came back.
     void SetAsideForEditing() { setAside_ = facts_; }
     bool FinishEditing(bool boardChanged);
     // A generated labyrinth is in no file: unsaved until written.

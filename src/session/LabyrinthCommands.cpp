@@ -60,16 +60,19 @@ bool Game::SaveLabyrinth(bool askName) {
 }
 
 // A cancelled save dialog changes nothing; a board without an escape is saved all the same, and said so. The
-// editing goes on from the board now committed, as if Edit had been chosen on the file written.
+// editing goes on from the board now committed, as if Edit had been chosen on the file written: an OK without a
+// change since brings back what the file holds.
 void Game::SaveEdits() {
     if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) return window_.ShowMessage(*missing);
     const auto target = window_.AskSaveFileName();
     if (!target) return;
     record_.FinishEditing(play_.BoardEdited());
     play_.CommitBoard();
-    if (WriteLabyrinth(*target, FileSourceSave) && LacksEscape())
+    if (WriteLabyrinth(*target, FileSourceSave) && LacksEscape()) {
         window_.ShowMessage(std::string(SavedWithoutEscapeText));
+    }
     record_.SetAsideForEditing();
+    record_.Forget();
 }
 
 bool Game::WriteLabyrinth(const std::string& target, FileSource source) {
@@ -79,6 +82,7 @@ bool Game::WriteLabyrinth(const std::string& target, FileSource source) {
         return false;
     }
     record_.Written(target, source);
+    window_.LabyrinthWritten(target);
     return true;
 }
 

@@ -218,6 +218,10 @@ void TMainForm::LabyrinthBegun(const std::string& fileName) {
     journey_->LabyrinthBegun(QFile::decodeName(QByteArray::fromStdString(fileName)));
 }
 
+void TMainForm::LabyrinthWritten(const std::string& fileName) {
+    journey_->LabyrinthWritten(QFile::decodeName(QByteArray::fromStdString(fileName)));
+}
+
 void TMainForm::ShowPainted() {
     hintMark_->hide();
     canvas_->ShowLater(painter_.TakeDirty());
