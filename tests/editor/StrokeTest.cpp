@@ -65,11 +65,10 @@ TEST_F(Stroke, AStrokeAlongOneLineNeverCatchesTheLinesThatCrossIt) {
 }
 
 TEST_F(Stroke, TheRimNeverChangesByAStroke) {
-    const Lattice before = game.Play().Board();
+    Lattice expected = game.Play().Board();
+    At(expected, LatticePos{3, 4}) = SlotWall;
     Drag({40, 31}, {{40, 21}, {130, 21}, {130, 130}, {10, 130}});  // up to the top wall and round the rim
-    EXPECT_EQ(Walls(), (std::vector<LatticePos>{{3, 4}}));
-    game.UndoEdit();
-    EXPECT_EQ(game.Play().Board(), before);
+    EXPECT_EQ(game.Play().Board(), expected);
 
     game.SelectTool(ToolExit);
     Drag({70, 10}, {{90, 10}, {110, 10}});  // a press on ring cell (0, 3), then along the ring
