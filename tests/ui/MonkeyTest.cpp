@@ -117,13 +117,15 @@ std::string Violation(TMainForm& form) {
     const bool modeShown = play.Mode() == ModeDeadEnd ? mode == "Dead-End" || mode == "Dead-end"
                                                       : mode == std::string(ModeText(play.Mode()));
     if (!modeShown) out << "mode panel " << mode << " in mode " << play.Mode() << "; ";
-    // The board (with the palette row in Edit mode) at the zoom shown, and the window around it.
+    // The board (with the palette row in Edit mode) at the zoom shown, and the window around it with the editor's
+    // verdict's line where it has one.
     const int zoom = form.View1().Zoom();
     const QSize board((CellPitch * dims.colCount + 2) * zoom,
                       (CellPitch * dims.rowCount + 2 + (play.Mode() == ModeEdit ? CellPitch : 0)) * zoom);
     if (form.Canvas().size() != board) out << "board shown at a size not of the labyrinth and the zoom; ";
     const int menu = form.MainMenu1().heightForWidth(board.width());
-    if (form.size() != QSize(board.width(), menu + board.height() + StatusPanels::BarHeight)) {
+    const int line = form.FeedbackLine().isHidden() ? 0 : form.FeedbackLine().height();
+    if (form.size() != QSize(board.width(), menu + board.height() + line + StatusPanels::BarHeight)) {
         out << "window not sized to its board; ";
     }
     return out.str();

@@ -76,6 +76,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(&palette_.FeedbackLine());
     layout->addWidget(statusBar_);
     setCentralWidget(client);
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
@@ -167,7 +168,9 @@ void TMainForm::SetWindowSize() {
 QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
     const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
     const int menuHeight = menuBar()->heightForWidth(shown.width());
-    return {shown.width(), menuHeight + shown.height() + StatusPanels::BarHeight};
+    const int line =
+        palette_.FeedbackLineHeight(game_.Play().Dims(), game_.Play().Mode() == ModeEdit, canvas_->ScaleAt(zoom));
+    return {shown.width(), menuHeight + shown.height() + line + StatusPanels::BarHeight};
 }
 
 void TMainForm::FrameSelectedTool() {
@@ -238,7 +241,14 @@ void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
 void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
     if (!pendingVerdict_) {
         QTimer::singleShot(0, this, [this] {
-            palette_.Feedback().SetFeedback(QString::fromStdString(std::exchange(pendingVerdict_, {})()));
+            const QString text = QString::fromStdString(std::exchange(pendingVerdict_, {})());
+            const Dimensions dims = game_.Play().Dims();
+            const bool editing = game_.Play().Mode() == ModeEdit;
+            // A verdict longer than the room made for it takes more lines, and the window grows by them.
+            if (palette_.SetFeedback(dims, editing, text) && editing) {
+                SetWindowSize();
+                palette_.Place(dims, editing);
+            }
         });
     }
     pendingVerdict_ = verdict;

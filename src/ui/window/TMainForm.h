@@ -44,6 +44,7 @@ public:
     QMenu& Levels1() { return levelsMenu_->Menu(); }
     QPushButton& OKButton() { return palette_.OKButton(); }
     EditFeedbackLabel& EditFeedback() { return palette_.Feedback(); }
+    EditFeedbackLabel& FeedbackLine() { return palette_.FeedbackLine(); }
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
     QAction& Redo1() { return levelsMenu_->Redo(); }
