@@ -1,5 +1,7 @@
 #include "window/LevelsMenu.h"
 
+#include <utility>
+
 namespace vg::ui {
 
 LevelsMenu::LevelsMenu(QWidget& window, LevelsCommands commands)
@@ -12,9 +14,11 @@ LevelsMenu::LevelsMenu(QWidget& window, LevelsCommands commands)
     next_ = AddAction(QStringLiteral("Next Labyrinth"), NextLabyrinthKey, commands_.next);
     previous_ = AddAction(QStringLiteral("Previous Labyrinth"), PreviousLabyrinthKey, commands_.previous);
     levels_->addSeparator();
-    AddAction(QStringLiteral("Undo Move"), UndoMoveKey, commands_.undo);
+    undo_ = AddAction(QStringLiteral("Undo Move"), UndoMoveKey, commands_.undo);
     redo_ = AddAction(QStringLiteral("Redo Move"), {}, commands_.redo);
     redo_->setShortcuts(RedoMoveKeys);
+    undoEdit_ = UndoRedoAction(tr("Undo Edit"), commands_.undo, undo_);
+    redoEdit_ = UndoRedoAction(tr("Redo Edit"), commands_.redo, redo_);
     AddAction(QStringLiteral("Restart"), RestartKey, commands_.restart);
     hint_ = AddAction(QStringLiteral("Hint"), HintKey, commands_.hint);
     escapeFromHere_ = AddAction(QStringLiteral("Escape from Here"), EscapeFromHereKey, commands_.escapeFromHere);
@@ -33,6 +37,27 @@ QAction* LevelsMenu::AddAction(const QString& text, const QKeySequence& key, con
     action->setShortcut(key);
     connect(action, &QAction::triggered, this, command);
     return action;
+}
+
+QAction* LevelsMenu::UndoRedoAction(const QString& text, const std::function<void()>& command, QAction* beside) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(beside->shortcuts());
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void LevelsMenu::ShowEditing(bool editing) {
+    const bool shown = levels_->actions().contains(undoEdit_);
+    if (shown == editing) return;
+    for (const auto& [move, edit] : {std::pair(undo_, undoEdit_), std::pair(redo_, redoEdit_)}) {
+        // A hidden item's keys are off, so the keys never have two items at once.
+        move->setVisible(!editing);
+        if (editing) {
+            levels_->insertAction(move, edit);
+        } else {
+            levels_->removeAction(edit);
+        }
+    }
 }
 
 void LevelsMenu::Refresh(bool hasCurrentFile, const QStringList& files) {

@@ -80,6 +80,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     layout->addWidget(statusBar_);
     setCentralWidget(client);
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
+    canvas_->SetMoveHandler([this](QPoint pixel) { CanvasMove(pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
     canvas_->SetRatioChangeHandler([this] { door_->Window([this] { game_.RedrawBoard(); }); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
@@ -100,6 +101,14 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
                                             .howToPlay = [this] { HowToPlay1Click(); },
                                             .openRecent = [this](const QString& path) { OpenRecent1Click(path); },
                                         });
+    editorMenu_ = new EditorMenu(*this, EditorCommands{
+                                            .test = [this] { Test1Click(); },
+                                            .clearInnerWalls = [this] { ClearInnerWalls1Click(); },
+                                            .mirrorLeftRight = [this] { MirrorLeftRight1Click(); },
+                                            .mirrorTopBottom = [this] { MirrorTopBottom1Click(); },
+                                            .rotateQuarterTurn = [this] { RotateQuarterTurn1Click(); },
+                                            .resize = [this] { Resize1Click(); },
+                                        });
     connect(journey_.get(), &Journey::FilesChanged, this,
             [this] { levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files()); });
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
@@ -111,9 +120,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     });
 
     game_.Start();
-    sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols) {
-        door_->Run([this, rows, cols] { game_.StartNewLabyrinth(rows, cols); });
-    });
+    sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols, SizeUse use) { SizeChosen(rows, cols, use); });
     aboutForm_ = new TAboutForm(this);
     randomForm_ = new RandomLabyrinthForm(this, [this](const GeneratedLabyrinth& found) {
         door_->Run([this, found] { game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution); });
@@ -145,6 +152,7 @@ void TMainForm::BuildMenus() {
     about1_ = menuBar()->addAction(QStringLiteral("About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
+    editorMenu_->InsertInto(*menuBar(), about1_);
     view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(),
                           [this] { door_->Window([this] { game_.RedrawBoard(); }); });
 }
@@ -155,6 +163,14 @@ void TMainForm::RedrawBoard() {
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     FrameSelectedTool();
     ShowPainted();
+    RefreshMenus();
+}
+
+void TMainForm::RefreshMenus() {
+    const bool editing = game_.Play().Mode() == ModeEdit;
+    save1_->setEnabled(save1Enabled_ || editing);
+    levelsMenu_->ShowEditing(editing);
+    editorMenu_->Refresh(editing, game_.Editing().Testing());
 }
 
 void TMainForm::SetWindowSize() {
@@ -235,7 +251,9 @@ void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
 }
 
 void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
-    (item == MenuItem::Save1 ? save1_ : showSolution1_)->setEnabled(enabled);
+    if (item == MenuItem::ShowSolution1) return showSolution1_->setEnabled(enabled);
+    save1Enabled_ = enabled;
+    save1_->setEnabled(enabled || game_.Play().Mode() == ModeEdit);
 }
 
 void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
@@ -266,10 +284,19 @@ void TMainForm::CanvasPress(Qt::MouseButton button, QPoint pixel) {
         if (button == Qt::LeftButton) pressedTool_ = PaletteToolAt(pixel);
         return;
     }
-    if (const auto gameButton = GameButton(button)) FormMouseDown(*gameButton, pixel.x(), pixel.y());
+    const auto gameButton = GameButton(button);
+    if (!gameButton) return;
+    boardPressed_ = game_.Play().Mode() == ModeEdit;
+    FormMouseDown(*gameButton, pixel.x(), pixel.y());
+}
+
+void TMainForm::CanvasMove(QPoint pixel) {
+    if (!boardPressed_) return;
+    door_->Live([this, pixel] { game_.FormMouseMove(pixel.x(), pixel.y()); });
 }
 
 void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
+    if (std::exchange(boardPressed_, false)) door_->Live([this] { game_.FormMouseUp(); });
     const auto pressed = std::exchange(pressedTool_, std::nullopt);
     if (button == Qt::LeftButton && pressed && PaletteToolAt(pixel) == pressed) ChooseTool(*pressed);
 }
@@ -314,6 +341,23 @@ void TMainForm::HowToPlay1Click() {
 
 void TMainForm::RandomLabyrinth1Click() {
     door_->Replace([this] { randomForm_->open(); });
+}
+
+void TMainForm::Test1Click() {
+    door_->Run([this] {
+        game_.TestLabyrinth();
+        if (game_.Editing().Testing()) {
+            journey_->Tell(tr("Testing: %1 goes back to editing.").arg(TestKey.toString(QKeySequence::NativeText)));
+        }
+    });
+}
+
+void TMainForm::SizeChosen(int rows, int cols, SizeUse use) {
+    if (use == SizeUse::KeepLabyrinth) return RunGame(&Game::ResizeLabyrinth, rows, cols);
+    const auto startNew = [this, rows, cols] { game_.StartNewLabyrinth(rows, cols); };
+    // Opened to keep the labyrinth, the dialog came before the question about unsaved edits.
+    if (sizeForm_->OpenedFor() == SizeUse::KeepLabyrinth) return door_->Replace(startNew);
+    door_->Run(startNew);
 }
 
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
