@@ -71,9 +71,10 @@ bool PaletteRow::VerdictFitsRow(Dimensions dims, BoardScale scale) const {
     return scale.ToLogical(RowVerdictArea(dims)).width() >= needed;
 }
 
+// The line belongs with the status bar under it: its text keeps the window's size at every zoom.
 int PaletteRow::FeedbackLineHeight(Dimensions dims, bool editing, BoardScale scale) const {
     if (!editing || VerdictFitsRow(dims, scale)) return 0;
-    const QFontMetrics metrics(WindowFont(scale.LogicalPixels()));
+    const QFontMetrics metrics(WindowFont());
     const int width = LineTextWidth(dims, scale);
     const int designedLines = (VerdictCharacters * metrics.averageCharWidth() + width - 1) / width;
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, Height * 100), Qt::TextWordWrap | Qt::AlignHCenter,
@@ -94,7 +95,7 @@ void PaletteRow::Place(Dimensions dims, bool editing) {
     okButton_->show();
     feedback_->setGeometry(scale.ToLogical(RowVerdictArea(dims)));
     feedback_->setFont(font);
-    line_->setFont(font);
+    line_->setFont(WindowFont());
     const int lineHeight = FeedbackLineHeight(dims, editing, scale);
     line_->setFixedHeight(std::max(lineHeight, 1));
     feedback_->setVisible(lineHeight == 0);

@@ -29,7 +29,8 @@ public:
     // Both places hold the text; true when it needs another room than the text before.
     bool SetFeedback(Dimensions dims, bool editing, const QString& text);
     // The height of the verdict's line at a scale: none outside Edit mode or where the row holds the verdict whole;
-    // else as many lines as the verdict, or a text of the designed length, needs across the window.
+    // else as many lines as the verdict, or a text of the designed length, needs across the window, in the
+    // window's font at every zoom, as the status bar has it.
     int FeedbackLineHeight(Dimensions dims, bool editing, BoardScale scale) const;
 
     // Shows the row under a board of `dims` at the canvas's scale while editing; hides it otherwise.
