@@ -89,7 +89,8 @@ public:
     // editing, as Edit does then, with the undo and redo as they were.
     void TestLabyrinth();
 
-    // Edits made since the labyrinth was last read, written or begun, committed by OK or still on the board.
+    // Edits made since the labyrinth was last read, written or begun, committed by OK or still on the board; or a
+    // generated labyrinth not yet written.
     bool HasUnsavedEdits() const;
     // Before a command that replaces the labyrinth: asks "Save changes?" when there are unsaved edits;
     // true when the command may go on.
