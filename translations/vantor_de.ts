@@ -307,6 +307,10 @@ Baumtiefe=%2</translation>
         <source>The share of walls must be 0 to 100 percent</source>
         <translation>Der Anteil der Wände muss 0 bis 100 Prozent sein</translation>
     </message>
+    <message>
+        <source>Saved; this labyrinth has no escape yet</source>
+        <translation>Gespeichert; aus diesem Labyrinth gibt es noch kein Entkommen</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -517,6 +521,56 @@ Baumtiefe=%2</translation>
     </message>
 </context>
 <context>
+    <name>vg::ui::EditFeedbackLabel</name>
+    <message>
+        <source>Editor&apos;s verdict</source>
+        <translation>Befund des Editors</translation>
+    </message>
+    <message>
+        <source>What the labyrinth being drawn lacks, or its shortest escape</source>
+        <translation>Was dem gezeichneten Labyrinth fehlt, oder sein kürzestes Entkommen</translation>
+    </message>
+    <message>
+        <source>Editor&apos;s verdict: %1</source>
+        <translation>Befund des Editors: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::EditorMenu</name>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Inner Walls</source>
+        <translation>Innere Wände &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>&amp;Links-rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;Top-Bottom</source>
+        <translation>&amp;Oben-unten spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate a Quarter Turn</source>
+        <translation>Eine Vierteldrehung d&amp;rehen</translation>
+    </message>
+    <message>
+        <source>Re&amp;size...</source>
+        <translation>&amp;Größe ändern...</translation>
+    </message>
+    <message>
+        <source>&amp;Back to Editing</source>
+        <translation>&amp;Zurück zum Bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::HintMark</name>
     <message>
         <source>Hint</source>
@@ -600,6 +654,34 @@ prüft das Labyrinth und beginnt das Spiel.&lt;/p&gt;
     <message>
         <source>How to Play</source>
         <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Making labyrinths&lt;/h3&gt;
+&lt;p&gt;In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the
+outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape. The
+Editor menu:&lt;/p&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;Test: play it from the start; F5 again, or Options, Edit, goes back to editing with its undo&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;undo and redo an edit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;save while editing, after OK&apos;s checks&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Del&lt;/td&gt;&lt;td&gt;clear every inner wall&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+H, Ctrl+Shift+V&lt;/td&gt;&lt;td&gt;mirror left to right, top to bottom&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+T&lt;/td&gt;&lt;td&gt;rotate a quarter turn clockwise&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+R&lt;/td&gt;&lt;td&gt;resize, keeping the labyrinth&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;Labyrinthe bauen&lt;/h3&gt;
+&lt;p&gt;Im Bearbeitungsmodus zieht oder entfernt Ziehen von einer Wand aus jede Wand, über die der Zeiger fährt, als ein
+Schritt zum Zurücknehmen; die äußere Wand ändert sich nie. Die Zeile unter der Palette sagt, was dem Labyrinth fehlt,
+oder sein kürzestes Entkommen. Das Menü Editor:&lt;/p&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;Testen: von vorn spielen; F5 noch einmal oder Optionen, Bearbeiten, geht mit seinem Rückgängig zurück zum Bearbeiten&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Z, Strg+Y&lt;/td&gt;&lt;td&gt;eine Änderung zurücknehmen und wiederholen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+S&lt;/td&gt;&lt;td&gt;beim Bearbeiten speichern, nach den Prüfungen von OK&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Entf&lt;/td&gt;&lt;td&gt;alle inneren Wände entfernen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Umschalt+H, Strg+Umschalt+V&lt;/td&gt;&lt;td&gt;links-rechts, oben-unten spiegeln&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Umschalt+T&lt;/td&gt;&lt;td&gt;eine Vierteldrehung im Uhrzeigersinn drehen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Umschalt+R&lt;/td&gt;&lt;td&gt;die Größe ändern und das Labyrinth behalten&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -717,6 +799,14 @@ prüft das Labyrinth und beginnt das Spiel.&lt;/p&gt;
     <message>
         <source>Ho&amp;w to Play</source>
         <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Edit</source>
+        <translation>Änderung &amp;zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Edit</source>
+        <translation>Änderung wiede&amp;rholen</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1127,10 @@ prüft das Labyrinth und beginnt das Spiel.&lt;/p&gt;
         <source>&amp;Walls Around the Hero</source>
         <translation>&amp;Wände um den Helden</translation>
     </message>
+    <message>
+        <source>Testing: %1 goes back to editing.</source>
+        <translation>Test: %1 geht zurück zum Bearbeiten.</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>
@@ -1059,6 +1153,18 @@ prüft das Labyrinth und beginnt das Spiel.&lt;/p&gt;
     <message>
         <source>&amp;Columns:</source>
         <translation>&amp;Spalten:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the labyrinth</source>
+        <translation>Labyrinth &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Keep the labyrinth</source>
+        <translation>Labyrinth behalten</translation>
+    </message>
+    <message>
+        <source>Resize the labyrinth being edited instead of starting an empty one</source>
+        <translation>Die Größe des bearbeiteten Labyrinths ändern, statt ein leeres zu beginnen</translation>
     </message>
 </context>
 <context>

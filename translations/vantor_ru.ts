@@ -313,6 +313,10 @@
         <source>The share of walls must be 0 to 100 percent</source>
         <translation>Доля стен должна быть от 0 до 100 процентов</translation>
     </message>
+    <message>
+        <source>Saved; this labyrinth has no escape yet</source>
+        <translation>Сохранено; из этого лабиринта пока нет выхода</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -524,6 +528,56 @@
     </message>
 </context>
 <context>
+    <name>vg::ui::EditFeedbackLabel</name>
+    <message>
+        <source>Editor&apos;s verdict</source>
+        <translation>Оценка редактора</translation>
+    </message>
+    <message>
+        <source>What the labyrinth being drawn lacks, or its shortest escape</source>
+        <translation>Чего не хватает рисуемому лабиринту, или его кратчайший побег</translation>
+    </message>
+    <message>
+        <source>Editor&apos;s verdict: %1</source>
+        <translation>Оценка редактора: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::EditorMenu</name>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Редактор</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Проверить</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Inner Walls</source>
+        <translation>&amp;Убрать внутренние стены</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Left-Right</source>
+        <translation>Отразить &amp;слева направо</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;Top-Bottom</source>
+        <translation>Отразить с&amp;верху вниз</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate a Quarter Turn</source>
+        <translation>П&amp;овернуть на четверть оборота</translation>
+    </message>
+    <message>
+        <source>Re&amp;size...</source>
+        <translation>&amp;Изменить размер...</translation>
+    </message>
+    <message>
+        <source>&amp;Back to Editing</source>
+        <translation>&amp;Назад к правке</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::HintMark</name>
     <message>
         <source>Hint</source>
@@ -604,6 +658,34 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
     <message>
         <source>How to Play</source>
         <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Making labyrinths&lt;/h3&gt;
+&lt;p&gt;In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the
+outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape. The
+Editor menu:&lt;/p&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;Test: play it from the start; F5 again, or Options, Edit, goes back to editing with its undo&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;undo and redo an edit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;save while editing, after OK&apos;s checks&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Del&lt;/td&gt;&lt;td&gt;clear every inner wall&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+H, Ctrl+Shift+V&lt;/td&gt;&lt;td&gt;mirror left to right, top to bottom&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+T&lt;/td&gt;&lt;td&gt;rotate a quarter turn clockwise&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+R&lt;/td&gt;&lt;td&gt;resize, keeping the labyrinth&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;Создание лабиринтов&lt;/h3&gt;
+&lt;p&gt;В режиме правки протягивание от стены ставит или убирает каждую стену, через которую проходит указатель, — одним
+шагом отмены; внешняя стена не меняется никогда. Строка под палитрой говорит, чего не хватает лабиринту, или его
+кратчайший побег. Меню «Редактор»:&lt;/p&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;Проверить: сыграть с начала; снова F5 или Параметры, Правка — назад к правке с её отменой&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;отменить и вернуть правку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;сохранить во время правки, после проверок ОК&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Del&lt;/td&gt;&lt;td&gt;убрать все внутренние стены&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+H, Ctrl+Shift+V&lt;/td&gt;&lt;td&gt;отразить слева направо, сверху вниз&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+T&lt;/td&gt;&lt;td&gt;повернуть на четверть оборота по часовой стрелке&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+R&lt;/td&gt;&lt;td&gt;изменить размер, сохранив лабиринт&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -722,6 +804,14 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
     <message>
         <source>Ho&amp;w to Play</source>
         <translation>Как &amp;играть</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Edit</source>
+        <translation>&amp;Отменить правку</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Edit</source>
+        <translation>&amp;Вернуть правку</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1132,10 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
         <source>&amp;Walls Around the Hero</source>
         <translation>&amp;Стены вокруг героя</translation>
     </message>
+    <message>
+        <source>Testing: %1 goes back to editing.</source>
+        <translation>Проверка: %1 возвращает к правке.</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>
@@ -1064,6 +1158,18 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
     <message>
         <source>&amp;Columns:</source>
         <translation>С&amp;толбцы:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the labyrinth</source>
+        <translation>&amp;Сохранить лабиринт</translation>
+    </message>
+    <message>
+        <source>Keep the labyrinth</source>
+        <translation>Сохранить лабиринт</translation>
+    </message>
+    <message>
+        <source>Resize the labyrinth being edited instead of starting an empty one</source>
+        <translation>Изменить размер редактируемого лабиринта, а не начинать пустой</translation>
     </message>
 </context>
 <context>

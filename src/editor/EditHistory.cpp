@@ -1,6 +1,7 @@
 #include "editor/EditHistory.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace vg {
@@ -21,37 +22,62 @@ bool ChangesAnything(const EditPress& press) {
     return false;
 }
 
+EditScope PutBoard(const ShapedBoard& shaped, Lattice& board, Dimensions& dims) {
+    board = shaped.board;
+    dims = shaped.dims;
+    return EditScope::WholeBoard;
+}
+
 }  // namespace
 
 void EditHistory::Clear() {
-    presses_.clear();
+    steps_.clear();
     done_ = 0;
 }
 
 void EditHistory::Push(EditPress press) {
-    if (!ChangesAnything(press)) return;
-    presses_.resize(done_);
-    presses_.push_back(std::move(press));
-    done_ = presses_.size();
+    if (ChangesAnything(press)) Add(std::move(press));
 }
 
-bool EditHistory::Undo(Lattice& board, const RedrawEdit& redraw) {
-    if (!CanUndo()) return false;
-    const EditPress& press = presses_[--done_];
+void EditHistory::Extend(const EditPress& more) {
+    assert(CanUndo() && !CanRedo() && std::holds_alternative<EditPress>(steps_.back()));
+    EditPress& press = std::get<EditPress>(steps_.back());
+    press.insert(press.end(), more.begin(), more.end());
+}
+
+void EditHistory::Push(BoardChange change) { Add(std::make_unique<const BoardChange>(std::move(change))); }
+
+void EditHistory::Add(Step step) {
+    steps_.resize(done_);
+    steps_.push_back(std::move(step));
+    done_ = steps_.size();
+}
+
+EditScope EditHistory::Undo(Lattice& board, Dimensions& dims, const RedrawEdit& redraw) {
+    if (!CanUndo()) return EditScope::None;
+    const Step& step = steps_[--done_];
+    if (const auto* change = std::get_if<std::unique_ptr<const BoardChange>>(&step)) {
+        return PutBoard((*change)->before, board, dims);
+    }
+    const EditPress& press = std::get<EditPress>(step);
     for (auto write = press.rbegin(); write != press.rend(); ++write) {
         At(board, write->where) = write->before;
         redraw(write->where);
     }
-    return true;
+    return EditScope::Places;
 }
 
-bool EditHistory::Redo(Lattice& board, const RedrawEdit& redraw) {
-    if (!CanRedo()) return false;
-    for (const EditWrite& write : presses_[done_++]) {
+EditScope EditHistory::Redo(Lattice& board, Dimensions& dims, const RedrawEdit& redraw) {
+    if (!CanRedo()) return EditScope::None;
+    const Step& step = steps_[done_++];
+    if (const auto* change = std::get_if<std::unique_ptr<const BoardChange>>(&step)) {
+        return PutBoard((*change)->after, board, dims);
+    }
+    for (const EditWrite& write : std::get<EditPress>(step)) {
         At(board, write.where) = write.after;
         redraw(write.where);
     }
-    return true;
+    return EditScope::Places;
 }
 
 }  // namespace vg

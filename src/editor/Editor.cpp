@@ -1,10 +1,14 @@
-// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell.
+// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes, whole-board edits, undo.
 #include "editor/Editor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "editor/EditFeedback.h"
 #include "editor/HitTest.h"
+#include "model/Boards.h"
 #include "model/PieceScans.h"
 
 namespace vg {
@@ -66,8 +70,7 @@ private:
     EditPress writes_;
 };
 
-void ApplyPress(Edits& edits, const PressTarget& target, Dimensions dims, EditTool tool) {
-    if (target.slot && IsInnerSlot(dims, *target.slot)) return edits.ToggleSlot(*target.slot);
+void ApplyTool(Edits& edits, const PressTarget& target, EditTool tool) {
     switch (tool) {
     case ToolHero: edits.PlacePiece(target.cell, CellHero); break;
     case ToolMonster: edits.PlacePiece(target.cell, CellMonster); break;
@@ -79,9 +82,71 @@ void ApplyPress(Edits& edits, const PressTarget& target, Dimensions dims, EditTo
 }  // namespace
 
 void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) {
+    EndStroke();
     Edits edits(board, dims, redraw);
-    ApplyPress(edits, HitTest(x, y), dims, tool_);
+    const PressTarget target = HitTest(x, y);
+    if (target.slot && IsInnerSlot(dims, *target.slot)) {
+        edits.ToggleSlot(*target.slot);
+        stroke_ = Stroke{At(board, *target.slot), x, y};
+    } else {
+        ApplyTool(edits, target, tool_);
+    }
     history_.Push(edits.TakeWrites());
+}
+
+bool Editor::DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) {
+    if (!stroke_) return false;
+    Edits edits(board, dims, redraw);
+    // Every pixel of the way from the last position, so that a fast drag misses no slot.
+    const int dx = x - stroke_->x;
+    const int dy = y - stroke_->y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int step = 1; step <= steps; ++step) {
+        const int px = stroke_->x + static_cast<int>(std::lround(static_cast<double>(dx) * step / steps));
+        const int py = stroke_->y + static_cast<int>(std::lround(static_cast<double>(dy) * step / steps));
+        const auto slot = StrokeSlotAt(px, py);
+        if (slot && IsInnerSlot(dims, *slot) && At(board, *slot) != stroke_->state) {
+            edits.SetSlot(*slot, stroke_->state);
+        }
+    }
+    stroke_->x = x;
+    stroke_->y = y;
+    EditPress writes = edits.TakeWrites();
+    if (writes.empty()) return false;
+    history_.Extend(writes);
+    return true;
+}
+
+bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform) {
+    EndStroke();
+    ShapedBoard after = transform(board, dims);
+    if (after.dims == dims && SameUsedExtent(after.board, board, dims)) return false;
+    BoardChange change{{board, dims}, std::move(after)};
+    board = change.after.board;
+    dims = change.after.dims;
+    history_.Push(std::move(change));
+    return true;
+}
+
+void Editor::BeginEditing() {
+    EndStroke();
+    history_.Clear();
+    testing_ = false;
+}
+
+EditScope Editor::UndoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw) {
+    EndStroke();
+    return history_.Undo(board, dims, redraw);
+}
+
+EditScope Editor::RedoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw) {
+    EndStroke();
+    return history_.Redo(board, dims, redraw);
+}
+
+void Editor::StartTesting() {
+    EndStroke();
+    testing_ = true;
 }
 
 std::optional<std::string> MissingPiece(const Lattice& board, Dimensions dims) {

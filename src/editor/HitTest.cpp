@@ -19,4 +19,16 @@ PressTarget HitTest(int x, int y) {
     return target;
 }
 
+std::optional<LatticePos> StrokeSlotAt(int x, int y) {
+    const Cell cell = CellAtPixel(x, y);
+    const int u = x - 1 - CellPitch * cell.col;
+    const int v = y - 1 - CellPitch * cell.row;
+    const auto middle = [](int offset) { return offset >= 3 && offset <= 16; };
+    if (middle(u) && v <= 2) return SlotAbove(cell);
+    if (middle(u) && v >= 17) return SlotBelow(cell);
+    if (middle(v) && u <= 2) return SlotLeft(cell);
+    if (middle(v) && u >= 17) return SlotRight(cell);
+    return std::nullopt;
+}
+
 }  // namespace vg

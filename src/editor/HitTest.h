@@ -18,4 +18,8 @@ constexpr Cell CellAtPixel(int x, int y) { return {(y - 1) / CellPitch, (x - 1) 
 
 PressTarget HitTest(int x, int y);
 
+// The slot a dragged pointer is over: the middle of an edge strip, away from the posts, so that a stroke
+// along one wall line never catches the lines that cross it.
+std::optional<LatticePos> StrokeSlotAt(int x, int y);
+
 }  // namespace vg

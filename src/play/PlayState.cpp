@@ -6,15 +6,25 @@ void PlayState::NewEmptyBoard(Dimensions dims) {
     boards_.dims = dims;
     BuildEmptyLabyrinth(boards_.play, dims);
     ClearMoves();
-    boards_.CommitBoard();
+    CommitBoard();
 }
 
 void PlayState::StartFrom(const Lattice& board, Dimensions dims) {
     boards_.dims = dims;
     CopyUsedExtent(board, boards_.play, dims);
     ClearMoves();
-    boards_.CommitBoard();
+    CommitBoard();
     mode_ = ModePlay;
+}
+
+void PlayState::CommitBoard() {
+    boards_.CommitBoard();
+    storedDims_ = boards_.dims;
+}
+
+void PlayState::RestoreBoard() {
+    boards_.dims = storedDims_;
+    boards_.RestoreBoard();
 }
 
 void PlayState::RecordMove(MoveCode code) {

@@ -14,6 +14,7 @@ class PlayState {
 public:
     const Lattice& Board() const { return boards_.play; }
     const Lattice& StoredBoard() const { return boards_.stored; }
+    // The play board's size; while an edit has resized it, the stored board keeps its own until the commit.
     Dimensions Dims() const { return boards_.dims; }
     GameMode Mode() const { return mode_; }
     // The player's own moves since the last restart.
@@ -21,13 +22,15 @@ public:
     // Moves taken back by undo or restart, the next one to redo last.
     const MoveList& UndoneMoves() const { return undone_; }
 
-    // Moves and edits write the play board; the stored board changes only by a commit.
+    // Moves and edits write the play board, and edits may resize it; the stored board changes only by a
+    // commit, which gives it the play board's size, and a restore brings both back.
     Lattice& MutableBoard() { return boards_.play; }
+    void ResizePlayBoard(Dimensions dims) { boards_.dims = dims; }
     void SetMode(GameMode mode) { mode_ = mode; }
-    void CommitBoard() { boards_.CommitBoard(); }
-    void RestoreBoard() { boards_.RestoreBoard(); }
+    void CommitBoard();
+    void RestoreBoard();
     // Whether edits have made the play board other than the last committed one.
-    bool BoardEdited() const { return boards_.PlayDiffersFromStored(); }
+    bool BoardEdited() const { return boards_.dims != storedDims_ || boards_.PlayDiffersFromStored(); }
     MoveList& MutableHistory() { return history_; }
 
     // A live move joins the history and leaves nothing to redo.
@@ -47,6 +50,7 @@ public:
 
 private:
     Boards boards_;
+    Dimensions storedDims_;
     GameMode mode_ = ModePlay;
     MoveList history_;
     MoveList undone_;

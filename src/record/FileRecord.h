@@ -65,7 +65,9 @@ public:
     // and otherwise counts the edits as unsaved. True when the record came back.
     void SetAsideForEditing() { setAside_ = facts_; }
     bool FinishEditing(bool boardChanged);
-    // Committed edits not yet written to a file.
+    // A generated labyrinth is in no file: unsaved until written.
+    void MarkUnsaved() { unsavedEdits_ = true; }
+    // Committed edits, or a generated labyrinth, not yet written to a file.
     bool HasUnsavedEdits() const { return unsavedEdits_; }
 
 private:

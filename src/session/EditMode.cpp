@@ -1,4 +1,6 @@
-// Entering Edit mode, editing presses with their undo, finishing with OK, and a new labyrinth from the size dialog.
+// Entering Edit mode, editing presses, strokes and whole-board edits with their undo, finishing with OK, testing,
+// and a new labyrinth from the size dialog.
+#include "editor/BoardTransforms.h"
 #include "editor/EditFeedback.h"
 #include "editor/Editor.h"
 #include "session/Game.h"
@@ -19,7 +21,12 @@ void Game::Edit1Click() {
     play_.RestoreBoard();
     EnableMenuItems(false, false);
     record_.Forget();
-    editor_.BeginEditing();
+    // Back from a test the board is the one tested, so the undo and redo still fit it.
+    if (editor_.Testing()) {
+        editor_.BackToEditing();
+    } else {
+        editor_.BeginEditing();
+    }
     RedrawBoard();
     ShowEditFeedback();
 }
@@ -29,12 +36,48 @@ void Game::EditAtPoint(int x, int y) {
     ShowEditFeedback();
 }
 
+void Game::FormMouseMove(int x, int y) {
+    if (play_.Mode() != ModeEdit) return;
+    if (editor_.DragTo(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer())) ShowEditFeedback();
+}
+
+void Game::FormMouseUp() { editor_.EndStroke(); }
+
 void Game::UndoEdit() {
-    if (play_.Mode() == ModeEdit && editor_.UndoEdit(play_.MutableBoard(), EditRedrawer())) ShowEditFeedback();
+    if (play_.Mode() != ModeEdit) return;
+    Dimensions dims = play_.Dims();
+    ShowEdit(editor_.UndoEdit(play_.MutableBoard(), dims, EditRedrawer()), dims);
 }
 
 void Game::RedoEdit() {
-    if (play_.Mode() == ModeEdit && editor_.RedoEdit(play_.MutableBoard(), EditRedrawer())) ShowEditFeedback();
+    if (play_.Mode() != ModeEdit) return;
+    Dimensions dims = play_.Dims();
+    ShowEdit(editor_.RedoEdit(play_.MutableBoard(), dims, EditRedrawer()), dims);
+}
+
+void Game::ClearInnerWalls() { ApplyTransform(WithoutInnerWalls); }
+void Game::MirrorLeftRight() { ApplyTransform(MirroredLeftRight); }
+void Game::MirrorTopBottom() { ApplyTransform(MirroredTopBottom); }
+void Game::RotateQuarterTurn() { ApplyTransform(TurnedQuarter); }
+
+void Game::ResizeLabyrinth(int interiorRows, int interiorCols) {
+    const Dimensions to = FromInterior(interiorRows, interiorCols);
+    ApplyTransform([to](const Lattice& board, Dimensions from) { return Resized(board, from, to); });
+}
+
+void Game::ApplyTransform(const BoardTransform& transform) {
+    if (play_.Mode() != ModeEdit) return;
+    Dimensions dims = play_.Dims();
+    if (editor_.Transform(play_.MutableBoard(), dims, transform)) ShowEdit(EditScope::WholeBoard, dims);
+}
+
+void Game::ShowEdit(EditScope scope, Dimensions dims) {
+    if (scope == EditScope::None) return;
+    if (scope == EditScope::WholeBoard) {
+        play_.ResizePlayBoard(dims);
+        RedrawBoard();
+    }
+    ShowEditFeedback();
 }
 
 RedrawEdit Game::EditRedrawer() {
@@ -48,14 +91,22 @@ void Game::ShowEditFeedback() {
     window_.ShowEditFeedback([this] { return editor_.Feedback(play_.Board(), play_.Dims()); });
 }
 
-void Game::OKButtonClick() { CommitEdits(); }
+void Game::OKButtonClick() { CommitEdits(EscapeQuestion::Ask); }
 
-bool Game::CommitEdits() {
+void Game::TestLabyrinth() {
+    if (editor_.Testing()) return Edit1Click();
+    if (play_.Mode() != ModeEdit) return;
+    // Before the commit, whose redraw shows the way back.
+    editor_.StartTesting();
+    if (!CommitEdits(EscapeQuestion::Ask)) editor_.BackToEditing();
+}
+
+bool Game::CommitEdits(EscapeQuestion question) {
     if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) {
         window_.ShowMessage(*missing);
         return false;
     }
-    if (!EscapesOrPlayAnyway()) return false;
+    if (question == EscapeQuestion::Ask && !EscapesOrPlayAnyway()) return false;
     const bool restored = record_.FinishEditing(play_.BoardEdited());
     play_.CommitBoard();
     play_.SetMode(ModePlay);
@@ -65,11 +116,12 @@ bool Game::CommitEdits() {
     return true;
 }
 
+bool Game::EscapesOrPlayAnyway() { return !LacksEscape() || window_.AskOkCancel(NoEscapeText, NoEscapeCaption); }
+
 // A board the solver refuses (several exits read from a file) is not questioned: it may still be played.
-bool Game::EscapesOrPlayAnyway() {
+bool Game::LacksEscape() {
     const Lattice& board = play_.Board();
-    if (RefuseUnsolvable(board, play_.Dims()) || editor_.Escapes(board, play_.Dims())) return true;
-    return window_.AskOkCancel(NoEscapeText, NoEscapeCaption);
+    return !RefuseUnsolvable(board, play_.Dims()) && !editor_.Escapes(board, play_.Dims());
 }
 
 void Game::StartNewLabyrinth(int interiorRows, int interiorCols) {
@@ -78,7 +130,6 @@ void Game::StartNewLabyrinth(int interiorRows, int interiorCols) {
     record_.Forget();
     play_.NewEmptyBoard(FromInterior(interiorRows, interiorCols));
     BeginLabyrinth();
-    editor_.BeginEditing();
     RedrawBoard();
     ShowEditFeedback();
 }

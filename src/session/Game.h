@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "editor/Editor.h"
 #include "model/Geometry.h"
@@ -58,7 +59,8 @@ public:
 
     // Labyrinth files. Both return whether the file was read or written.
     void Open1Click();
-    void Save1Click() { SaveLabyrinth(true); }
+    // In Edit mode OK's checks come first; the board is committed and written, and the editing goes on.
+    void Save1Click();
     bool LoadLabyrinth(const std::string& fileName);
     bool SaveLabyrinth(bool askName);
 
@@ -72,8 +74,23 @@ public:
     void RedoEdit();
     // The size dialog's Ok, with interior sizes.
     void StartNewLabyrinth(int interiorRows, int interiorCols);
+    // Edit mode only: the pointer dragged with a button held, which draws on the stroke a press on a wall began,
+    // and the button released, which ends it.
+    void FormMouseMove(int x, int y);
+    void FormMouseUp();
+    // Edit mode only, each one step of undo: every inner wall taken away, the labyrinth mirrored, turned a
+    // quarter clockwise, or given another size with what still fits (see BoardTransforms.h).
+    void ClearInnerWalls();
+    void MirrorLeftRight();
+    void MirrorTopBottom();
+    void RotateQuarterTurn();
+    void ResizeLabyrinth(int interiorRows, int interiorCols);
+    // In Edit mode: OK's checks, then play from the start while the editing waits. While testing: back to
+    // editing, as Edit does then, with the undo and redo as they were.
+    void TestLabyrinth();
 
-    // Edits made since the labyrinth was last read, written or begun, committed by OK or still on the board.
+    // Edits made since the labyrinth was last read, written or begun, committed by OK or still on the board; or a
+    // generated labyrinth not yet written.
     bool HasUnsavedEdits() const;
     // Before a command that replaces the labyrinth: asks "Save changes?" when there are unsaved edits;
     // true when the command may go on.
@@ -104,9 +121,20 @@ private:
     // The prompts and writes of recording an escape; false when the recording case offers nothing.
     bool OfferToRecord(MoveList& escape);
     void TakeOverSolution(MoveList& escape);
+    // What a save from Edit mode says of a board without an escape, instead of asking.
+    static constexpr std::string_view SavedWithoutEscapeText = "Saved; this labyrinth has no escape yet";
+    // Whether a board without an escape is questioned before it is committed, or saved all the same.
+    enum class EscapeQuestion { Ask, Skip };
     // OK's checks and the commit; false when the board stays in Edit mode.
-    bool CommitEdits();
+    bool CommitEdits(EscapeQuestion question);
     bool EscapesOrPlayAnyway();
+    bool LacksEscape();
+    // File > Save in Edit mode.
+    void SaveEdits();
+    bool WriteLabyrinth(const std::string& target, FileSource source);
+    void ApplyTransform(const BoardTransform& transform);
+    // After an undo, a redo or a whole-board edit: as much drawn again as it changed, and the new verdict.
+    void ShowEdit(EditScope scope, Dimensions dims);
     void ShowEditFeedback();
     RedrawEdit EditRedrawer();
     // A labyrinth read from `fileName`, or new, sized or generated (an empty name): nothing to restore,

@@ -56,6 +56,8 @@ public:
     // A labyrinth begins: read from the file `fileName`, or new, sized or generated (an empty name). What the
     // window keeps of the labyrinth before (help given, its place in a folder) starts afresh.
     virtual void LabyrinthBegun(const std::string& fileName) = 0;
+    // The labyrinth was written to `fileName`, which it is known by from now on.
+    virtual void LabyrinthWritten(const std::string& fileName) = 0;
 };
 
 }  // namespace vg

@@ -1,4 +1,5 @@
-// A generated labyrinth replaces the current one as a new, never stored labyrinth with its solution known.
+// A generated labyrinth replaces the current one as a new, never stored labyrinth with its solution known; being
+// in no file, it counts as unsaved.
 #include <utility>
 
 #include "session/Game.h"
@@ -11,6 +12,7 @@ void Game::OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveLis
     record_.SetHasSolution();
     play_.StartFrom(board, dims);
     BeginLabyrinth();
+    record_.MarkUnsaved();
     EnableMenuItems(true, true);
     RedrawBoard();
 }

@@ -1,4 +1,5 @@
 // The Open and Save commands: a read applies only when the whole file is sound.
+#include "editor/Editor.h"
 #include "files/BoundedRead.h"
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
@@ -40,6 +41,11 @@ bool Game::LoadLabyrinth(const std::string& fileName) {
     return true;
 }
 
+void Game::Save1Click() {
+    if (play_.Mode() == ModeEdit) return SaveEdits();
+    SaveLabyrinth(true);
+}
+
 bool Game::SaveLabyrinth(bool askName) {
     std::string target = record_.FileName();
     if (askName) {
@@ -50,13 +56,33 @@ bool Game::SaveLabyrinth(bool askName) {
         window_.ShowMessage("oi oi oi");
         return false;
     }
+    return WriteLabyrinth(target, askName ? FileSourceSave : record_.Source());
+}
 
+// A cancelled save dialog changes nothing; a board without an escape is saved all the same, and said so. The
+// editing goes on from the board now committed, as if Edit had been chosen on the file written: an OK without a
+// change since brings back what the file holds.
+void Game::SaveEdits() {
+    if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) return window_.ShowMessage(*missing);
+    const auto target = window_.AskSaveFileName();
+    if (!target) return;
+    record_.FinishEditing(play_.BoardEdited());
+    play_.CommitBoard();
+    if (WriteLabyrinth(*target, FileSourceSave) && LacksEscape()) {
+        window_.ShowMessage(std::string(SavedWithoutEscapeText));
+    }
+    record_.SetAsideForEditing();
+    record_.Forget();
+}
+
+bool Game::WriteLabyrinth(const std::string& target, FileSource source) {
     const std::string text = FormatLabyrinth(play_.StoredBoard(), play_.Dims(), record_.SolutionToSave());
     if (const FileWrite write = ReplaceFile(target, text); !write.ok) {
         window_.ShowError(CannotCreateMessage(target, write.why));
         return false;
     }
-    record_.Written(target, askName ? FileSourceSave : record_.Source());
+    record_.Written(target, source);
+    window_.LabyrinthWritten(target);
     return true;
 }
 

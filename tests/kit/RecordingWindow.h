@@ -27,8 +27,10 @@ public:
     // changed, and the last one, worked out only when a test reads it.
     int feedbackCount = 0;
     EditVerdict lastVerdict;
-    // Apart from `calls` too: the file name of every labyrinth begun, empty for one without a file.
+    // Apart from `calls` too: the file name of every labyrinth begun, empty for one without a file, and of every
+    // file written.
     std::vector<std::string> begun;
+    std::vector<std::string> written;
     // Answers to "Save changes?"; an empty queue answers Cancel.
     std::deque<SaveChangesAnswer> saveChangesAnswers;
 
@@ -76,6 +78,7 @@ public:
     }
 
     void LabyrinthBegun(const std::string& fileName) override { begun.push_back(fileName); }
+    void LabyrinthWritten(const std::string& fileName) override { written.push_back(fileName); }
 
     // The calls recorded since the last Take, and a fresh start.
     std::vector<std::string> Take() { return std::exchange(calls, {}); }

@@ -115,6 +115,28 @@ TEST_F(UnsavedEdits, SaveWhileEditingStopsWhenOksChecksRefuseTheBoard) {
     EXPECT_EQ(game.Play().Mode(), ModeEdit);
 }
 
+// In no file, a generated labyrinth is asked about before anything replaces it, until a save or an escape
+// recorded with it writes it.
+TEST_F(UnsavedEdits, AGeneratedLabyrinthIsUnsavedUntilWritten) {
+    const LabyrinthFile example = std::get<LabyrinthFile>(ParseLabyrinth(test::WorkedExample()));
+    const auto generate = [&] { game.OpenGeneratedLabyrinth(example.board, example.dims, test::MovesOf("UUURUUP")); };
+    generate();
+    EXPECT_TRUE(game.HasUnsavedEdits());
+    window.Take();
+    EXPECT_FALSE(game.SettleUnsavedEdits());  // answered Cancel
+    EXPECT_EQ(window.Take(), Calls{"AskSaveChanges"});
+    window.saveNames.push_back(dir.File("generated.lbr"));
+    game.Save1Click();
+    EXPECT_FALSE(game.HasUnsavedEdits());
+
+    generate();
+    window.okCancelAnswers.push_back(true);
+    window.saveNames.push_back(dir.File("escaped.lbr"));
+    Steps("UUURUU");  // shorter than the 7 moves held: recorded, with the labyrinth
+    ASSERT_EQ(game.Record().SolutionLength(), 6);
+    EXPECT_FALSE(game.HasUnsavedEdits());
+}
+
 TEST_F(UnsavedEdits, WithoutUnsavedEditsNothingIsAsked) {
     Steps("U");
     window.Take();

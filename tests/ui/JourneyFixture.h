@@ -35,7 +35,7 @@ inline std::string NearExit(const std::string& tail = "nosol\n", const std::stri
 }
 inline const std::string NearExitSolved = NearExit("sol\n2\nLU\n");
 // The same walls with the monster one cell further left: another labyrinth.
-inline const std::string NearExitEdited = NearExit("nosol\n", "|       M |");
+inline const std::string NearExitEdited = NearExit("nosol\n", "|      M  |");
 // The monster two cells above the hero: a pass gets the hero caught.
 inline const std::string Catch =
     Labyrinth({"+ +-+-+-+-+", "|    M    |", "+         +", "|         |", "+         +", "|    T    |", "+         +",

@@ -33,10 +33,12 @@ TEST_F(Layout, PlayModeWindowHoldsTheBoardMenuAndStatusBar) {
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 }
 
+// On a board this narrow the editor's verdict takes a line of its own under the row, and the window grows by it too.
 TEST_F(Layout, EditModeGrowsByThePaletteRowAndShowsTheToolsAndOk) {
     const int playHeight = form.height();
     form.Edit1Click();
-    EXPECT_EQ(form.height(), playHeight + 20);
+    ASSERT_TRUE(form.FeedbackLine().isVisible());
+    EXPECT_EQ(form.height(), playHeight + 20 + form.FeedbackLine().height());
     EXPECT_EQ(image().size(), QSize(142, 162));
     EXPECT_EQ(image().copy(1, 141, 20, 20), BoardPictures().ImExit);
     EXPECT_EQ(image().copy(21, 141, 20, 20), BoardPictures().ImMH);

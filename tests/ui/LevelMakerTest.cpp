@@ -36,30 +36,39 @@ protected:
     vg::test::ScratchDir dir;
 };
 
-TEST_F(LevelMaker, TheVerdictSitsBetweenThePaletteAndOkElidedWithTheWholeTextInTheTooltip) {
+// The row between the palette and OK holds the verdict where it has room for it; a 5 by 5 board has none, and the
+// verdict goes to a line of its own under the row.
+TEST_F(LevelMaker, TheVerdictSitsUnderThePaletteOfASmallBoardAndBetweenThePaletteAndOkOfALargeOne) {
     const EditFeedbackLabel& label = form.EditFeedback();
+    const EditFeedbackLabel& line = form.FeedbackLine();
     EXPECT_FALSE(label.isVisible());
+    EXPECT_FALSE(line.isVisible());
     const QSize windowSize = form.size();
     form.Edit1Click();
-    EXPECT_TRUE(label.isVisible());
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_TRUE(line.isVisible());
     EXPECT_EQ(form.size().width(), windowSize.width());
-    QTRY_COMPARE(label.Feedback().toStdString(), vg::EditFeedback(game().Play().Board(), game().Play().Dims()));
-    EXPECT_EQ(label.toolTip(), label.Feedback());
-    EXPECT_GE(label.geometry().left(), 62);  // right of the hero's picture
-    EXPECT_LT(label.geometry().right(), form.OKButton().geometry().left());
-    EXPECT_EQ(label.geometry().top(), form.OKButton().geometry().top());
-    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
+    QTRY_COMPARE(line.Feedback().toStdString(), vg::EditFeedback(game().Play().Board(), game().Play().Dims()));
+    EXPECT_EQ(line.text(), line.Feedback());
+    EXPECT_EQ(label.Feedback(), line.Feedback());
 
     game().SelectTool(ToolNone);
     const auto hero = FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
     ASSERT_TRUE(hero);
     game().EditAtPoint(20 * hero->col + 11, 20 * hero->row + 11);
-    QTRY_COMPARE(label.Feedback(), "no hero");
+    QTRY_COMPARE(line.text(), "no hero");
 
     game().StartNewLabyrinth(30, 30);
     QTRY_COMPARE(label.text(), "no hero, no monster, no exit");  // room enough to show it whole
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_FALSE(line.isVisible());
+    EXPECT_EQ(label.toolTip(), label.Feedback());
+    EXPECT_GE(label.geometry().left(), 62);  // right of the hero's picture
+    EXPECT_LT(label.geometry().right(), form.OKButton().geometry().left());
+    EXPECT_EQ(label.geometry().top(), form.OKButton().geometry().top());
     open("corridor.lbr");
     EXPECT_FALSE(label.isVisible());
+    EXPECT_FALSE(line.isVisible());
 }
 
 TEST_F(LevelMaker, ABurstOfEditsIsJudgedOnceWhenTheEventsAreHandled) {

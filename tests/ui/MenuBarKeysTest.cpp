@@ -101,7 +101,7 @@ TEST_F(MenuBarKeys, AltWithATitlesLetterOrF10OpensItsMenuAndEscapeGivesTheBoardI
     } openers[] = {
         {Qt::Key_F, Qt::AltModifier, 0}, {Qt::Key_F10, {}, 0},
         {Qt::Key_O, Qt::AltModifier, 1}, {Qt::Key_L, Qt::AltModifier, 2},
-        {Qt::Key_V, Qt::AltModifier, 3},
+        {Qt::Key_E, Qt::AltModifier, 3}, {Qt::Key_V, Qt::AltModifier, 4},
     };
     for (const auto& opener : openers) {
         const std::string name = QKeySequence(opener.modifiers | opener.key).toString().toStdString();

@@ -1,4 +1,4 @@
-// A monkey at the controls: thousands of seeded random events on the real main window (keys, presses
+// A monkey at the controls: thousands of seeded random events on the real main window (keys, presses and drags
 // anywhere on the board, the OK button, every menu command, the size dialog, the About box, the other
 // dialogs and the questions, answered at random), with the game's invariants checked after each one.
 // VG_MONKEY_SEED and VG_MONKEY_EVENTS change the run; a failure names its seed and event.
@@ -117,13 +117,15 @@ std::string Violation(TMainForm& form) {
     const bool modeShown = play.Mode() == ModeDeadEnd ? mode == "Dead-End" || mode == "Dead-end"
                                                       : mode == std::string(ModeText(play.Mode()));
     if (!modeShown) out << "mode panel " << mode << " in mode " << play.Mode() << "; ";
-    // The board (with the palette row in Edit mode) at the zoom shown, and the window around it.
+    // The board (with the palette row in Edit mode) at the zoom shown, and the window around it with the editor's
+    // verdict's line where it has one.
     const int zoom = form.View1().Zoom();
     const QSize board((CellPitch * dims.colCount + 2) * zoom,
                       (CellPitch * dims.rowCount + 2 + (play.Mode() == ModeEdit ? CellPitch : 0)) * zoom);
     if (form.Canvas().size() != board) out << "board shown at a size not of the labyrinth and the zoom; ";
     const int menu = form.MainMenu1().heightForWidth(board.width());
-    if (form.size() != QSize(board.width(), menu + board.height() + StatusPanels::BarHeight)) {
+    const int line = form.FeedbackLine().isHidden() ? 0 : form.FeedbackLine().height();
+    if (form.size() != QSize(board.width(), menu + board.height() + line + StatusPanels::BarHeight)) {
         out << "window not sized to its board; ";
     }
     return out.str();
@@ -210,9 +212,25 @@ protected:
         const QSize size = form_->Canvas().size();
         const QPoint point(Below(size.width()), Below(size.height()));
         const Qt::MouseButton button = Buttons[Below(4)];
+        const std::string text = "press " + std::to_string(point.x()) + "," + std::to_string(point.y()) + " button " +
+                                 std::to_string(static_cast<int>(button));
+        if (Chance(4)) return Drag(button, point, text);
         QTest::mouseClick(&form_->Canvas(), button, {}, point);
-        return "press " + std::to_string(point.x()) + "," + std::to_string(point.y()) + " button " +
-               std::to_string(static_cast<int>(button));
+        return text;
+    }
+
+    // A press dragged on to a few other points of the canvas before its release.
+    std::string Drag(Qt::MouseButton button, QPoint from, std::string text) {
+        const QSize size = form_->Canvas().size();
+        QTest::mousePress(&form_->Canvas(), button, {}, from);
+        QPoint to = from;
+        for (int step = Below(3); step >= 0; --step) {
+            to = QPoint(Below(size.width()), Below(size.height()));
+            QTest::mouseMove(&form_->Canvas(), to);
+            text += " dragged to " + std::to_string(to.x()) + "," + std::to_string(to.y());
+        }
+        QTest::mouseRelease(&form_->Canvas(), button, {}, to);
+        return text;
     }
 
     std::string Command() {

@@ -26,8 +26,9 @@ namespace {
 
 // What may stay as English has it: the names of the game and its pieces' makers, words the languages share, and
 // what is code or an address rather than words (a vantor-cli command, a file's path, a web address).
+// Names, and words that German spells as English does.
 const QStringList AllowedWords{QStringLiteral("Vantor"), QStringLiteral("Grusvald"), QStringLiteral("OK"),
-                               QStringLiteral("Version")};
+                               QStringLiteral("Version"), QStringLiteral("Editor")};
 const QString MakersName = QStringLiteral(" Vantor and Grusvald team ");
 
 bool LeftInEnglish(const QString& english, const QString& shown) {

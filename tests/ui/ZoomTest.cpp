@@ -36,7 +36,8 @@ TEST_F(Zoom, ThreeTimesShowsEveryBoardPixelAsANinePixelSquare) {
     EXPECT_TRUE(view().ZoomStep(3).isChecked());
     EXPECT_EQ(image().size(), QSize(142, 162));  // the game still paints board pixels
     EXPECT_EQ(form.Canvas().size(), QSize(426, 486));
-    EXPECT_EQ(form.size(), QSize(426, menuHeight() + 486 + StatusPanels::BarHeight));
+    // The editor's verdict has a line of its own under so narrow a board.
+    EXPECT_EQ(form.size(), QSize(426, menuHeight() + 486 + form.FeedbackLine().height() + StatusPanels::BarHeight));
     EXPECT_EQ(form.StatusBar1().height(), StatusPanels::BarHeight);
     EXPECT_EQ(form.OKButton().geometry(), QRect(303, 423, 120, 60));
     EXPECT_EQ(form.OKButton().font().pixelSize(), 33);

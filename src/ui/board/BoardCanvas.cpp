@@ -54,6 +54,10 @@ void BoardCanvas::mousePressEvent(QMouseEvent* event) {
     if (onPress_) onPress_(event->button(), Scale().ToBoard(event->position()));
 }
 
+void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (onMove_) onMove_(Scale().ToBoard(event->position()));
+}
+
 void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (onRelease_) onRelease_(event->button(), Scale().ToBoard(event->position()));
 }

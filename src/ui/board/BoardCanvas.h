@@ -30,12 +30,15 @@ public:
     // Presses and releases arrive in board pixels.
     void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void SetReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
+    // The pointer moved with a button held.
+    void SetMoveHandler(std::function<void(QPoint)> handler) { onMove_ = std::move(handler); }
     // Runs soon after the widget finds itself on a screen of another device pixel ratio, to lay out anew.
     void SetRatioChangeHandler(std::function<void()> handler) { onRatioChange_ = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -44,6 +47,7 @@ private:
     qreal layoutRatio_ = 1;
     PressHandler onPress_;
     PressHandler onRelease_;
+    std::function<void(QPoint)> onMove_;
     std::function<void()> onRatioChange_;
 };
 

@@ -25,5 +25,12 @@ inline const QKeySequence WallsAroundHeroKey{Qt::SHIFT | Qt::Key_W};
 inline const QKeySequence FirstMenuKey{Qt::Key_F10};
 inline const QList<QKeySequence> RedoMoveKeys{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+// The Editor menu's: Test and Back to Editing on one key, the whole-board edits on Ctrl+Shift and a letter.
+inline const QKeySequence TestKey{Qt::Key_F5};
+inline const QKeySequence ClearInnerWallsKey{Qt::CTRL | Qt::Key_Delete};
+inline const QKeySequence MirrorLeftRightKey{Qt::CTRL | Qt::SHIFT | Qt::Key_H};
+inline const QKeySequence MirrorTopBottomKey{Qt::CTRL | Qt::SHIFT | Qt::Key_V};
+inline const QKeySequence RotateQuarterTurnKey{Qt::CTRL | Qt::SHIFT | Qt::Key_T};
+inline const QKeySequence ResizeKey{Qt::CTRL | Qt::SHIFT | Qt::Key_R};
 
 }  // namespace vg::ui

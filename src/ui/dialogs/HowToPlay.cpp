@@ -47,11 +47,25 @@ there the exit, monster or hero chosen under the board. OK checks the labyrinth 
 <tr><td>Mode</td><td>Play, Edit, Exit (escaped) or Dead-end (caught)</td></tr>
 </table>)");
 
+const char* const Editing = QT_TRANSLATE_NOOP("vg::ui::HowToPlay", R"(<h3>Making labyrinths</h3>
+<p>In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the
+outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape. The
+Editor menu:</p>
+<table cellspacing="2">
+<tr><td>F5</td><td>Test: play it from the start; F5 again, or Options, Edit, goes back to editing with its undo</td></tr>
+<tr><td>Ctrl+Z, Ctrl+Y</td><td>undo and redo an edit</td></tr>
+<tr><td>Ctrl+S</td><td>save while editing, after OK's checks</td></tr>
+<tr><td>Ctrl+Del</td><td>clear every inner wall</td></tr>
+<tr><td>Ctrl+Shift+H, Ctrl+Shift+V</td><td>mirror left to right, top to bottom</td></tr>
+<tr><td>Ctrl+Shift+T</td><td>rotate a quarter turn clockwise</td></tr>
+<tr><td>Ctrl+Shift+R</td><td>resize, keeping the labyrinth</td></tr>
+</table>)");
+
 }  // namespace
 
 HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("How to Play"));
-    auto* text = new QLabel(tr(Rules), this);
+    auto* text = new QLabel(tr(Rules) + tr(Editing), this);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

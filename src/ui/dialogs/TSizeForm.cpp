@@ -49,6 +49,10 @@ TSizeForm::TSizeForm(QWidget* mainWindow, const Game& game, StartNew startNew)
     StaticText(group, tr("&Rows:"), QRect(7, 10, 34, 17), rows_);
     StaticText(group, tr("&Columns:"), QRect(6, 33, 47, 17), cols_);
     GrowToFit(*group);
+    grownWidth_ = width();
+    keep_.setText(tr("&Keep the labyrinth"));
+    keep_.setAccessibleName(tr("Keep the labyrinth"));
+    keep_.setAccessibleDescription(tr("Resize the labyrinth being edited instead of starting an empty one"));
     setTabOrder(ok_, cancel_);
     setTabOrder(cancel_, rows_);
     setTabOrder(rows_, cols_);
@@ -83,7 +87,27 @@ void TSizeForm::GrowToFit(QWidget& group) {
     setFixedSize(grown, height());
 }
 
+void TSizeForm::OpenFor(SizeUse preferred) {
+    preferred_ = preferred;
+    Open();
+}
+
 void TSizeForm::FormActivate() {
+    // The choice takes a row under the group box; the rest stays where it always was.
+    keepOffered_ = game_.Play().Mode() == ModeEdit;
+    keep_.setParent(keepOffered_ ? this : nullptr);
+    keep_.setChecked(keepOffered_ && preferred_ == SizeUse::KeepLabyrinth);
+    const int keepRow = keepOffered_ ? 20 : 0;
+    if (keepOffered_) {
+        keep_.setFont(font());
+        keep_.setGeometry(6, 53, keep_.sizeHint().width(), keepRow);
+        setTabOrder(cols_, &keep_);
+        keep_.show();
+    }
+    ok_->move(ok_->x(), 53 + keepRow);
+    cancel_->move(cancel_->x(), 53 + keepRow);
+    setFixedSize(std::max(grownWidth_, keepOffered_ ? keep_.sizeHint().width() + 12 : 0), 74 + keepRow);
+
     const Dimensions dims = game_.Play().Dims();
     rows_->setMaximum(MaxInteriorSize);
     rows_->setValue(InteriorRows(dims));
@@ -97,8 +121,9 @@ void TSizeForm::FormActivate() {
 void TSizeForm::Button1Click() {
     const int rows = rows_->value();
     const int cols = cols_->value();
+    const SizeUse use = keepOffered_ && keep_.isChecked() ? SizeUse::KeepLabyrinth : SizeUse::NewLabyrinth;
     close();
-    startNew_(rows, cols);
+    startNew_(rows, cols, use);
 }
 
 }  // namespace vg::ui

@@ -2,7 +2,6 @@
 // and after it, so replays and shown solutions never count as escapes.
 #include "journey/Journey.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
@@ -35,7 +34,6 @@ void Journey::Watch(const std::function<void()>& action, Input input) {
     notice_->hide();
     const Before before{game_.Play().Mode(), game_.Play().History().CountMoves()};
     action();
-    NoteWrite();
     if (input == Input::Live) NoteGameEnd(before);
     // A game taken back to its start (a restart, the last undo) has had no help yet.
     if (before.moves > 0 && game_.Play().History().CountMoves() == 0 && game_.Play().Mode() == ModePlay) {
@@ -67,9 +65,8 @@ void Journey::NoteFile(const QString& file) {
 }
 
 // A save under another name than the current file's.
-void Journey::NoteWrite() {
-    if (!game_.Record().LabyrinthStored()) return;
-    const QString written = QFileInfo(FileNameText(game_.Record().FileName())).absoluteFilePath();
+void Journey::LabyrinthWritten(const QString& file) {
+    const QString written = QFileInfo(file).absoluteFilePath();
     if (written != currentFile_) NoteFile(written);
 }
 

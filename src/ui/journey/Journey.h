@@ -40,6 +40,8 @@ public:
 
     // The game began a labyrinth, from `file` or from none: help starts afresh, the file is noted.
     void LabyrinthBegun(const QString& file);
+    // The game wrote the labyrinth to `file`: under another name than the current file's, it becomes the current one.
+    void LabyrinthWritten(const QString& file);
 
     // The first screen's note on how to start.
     void Welcome();
@@ -74,7 +76,6 @@ private:
 
     void Watch(const std::function<void()>& action, Input input);
     void NoteFile(const QString& file);
-    void NoteWrite();
     void NoteGameEnd(const Before& before);
     QString EscapeFeedback(int moves, const LabyrinthProgress& progress) const;
 

@@ -1,5 +1,5 @@
-// The editor's verdict in the palette row, between the tool pictures and OK: elided to its room, whole in
-// the tooltip.
+// The editor's verdict: in the palette row, between the tool pictures and OK, elided to its room with the whole
+// text in the tooltip; or in a line of its own, wrapped, where it is shown whole.
 #pragma once
 
 #include <QLabel>
@@ -10,7 +10,9 @@ namespace vg::ui {
 class EditFeedbackLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit EditFeedbackLabel(QWidget* parent);
+    enum class Fit { Elide, Wrap };
+
+    EditFeedbackLabel(QWidget* parent, Fit fit);
 
     void SetFeedback(const QString& text);
     const QString& Feedback() const { return feedback_; }
@@ -19,8 +21,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Elide();
+    void Show();
 
+    Fit fit_;
     QString feedback_;
 };
 

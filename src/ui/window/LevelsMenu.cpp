@@ -1,5 +1,7 @@
 #include "window/LevelsMenu.h"
 
+#include <utility>
+
 #include "journey/FileNames.h"
 
 namespace vg::ui {
@@ -14,9 +16,11 @@ LevelsMenu::LevelsMenu(QWidget& window, LevelsCommands commands)
     next_ = AddAction(tr("&Next Labyrinth"), NextLabyrinthKey, commands_.next);
     previous_ = AddAction(tr("&Previous Labyrinth"), PreviousLabyrinthKey, commands_.previous);
     levels_->addSeparator();
-    AddAction(tr("&Undo Move"), UndoMoveKey, commands_.undo);
+    undo_ = AddAction(tr("&Undo Move"), UndoMoveKey, commands_.undo);
     redo_ = AddAction(tr("Re&do Move"), {}, commands_.redo);
     redo_->setShortcuts(RedoMoveKeys);
+    undoEdit_ = UndoRedoAction(tr("&Undo Edit"), commands_.undo, undo_);
+    redoEdit_ = UndoRedoAction(tr("Re&do Edit"), commands_.redo, redo_);
     AddAction(tr("Res&tart"), RestartKey, commands_.restart);
     hint_ = AddAction(tr("&Hint"), HintKey, commands_.hint);
     escapeFromHere_ = AddAction(tr("&Escape from Here"), EscapeFromHereKey, commands_.escapeFromHere);
@@ -35,6 +39,27 @@ QAction* LevelsMenu::AddAction(const QString& text, const QKeySequence& key, con
     action->setShortcut(key);
     connect(action, &QAction::triggered, this, command);
     return action;
+}
+
+QAction* LevelsMenu::UndoRedoAction(const QString& text, const std::function<void()>& command, QAction* beside) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(beside->shortcuts());
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void LevelsMenu::ShowEditing(bool editing) {
+    const bool shown = levels_->actions().contains(undoEdit_);
+    if (shown == editing) return;
+    for (const auto& [move, edit] : {std::pair(undo_, undoEdit_), std::pair(redo_, redoEdit_)}) {
+        // A hidden item's keys are off, so the keys never have two items at once.
+        move->setVisible(!editing);
+        if (editing) {
+            levels_->insertAction(move, edit);
+        } else {
+            levels_->removeAction(edit);
+        }
+    }
 }
 
 void LevelsMenu::Refresh(bool hasCurrentFile, const QStringList& files) {

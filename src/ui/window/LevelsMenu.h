@@ -46,16 +46,24 @@ public:
 
     // Next and Previous need a current file; Open Recent lists `recentFiles`.
     void Refresh(bool hasCurrentFile, const QStringList& recentFiles);
+    // In Edit mode undo and redo take back presses, and the menu says so: "Undo Edit" and "Redo Edit" stand in
+    // the place of "Undo Move" and "Redo Move", on the same keys.
+    void ShowEditing(bool editing);
 
 private:
     QAction* AddAction(const QString& text, const QKeySequence& key, const std::function<void()>& command);
+    QAction* UndoRedoAction(const QString& text, const std::function<void()>& command, QAction* beside);
 
     LevelsCommands commands_;
     QMenu* levels_;
     QMenu* recent_;
     QAction* next_ = nullptr;
     QAction* previous_ = nullptr;
+    QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    // Not in the menu, and so without their keys, outside Edit mode.
+    QAction* undoEdit_ = nullptr;
+    QAction* redoEdit_ = nullptr;
     QAction* hint_ = nullptr;
     QAction* escapeFromHere_ = nullptr;
 };

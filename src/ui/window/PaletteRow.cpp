@@ -1,5 +1,7 @@
 #include "window/PaletteRow.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <array>
 
 #include "board/Fonts.h"
@@ -40,6 +42,19 @@ protected:
 };
 
 int PaletteTop(Dimensions dims) { return CellPitch * dims.rowCount + 1; }
+int OkLeft(Dimensions dims) { return CellPitch * dims.colCount - 39; }
+
+// From just right of the last palette picture to just left of OK, in board pixels.
+QRect RowVerdictArea(Dimensions dims) {
+    const int left = Palette.back().left + CellPitch + 2;
+    return {left, PaletteTop(dims), OkLeft(dims) - 2 - left, PaletteRow::Height};
+}
+
+// Across the board, a little in from its edges, in logical pixels.
+constexpr int LineMargin = 2;
+int LineTextWidth(Dimensions dims, BoardScale scale) {
+    return scale.ToLogical(QSize(CellPitch * dims.colCount + 2, 1)).width() - 2 * LineMargin;
+}
 
 }  // namespace
 
@@ -47,11 +62,15 @@ PaletteRow::PaletteRow(BoardCanvas& canvas, BoardPainter& painter, const std::fu
     : canvas_(canvas),
       painter_(painter),
       okButton_(new QPushButton(tr("OK"), &canvas)),
-      feedback_(new EditFeedbackLabel(&canvas)) {
+      feedback_(new EditFeedbackLabel(&canvas, EditFeedbackLabel::Fit::Elide)),
+      line_(new EditFeedbackLabel(canvas.parentWidget(), EditFeedbackLabel::Fit::Wrap)) {
     okButton_->setFocusPolicy(Qt::NoFocus);
     okButton_->hide();
     feedback_->setAccessibleName(tr("Verdict"));
     feedback_->hide();
+    line_->setAccessibleName(tr("Verdict"));
+    line_->setContentsMargins(LineMargin, 0, LineMargin, 0);
+    line_->hide();
     for (std::size_t index = 0; index < Palette.size(); ++index) {
         tools_[index] = new PictureButton(&canvas, tr(Palette[index].name));
         tools_[index]->hide();
@@ -60,31 +79,62 @@ PaletteRow::PaletteRow(BoardCanvas& canvas, BoardPainter& painter, const std::fu
     }
 }
 
+bool PaletteRow::SetFeedback(Dimensions dims, bool editing, const QString& text) {
+    const BoardScale scale = canvas_.Scale();
+    const bool inRow = VerdictFitsRow(dims, scale);
+    const int lineHeight = FeedbackLineHeight(dims, editing, scale);
+    feedback_->SetFeedback(text);
+    line_->SetFeedback(text);
+    return VerdictFitsRow(dims, scale) != inRow || FeedbackLineHeight(dims, editing, scale) != lineHeight;
+}
+
+bool PaletteRow::VerdictFitsRow(Dimensions dims, BoardScale scale) const {
+    const QFontMetrics metrics(WindowFont(scale.LogicalPixels()));
+    const int needed =
+        std::max(VerdictCharacters * metrics.averageCharWidth(), metrics.horizontalAdvance(feedback_->Feedback()));
+    return scale.ToLogical(RowVerdictArea(dims)).width() >= needed;
+}
+
+// The line belongs with the status bar under it: its text keeps the window's size at every zoom.
+int PaletteRow::FeedbackLineHeight(Dimensions dims, bool editing, BoardScale scale) const {
+    if (!editing || VerdictFitsRow(dims, scale)) return 0;
+    const QFontMetrics metrics(WindowFont());
+    const int width = LineTextWidth(dims, scale);
+    const int designedLines = (VerdictCharacters * metrics.averageCharWidth() + width - 1) / width;
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, Height * 100), Qt::TextWordWrap | Qt::AlignHCenter,
+                                               feedback_->Feedback());
+    return std::max(designedLines * metrics.lineSpacing(), wrapped.height()) + 2 * LineMargin;
+}
+
 void PaletteRow::Place(Dimensions dims, bool editing) {
     for (QAbstractButton* tool : tools_) tool->setVisible(editing);
     if (!editing) {
         feedback_->hide();
+        line_->hide();
         return okButton_->hide();
     }
     const BoardScale scale = canvas_.Scale();
     for (std::size_t index = 0; index < Palette.size(); ++index) {
         tools_[index]->setGeometry(scale.ToLogical(QRect(Palette[index].left, PaletteTop(dims), CellPitch, CellPitch)));
     }
-    const int okLeft = CellPitch * dims.colCount - 39;
-    okButton_->setGeometry(scale.ToLogical(QRect(okLeft, PaletteTop(dims), 40, Height)));
-    okButton_->setFont(WindowFont(scale.LogicalPixels()));
+    const QFont font = WindowFont(scale.LogicalPixels());
+    okButton_->setGeometry(scale.ToLogical(QRect(OkLeft(dims), PaletteTop(dims), 40, Height)));
+    okButton_->setFont(font);
     okButton_->show();
-    // From just right of the last palette picture to just left of OK, at the board's zoom.
-    const int feedbackLeft = Palette.back().left + CellPitch + 2;
-    feedback_->setGeometry(scale.ToLogical(QRect(feedbackLeft, PaletteTop(dims), okLeft - 2 - feedbackLeft, Height)));
-    feedback_->setFont(WindowFont(scale.LogicalPixels()));
-    feedback_->show();
+    feedback_->setGeometry(scale.ToLogical(RowVerdictArea(dims)));
+    feedback_->setFont(font);
+    line_->setFont(WindowFont());
+    const int lineHeight = FeedbackLineHeight(dims, editing, scale);
+    line_->setFixedHeight(std::max(lineHeight, 1));
+    feedback_->setVisible(lineHeight == 0);
+    line_->setVisible(lineHeight > 0);
 }
 
 void PaletteRow::Paint(Dimensions dims, EditTool chosen) {
     const int top = PaletteTop(dims);
-    for (std::size_t index = 0; index < Palette.size(); ++index)
+    for (std::size_t index = 0; index < Palette.size(); ++index) {
         tools_[index]->setChecked(Palette[index].tool == chosen);
+    }
     for (const PaletteEntry& entry : Palette) painter_.DrawPicture(BoardPictures().*entry.picture, {entry.left, top});
     for (const PaletteEntry& entry : Palette) {
         // One pixel short of the picture's bottom row.

@@ -79,9 +79,11 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(&palette_.FeedbackLine());
     layout->addWidget(statusBar_);
     setCentralWidget(client);
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
+    canvas_->SetMoveHandler([this](QPoint pixel) { CanvasMove(pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
     canvas_->SetRatioChangeHandler([this] { door_->Window([this] { game_.RedrawBoard(); }); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
@@ -104,6 +106,14 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
                                             .howToPlay = [this] { HowToPlay1Click(); },
                                             .openRecent = [this](const QString& path) { OpenRecent1Click(path); },
                                         });
+    editorMenu_ = new EditorMenu(*this, EditorCommands{
+                                            .test = [this] { Test1Click(); },
+                                            .clearInnerWalls = [this] { ClearInnerWalls1Click(); },
+                                            .mirrorLeftRight = [this] { MirrorLeftRight1Click(); },
+                                            .mirrorTopBottom = [this] { MirrorTopBottom1Click(); },
+                                            .rotateQuarterTurn = [this] { RotateQuarterTurn1Click(); },
+                                            .resize = [this] { Resize1Click(); },
+                                        });
     connect(journey_.get(), &Journey::FilesChanged, this,
             [this] { levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files()); });
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
@@ -120,9 +130,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
 
     game_.Start();
     speech_->Begin();
-    sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols) {
-        door_->Run([this, rows, cols] { game_.StartNewLabyrinth(rows, cols); });
-    });
+    sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols, SizeUse use) { SizeChosen(rows, cols, use); });
     aboutForm_ = new TAboutForm(this);
     randomForm_ = new RandomLabyrinthForm(this, [this](const GeneratedLabyrinth& found) {
         door_->Run([this, found] { game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution); });
@@ -156,6 +164,7 @@ void TMainForm::BuildMenus() {
     about1_ = menuBar()->addAction(tr("&About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
+    editorMenu_->InsertInto(*menuBar(), about1_);
     view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(),
                           [this] { door_->Window([this] { game_.RedrawBoard(); }); });
     QMenu& view = view1_->Menu();
@@ -174,6 +183,14 @@ void TMainForm::RedrawBoard() {
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     FrameSelectedTool();
     ShowPainted();
+    RefreshMenus();
+}
+
+void TMainForm::RefreshMenus() {
+    const bool editing = game_.Play().Mode() == ModeEdit;
+    save1_->setEnabled(save1Enabled_ || editing);
+    levelsMenu_->ShowEditing(editing);
+    editorMenu_->Refresh(editing, game_.Editing().Testing());
 }
 
 void TMainForm::SetWindowSize() {
@@ -187,7 +204,9 @@ void TMainForm::SetWindowSize() {
 QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
     const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
     const int menuHeight = menuBar()->heightForWidth(shown.width());
-    return {shown.width(), menuHeight + shown.height() + StatusPanels::BarHeight};
+    const int line =
+        palette_.FeedbackLineHeight(game_.Play().Dims(), game_.Play().Mode() == ModeEdit, canvas_->ScaleAt(zoom));
+    return {shown.width(), menuHeight + shown.height() + line + StatusPanels::BarHeight};
 }
 
 void TMainForm::FrameSelectedTool() {
@@ -247,6 +266,8 @@ bool TMainForm::AskOkCancel(const std::string& text, const std::string& caption)
 
 void TMainForm::LabyrinthBegun(const std::string& fileName) { journey_->LabyrinthBegun(FileNameText(fileName)); }
 
+void TMainForm::LabyrinthWritten(const std::string& fileName) { journey_->LabyrinthWritten(FileNameText(fileName)); }
+
 void TMainForm::ShowPainted() {
     hintMark_->hide();
     canvas_->ShowLater(painter_.TakeDirty());
@@ -257,13 +278,23 @@ void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
 }
 
 void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
-    (item == MenuItem::Save1 ? save1_ : showSolution1_)->setEnabled(enabled);
+    if (item == MenuItem::ShowSolution1) return showSolution1_->setEnabled(enabled);
+    save1Enabled_ = enabled;
+    save1_->setEnabled(enabled || game_.Play().Mode() == ModeEdit);
 }
 
 void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
     if (!pendingVerdict_) {
-        QTimer::singleShot(
-            0, this, [this] { palette_.Feedback().SetFeedback(CoreFeedback(std::exchange(pendingVerdict_, {})())); });
+        QTimer::singleShot(0, this, [this] {
+            const QString text = CoreFeedback(std::exchange(pendingVerdict_, {})());
+            const Dimensions dims = game_.Play().Dims();
+            const bool editing = game_.Play().Mode() == ModeEdit;
+            // A verdict longer than the room made for it takes more lines, and the window grows by them.
+            if (palette_.SetFeedback(dims, editing, text) && editing) {
+                SetWindowSize();
+                palette_.Place(dims, editing);
+            }
+        });
     }
     pendingVerdict_ = verdict;
 }
@@ -280,10 +311,19 @@ void TMainForm::CanvasPress(Qt::MouseButton button, QPoint pixel) {
         if (button == Qt::LeftButton) pressedTool_ = PaletteToolAt(pixel);
         return;
     }
-    if (const auto gameButton = GameButton(button)) FormMouseDown(*gameButton, pixel.x(), pixel.y());
+    const auto gameButton = GameButton(button);
+    if (!gameButton) return;
+    boardPressed_ = game_.Play().Mode() == ModeEdit;
+    FormMouseDown(*gameButton, pixel.x(), pixel.y());
+}
+
+void TMainForm::CanvasMove(QPoint pixel) {
+    if (!boardPressed_) return;
+    door_->Live([this, pixel] { game_.FormMouseMove(pixel.x(), pixel.y()); });
 }
 
 void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
+    if (std::exchange(boardPressed_, false)) door_->Live([this] { game_.FormMouseUp(); });
     const auto pressed = std::exchange(pressedTool_, std::nullopt);
     if (button == Qt::LeftButton && pressed && PaletteToolAt(pixel) == pressed) ChooseTool(*pressed);
 }
@@ -344,6 +384,23 @@ void TMainForm::WallsAroundHero1Click() {
 
 void TMainForm::RandomLabyrinth1Click() {
     door_->Replace([this] { randomForm_->open(); });
+}
+
+void TMainForm::Test1Click() {
+    door_->Run([this] {
+        game_.TestLabyrinth();
+        if (game_.Editing().Testing()) {
+            journey_->Tell(tr("Testing: %1 goes back to editing.").arg(TestKey.toString(QKeySequence::NativeText)));
+        }
+    });
+}
+
+void TMainForm::SizeChosen(int rows, int cols, SizeUse use) {
+    if (use == SizeUse::KeepLabyrinth) return RunGame(&Game::ResizeLabyrinth, rows, cols);
+    const auto startNew = [this, rows, cols] { game_.StartNewLabyrinth(rows, cols); };
+    // Opened to keep the labyrinth, the dialog came before the question about unsaved edits.
+    if (sizeForm_->OpenedFor() == SizeUse::KeepLabyrinth) return door_->Replace(startNew);
+    door_->Run(startNew);
 }
 
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {

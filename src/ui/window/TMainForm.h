@@ -22,6 +22,7 @@
 #include "session/Game.h"
 #include "window/BoardSpeech.h"
 #include "window/CommandDoor.h"
+#include "window/EditorMenu.h"
 #include "window/LevelsMenu.h"
 #include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
@@ -45,6 +46,8 @@ public:
     QMenu& Levels1() { return levelsMenu_->Menu(); }
     QPushButton& OKButton() { return palette_.OKButton(); }
     EditFeedbackLabel& EditFeedback() { return palette_.Feedback(); }
+    EditFeedbackLabel& FeedbackLine() { return palette_.FeedbackLine(); }
+    EditorMenu& Editor1() { return *editorMenu_; }
     QAction& Save1() { return *save1_; }
     QAction& ShowSolution1() { return *showSolution1_; }
     QAction& Redo1() { return levelsMenu_->Redo(); }
@@ -79,6 +82,7 @@ public:
     void ShowEditFeedback(const EditVerdict& verdict) override;
     SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
     void LabyrinthBegun(const std::string& fileName) override;
+    void LabyrinthWritten(const std::string& fileName) override;
 
     // Menu commands; those that reach the game wait for the one running (see CommandGate). New and Size ask
     // about unsaved edits before the size dialog opens; Exit asks as the window closes.
@@ -87,14 +91,14 @@ public:
     void Save1Click() { RunGame(&Game::Save1Click); }
     void Exit1Click() { close(); }
     void Size1Click() {
-        door_->Replace([this] { sizeForm_->Open(); });
+        door_->Replace([this] { sizeForm_->OpenFor(SizeUse::NewLabyrinth); });
     }
     void Edit1Click() { RunGame(&Game::Edit1Click); }
     void Reset1Click() { RunGame(&Game::Restart); }
     void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
     void About1Click() { aboutForm_->Open(); }
-    // The Levels menu. Its labyrinths open as File > Open opens one; in Edit mode Undo Move and Redo Move take
-    // back editing presses.
+    // The Levels menu. Its labyrinths open as File > Open opens one; in Edit mode undo and redo, there Undo Edit
+    // and Redo Edit, take back edits.
     void LevelsWindow1Click();
     void Continue1Click();
     void NextLabyrinth1Click();
@@ -110,6 +114,16 @@ public:
     void EscapeFromHere1Click();
     void RecordShortestEscape1Click() { RunGame(&Game::RecordShortestEscape); }
     void RandomLabyrinth1Click();
+    // The Editor menu. Test, or Back to Editing while testing; the whole-board edits; Resize opens the size
+    // dialog with "Keep the labyrinth" ticked, and asks about unsaved edits only after an Ok that drops them.
+    void Test1Click();
+    void ClearInnerWalls1Click() { RunGame(&Game::ClearInnerWalls); }
+    void MirrorLeftRight1Click() { RunGame(&Game::MirrorLeftRight); }
+    void MirrorTopBottom1Click() { RunGame(&Game::MirrorTopBottom); }
+    void RotateQuarterTurn1Click() { RunGame(&Game::RotateQuarterTurn); }
+    void Resize1Click() {
+        door_->Window([this] { sizeForm_->OpenFor(SizeUse::KeepLabyrinth); });
+    }
     // The solver's commands (window/SolverHandlers.cpp).
     void Solve1Click();
     void ShowSolve1Click();
@@ -143,11 +157,15 @@ private:
         door_->Run([this, command, args...] { (game_.*command)(args...); });
     }
     void BuildMenus();
+    // The items that follow the mode: Save, undo and redo's captions, the Editor menu.
+    void RefreshMenus();
+    void SizeChosen(int rows, int cols, SizeUse use);
     void SetWindowSize();
     QSize WindowSizeAt(QSize client, int zoom) const;
     void ChooseTool(EditTool tool);
     std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
     void CanvasPress(Qt::MouseButton button, QPoint pixel);
+    void CanvasMove(QPoint pixel);
     void CanvasRelease(Qt::MouseButton button, QPoint pixel);
     // Shows whatever the painter has drawn since the last call.
     void ShowPainted();
@@ -163,6 +181,7 @@ private:
     PaletteRow palette_;
     EditVerdict pendingVerdict_;
     QAction* save1_ = nullptr;
+    bool save1Enabled_ = false;  // as the game wants it; in Edit mode Save is there all the same
     QAction* showSolution1_ = nullptr;
     QAction* about1_ = nullptr;
     ViewMenu* view1_ = nullptr;
@@ -170,12 +189,14 @@ private:
     TAboutForm* aboutForm_ = nullptr;
     RandomLabyrinthForm* randomForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
+    bool boardPressed_ = false;  // an Edit-mode press on the board, whose drag may draw
     std::function<void(const QImage&)> frameHook_;
     std::function<void()> framePause_ = [] { FrameDelay(); };
     std::unique_ptr<Journey> journey_;
     std::unique_ptr<BoardSpeech> speech_;
     std::unique_ptr<CommandDoor> door_;
     LevelsMenu* levelsMenu_ = nullptr;
+    EditorMenu* editorMenu_ = nullptr;
 };
 
 }  // namespace vg::ui
