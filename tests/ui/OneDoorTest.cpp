@@ -186,8 +186,11 @@ TEST_F(OneDoor, AGeneratedLabyrinthStartsWithoutHelpAndWithoutNeighbours) {
     const MoveList solution = game().Record().Solution();
     const std::string key = LabyrinthKey(game().Play().StoredBoard(), game().Play().Dims());
     for (const char letter : solution.Letters()) {
-        const Key step = letter == 'U' ? Key::Up : letter == 'D' ? Key::Down : letter == 'L' ? Key::Left
-                       : letter == 'R' ? Key::Right : Key::Space;
+        const Key step = letter == 'U'   ? Key::Up
+                         : letter == 'D' ? Key::Down
+                         : letter == 'L' ? Key::Left
+                         : letter == 'R' ? Key::Right
+                                         : Key::Space;
         form->FormKeyDown(step);
     }
     ASSERT_EQ(game().Play().Mode(), ModeExit);
