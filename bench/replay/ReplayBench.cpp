@@ -1,5 +1,6 @@
-// Show Solution of a 72-move escape on a 30 by 30 labyrinth, in the real window on the offscreen platform: the
-// wall time of the replay and the share of one core that the process spends on it.
+// Show Solution of a 72-move escape on a 30 by 30 labyrinth (96 slides), in the real window on the offscreen
+// platform, at each animation speed: the wall time of the replay and the share of one core that the process spends
+// on it. The frames wait on the monotonic clock, so the wall time is the speed's and the share should be small.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,8 +27,10 @@ double WallSeconds() {
 }
 
 void ShowSolutionOf72Moves(benchmark::State& state) {
+    const auto speed = static_cast<ui::AnimationSpeed>(state.range(0));
     ui::TMainForm form;
     form.show();
+    form.View1().AnimationItem(speed).trigger();
     form.OpenLabyrinthFile(Labyrinth);
     double cpu = 0;
     double wall = 0;
@@ -42,7 +45,12 @@ void ShowSolutionOf72Moves(benchmark::State& state) {
     state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(ShowSolutionOf72Moves)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ShowSolutionOf72Moves)
+    ->ArgName("speed")  // 0 Slow, 1 Normal, 2 Fast, 3 Instant
+    ->DenseRange(static_cast<int>(ui::AnimationSpeed::Slow), static_cast<int>(ui::AnimationSpeed::Instant))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 }  // namespace
 }  // namespace vg::bench

@@ -24,9 +24,11 @@ void CommandGate::Run(Command command, bool autoRepeat) {
     if (whenIdle_) whenIdle_();
 }
 
-void CommandGate::HandleEventsBetweenFrames() {
+void CommandGate::WaitBetweenFrames(FrameClock& clock, FrameClock::Time deadline) {
     heldInput_ = true;
+    // What is waiting is handled even when drawing the frame took all of its time.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    clock.WaitUntil(deadline, QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace vg::ui

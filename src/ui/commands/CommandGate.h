@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 
+#include "commands/FrameClock.h"
+
 namespace vg::ui {
 
 // Between the frames of a move the window handles every event except user input, which the
@@ -20,8 +22,9 @@ public:
     // Called each time the last waiting command has ended.
     void SetWhenIdle(std::function<void()> hook) { whenIdle_ = std::move(hook); }
 
-    // Between two frames: paints, timers and the desktop's requests, but no user input.
-    void HandleEventsBetweenFrames();
+    // Between two frames, until `deadline` on `clock`: paints, timers and the desktop's requests, but no user
+    // input.
+    void WaitBetweenFrames(FrameClock& clock, FrameClock::Time deadline);
 
 private:
     bool busy_ = false;

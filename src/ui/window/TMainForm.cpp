@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "board/Fonts.h"
+#include "board/FrameDelay.h"
 #include "board/Pictures.h"
 #include "board/SpriteSlide.h"
 #include "dialogs/QtDialogs.h"
@@ -194,16 +195,19 @@ void TMainForm::RedrawWallSlot(LatticePos slot) {
 }
 
 void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
+    const auto slideTime = SlideTime(view1_->Animation());
+    if (slideTime.count() == 0) return;
     const QImage& picture = sprite == Sprite::Hero ? BoardPictures().ImTS : BoardPictures().ImMHS;
-    for (const QPoint corner : SlideCorners(from, to)) {
+    const std::vector<QPoint> corners = SlideCorners(from, to);
+    const FrameDelay delay(frameClock_->Now(), slideTime, static_cast<int>(corners.size()));
+    for (std::size_t frame = 0; frame < corners.size(); ++frame) {
         painter_.RedrawCell(game_.Play().Board(), from);
         painter_.RedrawCell(game_.Play().Board(), to);
-        painter_.DrawPicture(picture, corner);
-        // The pause blocks the event loop, so the frame must reach the screen first.
+        painter_.DrawPicture(picture, corners[frame]);
+        // The command holds the event loop until the slide ends, so the frame must reach the screen first.
         canvas_->ShowNow(painter_.TakeDirty());
         if (frameHook_) frameHook_(canvas_->Image());
-        gate_.HandleEventsBetweenFrames();
-        framePause_();
+        gate_.WaitBetweenFrames(*frameClock_, delay.EndOf(static_cast<int>(frame)));
     }
 }
 

@@ -11,9 +11,9 @@
 
 #include "board/BoardCanvas.h"
 #include "board/BoardPainter.h"
-#include "board/FrameDelay.h"
 #include "board/HintMark.h"
 #include "commands/CommandGate.h"
+#include "commands/FrameClock.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/RandomLabyrinthForm.h"
 #include "dialogs/TAboutForm.h"
@@ -55,8 +55,8 @@ public:
 
     // Called with the backing image after each animation frame has reached the screen.
     void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
-    // The pause after each frame; the busy wait unless a test that plays thousands of moves needs none.
-    void SetFramePause(std::function<void()> pause) { framePause_ = std::move(pause); }
+    // The clock that paces the frames: the monotonic one, unless a test keeps time itself.
+    void SetFrameClock(std::unique_ptr<FrameClock> clock) { frameClock_ = std::move(clock); }
 
     // GameWindow.
     void RedrawBoard() override;
@@ -167,7 +167,7 @@ private:
     RandomLabyrinthForm* randomForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
     std::function<void(const QImage&)> frameHook_;
-    std::function<void()> framePause_ = [] { FrameDelay(); };
+    std::unique_ptr<FrameClock> frameClock_ = std::make_unique<SteadyFrameClock>();
     std::unique_ptr<Journey> journey_;
     std::unique_ptr<CommandDoor> door_;
     LevelsMenu* levelsMenu_ = nullptr;

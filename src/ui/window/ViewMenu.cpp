@@ -42,6 +42,12 @@ ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::fu
         connect(step, &QAction::triggered, this, [this, zoom] { Choose(zoom); });
         steps_[static_cast<std::size_t>(zoom - MinZoom)] = step;
     }
+    menu->addSeparator();
+    // A new speed takes effect at the next slide, even in a replay that is running.
+    animation_ = new RememberedChoice(
+        *menu, tr("Animation"), store_, QStringLiteral("view/animation"),
+        {{"slow", tr("Slow")}, {"normal", tr("Normal")}, {"fast", tr("Fast")}, {"instant", tr("Instant")}},
+        static_cast<int>(AnimationSpeed::Normal), [] {});
 }
 
 int ViewMenu::Refit(const Fits& fits) {

@@ -1,5 +1,5 @@
-// The View menu: the zoom steps, with those that would not fit the screen disabled, and the zoom the player
-// chose, remembered between runs.
+// The View menu: the zoom steps, with those that would not fit the screen disabled, and the animation's speed;
+// what the player chose is remembered between runs.
 #pragma once
 
 #include <QAction>
@@ -7,8 +7,10 @@
 #include <array>
 #include <functional>
 
+#include "board/AnimationSpeed.h"
 #include "board/BoardScale.h"
 #include "settings/SettingsStore.h"
+#include "window/RememberedChoice.h"
 
 namespace vg::ui {
 
@@ -35,6 +37,9 @@ public:
     QAction& ZoomOut() const { return *zoomOut_; }
     QAction& ZoomStep(int zoom) const { return *steps_[static_cast<std::size_t>(zoom - MinZoom)]; }
 
+    AnimationSpeed Animation() const { return static_cast<AnimationSpeed>(animation_->Chosen()); }
+    QAction& AnimationItem(AnimationSpeed speed) const { return animation_->Action(static_cast<int>(speed)); }
+
 private:
     void UpdateActions();
 
@@ -46,6 +51,7 @@ private:
     std::array<bool, MaxZoom - MinZoom + 1> fits_{};
     int chosen_;
     int zoom_ = MinZoom;
+    RememberedChoice* animation_;
 };
 
 }  // namespace vg::ui
