@@ -56,6 +56,10 @@ public:
     // A labyrinth begins: read from the file `fileName`, or new, sized or generated (an empty name). What the
     // window keeps of the labyrinth before (help given, its place in a folder) starts afresh.
     virtual void LabyrinthBegun(const std::string& fileName) = 0;
+
+    // Asked between the moves of a replay (Show Solution, the escape from here): whether the player has asked
+    // for it to stop since it began. Asking takes the request.
+    virtual bool ReplayStopRequested() = 0;
 };
 
 }  // namespace vg

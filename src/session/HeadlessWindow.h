@@ -24,6 +24,7 @@ public:
     void ShowEditFeedback(const EditVerdict&) override {}
     SaveChangesAnswer AskSaveChanges() override { return SaveChangesAnswer::Cancel; }
     void LabyrinthBegun(const std::string&) override {}
+    bool ReplayStopRequested() override { return false; }
 };
 
 }  // namespace vg

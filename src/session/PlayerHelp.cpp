@@ -36,11 +36,12 @@ void Game::ShowHint() {
 void Game::PlayEscapeFromHere() {
     const auto escape = EscapeOrWhyNot();
     if (!escape) return;
-    for (const MoveCode code : *escape) {
-        if (play_.Mode() != ModePlay) break;
+    for (int played = 0; played < escape->CountMoves() && play_.Mode() == ModePlay;) {
+        const MoveCode code = (*escape)[played++];
         // The player's own moves, though drawn like a replay: the exit asks nothing.
         play_.RecordMove(code);
         HeroStep(code, ReplayAnimated);
+        if (ReplayStopped(*escape, played)) return;
     }
 }
 

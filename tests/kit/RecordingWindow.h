@@ -31,6 +31,10 @@ public:
     std::vector<std::string> begun;
     // Answers to "Save changes?"; an empty queue answers Cancel.
     std::deque<SaveChangesAnswer> saveChangesAnswers;
+    // Apart from `calls` too: how often a replay asked whether to stop, and the answers, consumed in order (an
+    // empty queue answers no).
+    int stopQuestions = 0;
+    std::deque<bool> stopAnswers;
 
     void RedrawBoard() override { calls.push_back("RedrawBoard"); }
     void RedrawCell(Cell cell) override { calls.push_back("RedrawCell " + Pair(cell.row, cell.col)); }
@@ -76,6 +80,10 @@ public:
     }
 
     void LabyrinthBegun(const std::string& fileName) override { begun.push_back(fileName); }
+    bool ReplayStopRequested() override {
+        ++stopQuestions;
+        return Next(stopAnswers, false);
+    }
 
     // The calls recorded since the last Take, and a fresh start.
     std::vector<std::string> Take() { return std::exchange(calls, {}); }

@@ -33,6 +33,9 @@ public:
     }
     // A hint shown: counted for the labyrinth, and the game's escape counts as helped.
     void NoteHint();
+    // Moves the player did not find, such as those of a shown solution stopped midway, became the player's: the
+    // game's escape counts as helped.
+    void NoteHelpTaken() { helped_ = true; }
     // A word over the board, as the end of a game has.
     void Tell(const QString& text);
     // Any other command, which may read or write a labyrinth file.

@@ -222,6 +222,13 @@ void TMainForm::LabyrinthBegun(const std::string& fileName) {
     journey_->LabyrinthBegun(QFile::decodeName(QByteArray::fromStdString(fileName)));
 }
 
+bool TMainForm::ReplayStopRequested() {
+    if (!gate_.TakeStopRequest()) return false;
+    // The replay's moves become the player's: a help, as the escape from here is.
+    journey_->NoteHelpTaken();
+    return true;
+}
+
 void TMainForm::ShowPainted() {
     hintMark_->hide();
     canvas_->ShowLater(painter_.TakeDirty());
@@ -322,6 +329,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // The hint's mark goes at the next input.
     hintMark_->hide();
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // Escape during a command is a request to stop it, which only a replay heeds; no command waits for it.
+    if (keyEvent->key() == Qt::Key_Escape && gate_.Busy()) {
+        gate_.RequestStop();
+        return true;
+    }
     const auto key = GameKey(keyEvent->key());
     if (!key) return false;
     // After Alt, or Escape from a menu, the menu bar holds the focus; outside Edit mode the board takes it back.

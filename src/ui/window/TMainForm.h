@@ -78,6 +78,8 @@ public:
     void ShowEditFeedback(const EditVerdict& verdict) override;
     SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
     void LabyrinthBegun(const std::string& fileName) override;
+    // Escape, pressed while a replay runs.
+    bool ReplayStopRequested() override;
 
     // Menu commands; those that reach the game wait for the one running (see CommandGate). New and Size ask
     // about unsaved edits before the size dialog opens; Exit asks as the window closes.
