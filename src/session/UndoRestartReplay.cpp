@@ -41,9 +41,11 @@ void Game::ReplayMoves(const MoveList& moves) {
     play_.RestoreBoard();
     RedrawBoard();
     MoveList made;
+    window_.ShowReplayProgress(0);
     for (int played = 0; played < moves.CountMoves() && play_.Mode() == ModePlay;) {
         const MoveCode code = moves[played++];
         if (HeroStep(code, ReplayAnimated)) made.AppendMove(code);
+        window_.ShowReplayProgress(made.CountMoves());
         if (!ReplayStopped(moves, played)) continue;
         // The position shown is the player's now, as if these moves had been made by hand.
         play_.MutableHistory() = std::move(made);

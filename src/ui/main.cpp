@@ -11,12 +11,13 @@
 #include "board/Fonts.h"
 #include "board/Pictures.h"
 #include "files/FileIO.h"
+#include "settings/Identity.h"
 #include "window/DisplayCheck.h"
 #include "window/TMainForm.h"
 
 namespace {
 
-const QString ApplicationTitle = QStringLiteral("Vantor and Grusvald");
+using vg::ui::ApplicationTitle;
 
 struct StartArguments {
     std::optional<std::string> file;

@@ -35,6 +35,8 @@ public:
     // empty queue answers no).
     int stopQuestions = 0;
     std::deque<bool> stopAnswers;
+    // Apart from `calls` too: the replay's move counts, as shown.
+    std::vector<int> replayProgress;
 
     void RedrawBoard() override { calls.push_back("RedrawBoard"); }
     void RedrawCell(Cell cell) override { calls.push_back("RedrawCell " + Pair(cell.row, cell.col)); }
@@ -84,6 +86,7 @@ public:
         ++stopQuestions;
         return Next(stopAnswers, false);
     }
+    void ShowReplayProgress(int movesMade) override { replayProgress.push_back(movesMade); }
 
     // The calls recorded since the last Take, and a fresh start.
     std::vector<std::string> Take() { return std::exchange(calls, {}); }

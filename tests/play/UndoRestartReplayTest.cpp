@@ -146,6 +146,17 @@ TEST_F(Rebuild, ShowSolutionReplaysToTheExitKeepingThePlayersOwnGame) {
     EXPECT_EQ(game.Play().History().Letters(), "P");
 }
 
+TEST_F(Rebuild, ShowSolutionCountsItsMovesForTheMovesPanelFromNoneToAll) {
+    Load(test::ReadBytes(test::WorkedExamplePath()));
+    Steps("P");
+    game.ShowSolution1Click();
+    EXPECT_EQ(window.replayProgress, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(window.panels[PanelMoves], "1") << "the player's own count, written as before";
+    window.replayProgress.clear();
+    game.PlayEscapeFromHere();  // its moves join the history, so the panel counts them as it is
+    EXPECT_EQ(window.replayProgress, std::vector<int>{});
+}
+
 TEST_F(Rebuild, ReplayingAnEmptyListOnlyShowsTheStart) {
     Load(test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}).Text());
     Steps("PP");

@@ -17,6 +17,7 @@ void CommandGate::Run(Command command, bool autoRepeat) {
         waiting_.pop_front();
         stopRequested_ = false;
         next();
+        if (afterEach_) afterEach_();
         // Input that arrived while the last frame was drawn joins the queue now. A command that drew no frame
         // held nothing back.
         if (std::exchange(heldInput_, false)) QCoreApplication::processEvents();

@@ -21,6 +21,8 @@ public:
     bool Busy() const { return busy_; }
     // Called each time the last waiting command has ended.
     void SetWhenIdle(std::function<void()> hook) { whenIdle_ = std::move(hook); }
+    // Called after every command, before the next one starts.
+    void SetAfterEach(std::function<void()> hook) { afterEach_ = std::move(hook); }
 
     // Between two frames, until `deadline` on `clock`: every event is handled, and commands among them wait.
     void WaitBetweenFrames(FrameClock& clock, FrameClock::Time deadline);
@@ -36,6 +38,7 @@ private:
     bool stopRequested_ = false;
     std::deque<Command> waiting_;
     std::function<void()> whenIdle_;
+    std::function<void()> afterEach_;
 };
 
 }  // namespace vg::ui

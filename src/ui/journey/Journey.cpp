@@ -9,6 +9,7 @@
 #include "files/LabyrinthKey.h"
 #include "journey/LevelFolder.h"
 #include "settings/AppSettings.h"
+#include "settings/Identity.h"
 
 namespace vg::ui {
 
@@ -97,6 +98,16 @@ QString Journey::EscapeFeedback(int moves, const LabyrinthProgress& progress) co
     if (NeighbourLabyrinth(currentFile_, 1))
         return text + QStringLiteral("\nNext labyrinth: ") + KeyText(NextLabyrinthKey);
     return text + QStringLiteral("\nThe last labyrinth of the folder. Levels: ") + KeyText(LevelsWindowKey);
+}
+
+QString Journey::WindowTitle() const {
+    if (!HasCurrentFile()) return ApplicationTitle;
+    const QString name = LevelName(currentFile_);
+    const QStringList folder = LabyrinthFiles(QFileInfo(currentFile_).absolutePath());
+    const qsizetype place = folder.indexOf(currentFile_);
+    // A file of another extension is not among its folder's labyrinths.
+    if (place < 0) return tr("%1 — %2").arg(name, ApplicationTitle);
+    return tr("%1 — %2 of %3 — %4").arg(name).arg(place + 1).arg(folder.size()).arg(ApplicationTitle);
 }
 
 void Journey::Welcome() {

@@ -56,6 +56,8 @@ public:
 
     // The file of the labyrinth being played, since it was read or written; none for a new or generated one.
     bool HasCurrentFile() const { return !currentFile_.isEmpty(); }
+    // The game's title alone, or after the current file's name and its place among the labyrinths of its folder.
+    QString WindowTitle() const;
     Progress& PlayerProgress() { return progress_; }
     // What the game remembers between runs, for the window's other parts too.
     SettingsStore& Settings() { return store_; }

@@ -16,6 +16,7 @@
 #include "board/SpriteSlide.h"
 #include "dialogs/QtDialogs.h"
 #include "journey/LevelFolder.h"
+#include "settings/Identity.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -67,7 +68,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       hintMark_(new HintMark(canvas_)),
       painter_(canvas_->Image(), BoardPictures()),
       palette_(*canvas_, painter_) {
-    setWindowTitle(QStringLiteral("Vantor and Grusvald"));
+    setWindowTitle(ApplicationTitle);
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
     setFont(WindowFont());
     move(InitialPosition);
@@ -100,8 +101,10 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
                                             .howToPlay = [this] { HowToPlay1Click(); },
                                             .openRecent = [this](const QString& path) { OpenRecent1Click(path); },
                                         });
-    connect(journey_.get(), &Journey::FilesChanged, this,
-            [this] { levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files()); });
+    connect(journey_.get(), &Journey::FilesChanged, this, [this] {
+        levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files());
+        setWindowTitle(journey_->WindowTitle());
+    });
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
             [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
@@ -109,6 +112,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     gate_.SetWhenIdle([this] {
         if (std::exchange(closeWanted_, false)) close();
     });
+    // A replay's count shows while it runs; then the player's own again.
+    gate_.SetAfterEach([this] { statusBar_->EndShowingForNow(); });
 
     game_.Start();
     sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols) {
@@ -228,6 +233,8 @@ bool TMainForm::ReplayStopRequested() {
     journey_->NoteHelpTaken();
     return true;
 }
+
+void TMainForm::ShowReplayProgress(int movesMade) { statusBar_->ShowForNow(PanelMoves, QString::number(movesMade)); }
 
 void TMainForm::ShowPainted() {
     hintMark_->hide();

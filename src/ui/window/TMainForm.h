@@ -80,6 +80,8 @@ public:
     void LabyrinthBegun(const std::string& fileName) override;
     // Escape, pressed while a replay runs.
     bool ReplayStopRequested() override;
+    // In the moves panel until the command ends.
+    void ShowReplayProgress(int movesMade) override;
 
     // Menu commands; those that reach the game wait for the one running (see CommandGate). New and Size ask
     // about unsaved edits before the size dialog opens; Exit asks as the window closes.
