@@ -42,7 +42,7 @@ void PaletteRow::Place(Dimensions dims, bool editing) {
         feedback_->hide();
         return okButton_->hide();
     }
-    const BoardScale scale = canvas_.Scale();
+    const BoardView scale = canvas_.Scale();
     const int okLeft = CellPitch * dims.colCount - 39;
     okButton_->setGeometry(scale.ToLogical(QRect(okLeft, PaletteTop(dims), 40, Height)));
     okButton_->setFont(WindowFont(scale.LogicalPixels()));

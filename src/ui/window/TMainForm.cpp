@@ -77,12 +77,13 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(canvas_, 1);
     layout->addWidget(statusBar_);
     setCentralWidget(client);
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
     canvas_->SetRatioChangeHandler([this] { door_->Window([this] { game_.RedrawBoard(); }); });
+    canvas_->SetViewChangeHandler([this] { BoardViewChanged(); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
     door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_);
@@ -150,8 +151,12 @@ void TMainForm::BuildMenus() {
     about1_ = menuBar()->addAction(QStringLiteral("About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
-    view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(),
-                          [this] { door_->Window([this] { game_.RedrawBoard(); }); });
+    view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(), [this] {
+        door_->Window([this] {
+            zoomChosen_ = true;
+            game_.RedrawBoard();
+        });
+    });
 }
 
 void TMainForm::RedrawBoard() {
@@ -165,8 +170,17 @@ void TMainForm::RedrawBoard() {
 void TMainForm::SetWindowSize() {
     const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
     const int zoom = view1_->Refit([&](int z) { return FitsScreen(*this, WindowSizeAt(client, z)); });
-    canvas_->SetClientSize(client, zoom);
-    setFixedSize(WindowSizeAt(client, zoom));
+    canvas_->SetBoardSize(client);
+    setMinimumSize(WindowSizeAt(client, MinZoom));
+    // The size the zoom gives, whenever the labyrinth, the mode or the zoom asks for another, or the zoom is
+    // chosen again; otherwise the size the player gave the window stays, and the board fits itself into it.
+    const QSize size = WindowSizeAt(client, zoom);
+    const bool fit = std::exchange(zoomedSize_, size) != size;
+    if ((fit || std::exchange(zoomChosen_, false)) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        resize(size);
+        // A window not shown yet lays its children out only when it is shown.
+        canvas_->resize(canvas_->ScaleAt(zoom).ToLogical(client));
+    }
     KeepOnScreen(*this);
 }
 
@@ -174,6 +188,11 @@ QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
     const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
     const int menuHeight = menuBar()->heightForWidth(shown.width());
     return {shown.width(), menuHeight + shown.height() + StatusPanels::BarHeight};
+}
+
+void TMainForm::BoardViewChanged() {
+    hintMark_->hide();
+    palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
 }
 
 void TMainForm::FrameSelectedTool() {

@@ -145,6 +145,8 @@ private:
     void BuildMenus();
     void SetWindowSize();
     QSize WindowSizeAt(QSize client, int zoom) const;
+    // The board lies elsewhere on the canvas, or at another scale: what stands over it follows.
+    void BoardViewChanged();
     void ChooseTool(EditTool tool);
     std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
     void CanvasPress(Qt::MouseButton button, QPoint pixel);
@@ -170,6 +172,8 @@ private:
     TAboutForm* aboutForm_ = nullptr;
     RandomLabyrinthForm* randomForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
+    QSize zoomedSize_;
+    bool zoomChosen_ = false;
     std::function<void(const QImage&)> frameHook_;
     std::unique_ptr<FrameClock> frameClock_ = std::make_unique<SteadyFrameClock>();
     std::unique_ptr<Journey> journey_;
