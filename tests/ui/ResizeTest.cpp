@@ -27,8 +27,8 @@ protected:
     int menuHeight() { return form.MainMenu1().height(); }
     // The window with room for a canvas of that size.
     void resizeCanvasTo(QSize canvas) {
-        form.resize(canvas.width(), form.MainMenu1().heightForWidth(canvas.width()) + canvas.height() +
-                                        StatusPanels::BarHeight);
+        form.resize(canvas.width(),
+                    form.MainMenu1().heightForWidth(canvas.width()) + canvas.height() + StatusPanels::BarHeight);
         QCoreApplication::processEvents();
         ASSERT_EQ(form.Canvas().size(), canvas);
     }
@@ -62,7 +62,7 @@ TEST_F(Resize, BetweenTwoScalesTheBoardTakesTheSmallerCentredWithWhiteAround) {
 }
 
 TEST_F(Resize, PressesOnTheCentredBoardFallOnItsPixelsAndTheMarginsTakeNone) {
-    resizeCanvasTo({500, 340});  // twice, from (108, 28)
+    resizeCanvasTo({500, 340});                                                 // twice, from (108, 28)
     QTest::mousePress(&form.Canvas(), Qt::LeftButton, {}, {107, 28 + 2 * 90});  // left of the board: nothing
     QTest::mousePress(&form.Canvas(), Qt::RightButton, {}, {499, 339});
     EXPECT_EQ(hero(), (Cell{4, 3}));
@@ -72,7 +72,7 @@ TEST_F(Resize, PressesOnTheCentredBoardFallOnItsPixelsAndTheMarginsTakeNone) {
 }
 
 TEST_F(Resize, ThePaletteRowAndOkFollowTheBoard) {
-    form.Edit1Click();  // 142 by 162
+    form.Edit1Click();           // 142 by 162
     resizeCanvasTo({600, 500});  // three times, from (87, 7)
     EXPECT_EQ(form.OKButton().geometry(), QRect(87 + 3 * 101, 7 + 3 * 141, 120, 60));
     EXPECT_EQ(form.OKButton().font().pixelSize(), 33);

@@ -31,7 +31,9 @@ BoardView BoardView::Fit(QSize board, QSize canvas, qreal devicePixelRatio, Boar
 }
 
 QRect BoardView::ToLogical(QRect boardArea) const {
-    const auto logical = [this](int boardPixels, int offset) { return (offset + boardPixels * devicePixels_) / ratio_; };
+    const auto logical = [this](int boardPixels, int offset) {
+        return (offset + boardPixels * devicePixels_) / ratio_;
+    };
     return QRect(QPoint(Floor(logical(boardArea.left(), offset_.x())), Floor(logical(boardArea.top(), offset_.y()))),
                  QPoint(Ceil(logical(boardArea.right() + 1, offset_.x())) - 1,
                         Ceil(logical(boardArea.bottom() + 1, offset_.y())) - 1));

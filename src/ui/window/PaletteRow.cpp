@@ -3,7 +3,6 @@
 #include <array>
 
 #include "board/Fonts.h"
-#include "board/Pictures.h"
 #include "model/Geometry.h"
 
 namespace vg::ui {
@@ -13,14 +12,14 @@ namespace {
 struct PaletteEntry {
     EditTool tool;
     int left;
-    QImage Pictures::*picture;
+    CellLook look;
 };
 
 // From the left: exit, monster, hero.
 constexpr std::array<PaletteEntry, 3> Palette{{
-    {ToolExit, 1, &Pictures::ImExit},
-    {ToolMonster, 21, &Pictures::ImMH},
-    {ToolHero, 41, &Pictures::ImT},
+    {ToolExit, 1, CellLook::Exit},
+    {ToolMonster, 21, CellLook::Monster},
+    {ToolHero, 41, CellLook::Hero},
 }};
 
 int PaletteTop(Dimensions dims) { return CellPitch * dims.rowCount + 1; }
@@ -56,7 +55,7 @@ void PaletteRow::Place(Dimensions dims, bool editing) {
 
 void PaletteRow::Paint(Dimensions dims, EditTool chosen) {
     const int top = PaletteTop(dims);
-    for (const PaletteEntry& entry : Palette) painter_.DrawPicture(BoardPictures().*entry.picture, {entry.left, top});
+    for (const PaletteEntry& entry : Palette) painter_.DrawCell(entry.look, {entry.left, top});
     for (const PaletteEntry& entry : Palette) {
         // One pixel short of the picture's bottom row.
         if (entry.tool == chosen) painter_.FrameRect(QRect(entry.left, top, CellPitch, CellPitch - 1));

@@ -66,7 +66,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       canvas_(new BoardCanvas(this)),
       statusBar_(new StatusPanels(this)),
       hintMark_(new HintMark(canvas_)),
-      painter_(canvas_->Image(), BoardPictures()),
+      painter_(canvas_->Image(), classicTheme_),
       palette_(*canvas_, painter_) {
     setWindowTitle(ApplicationTitle);
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
@@ -161,6 +161,7 @@ void TMainForm::BuildMenus() {
 
 void TMainForm::RedrawBoard() {
     SetWindowSize();
+    painter_.SetEditing(game_.Play().Mode() == ModeEdit);
     painter_.PaintBoard(game_.Play().Board(), game_.Play().Dims());
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     FrameSelectedTool();
@@ -221,13 +222,13 @@ void TMainForm::RedrawWallSlot(LatticePos slot) {
 void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
     const auto slideTime = SlideTime(view1_->Animation());
     if (slideTime.count() == 0) return;
-    const QImage& picture = sprite == Sprite::Hero ? BoardPictures().ImTS : BoardPictures().ImMHS;
+    const Piece piece = sprite == Sprite::Hero ? Piece::Hero : Piece::Monster;
     const std::vector<QPoint> corners = SlideCorners(from, to);
     const FrameDelay delay(frameClock_->Now(), slideTime, static_cast<int>(corners.size()));
     for (std::size_t frame = 0; frame < corners.size(); ++frame) {
         painter_.RedrawCell(game_.Play().Board(), from);
         painter_.RedrawCell(game_.Play().Board(), to);
-        painter_.DrawPicture(picture, corners[frame]);
+        painter_.DrawSprite(piece, corners[frame]);
         // The command holds the event loop until the slide ends, so the frame must reach the screen first.
         canvas_->ShowNow(painter_.TakeDirty());
         if (frameHook_) frameHook_(canvas_->Image());

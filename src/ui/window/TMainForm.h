@@ -11,7 +11,9 @@
 
 #include "board/BoardCanvas.h"
 #include "board/BoardPainter.h"
+#include "board/ClassicTheme.h"
 #include "board/HintMark.h"
+#include "board/Pictures.h"
 #include "commands/CommandGate.h"
 #include "commands/FrameClock.h"
 #include "dialogs/Dialogs.h"
@@ -161,6 +163,7 @@ private:
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
     HintMark* hintMark_;
+    ClassicTheme classicTheme_{BoardPictures()};
     BoardPainter painter_;
     PaletteRow palette_;
     EditVerdict pendingVerdict_;
