@@ -13,8 +13,10 @@ namespace vg::ui {
 
 namespace {
 
+// Every device pixel the board touches; a scale that was a quotient may land a hair past a whole number.
 QSize ImageSize(QSize board, qreal scale) {
-    return {static_cast<int>(std::ceil(board.width() * scale)), static_cast<int>(std::ceil(board.height() * scale))};
+    const auto pixels = [scale](int boardPixels) { return static_cast<int>(std::ceil(boardPixels * scale - 1e-6)); };
+    return {pixels(board.width()), pixels(board.height())};
 }
 
 }  // namespace

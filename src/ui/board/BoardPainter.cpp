@@ -46,7 +46,8 @@ void BoardPainter::PaintBoard(const Lattice& lattice, Dimensions dims) {
     dims_ = dims;
     const QSize board(qRound(target_.width() / scale_), qRound(target_.height() / scale_));
     target_.fill(theme_->Surround());
-    Paint(QRect(QPoint(0, 0), board), [&](QPainter& painter) { theme_->PaintBackground(painter, board); });
+    const QSize grid(CellPitch * dims.colCount + 2, CellPitch * dims.rowCount + 2);
+    Paint(QRect(QPoint(0, 0), board), [&](QPainter& painter) { theme_->PaintBackground(painter, board, grid); });
     for (int i = 0; i < dims.rowCount; ++i) {
         for (int j = 0; j < dims.colCount; ++j) DrawCellPicture(lattice, Cell{i, j});
     }

@@ -16,6 +16,8 @@ namespace vg::ui {
 // has caught him.
 enum class CellLook { Empty, Hero, Monster, Exit, Escaped, Caught };
 enum class Piece { Hero, Monster };
+// In the order of the View menu's Theme items.
+enum class ThemeName { Classic, Smooth };
 
 class BoardTheme {
 public:
@@ -26,8 +28,9 @@ public:
     // The canvas around the board.
     virtual QColor Surround() const = 0;
 
-    // Under the cells and walls of a full redraw.
-    virtual void PaintBackground(QPainter& painter, QSize board) const = 0;
+    // Under the cells and walls of a full redraw: the whole image, and the part of it the labyrinth's lattice takes
+    // (the rest is the palette row's, in Edit mode).
+    virtual void PaintBackground(QPainter& painter, QSize whole, QSize lattice) const = 0;
     // A cell's 20 by 20 picture with its top-left corner at `corner`.
     virtual void PaintCell(QPainter& painter, CellLook look, QPoint corner) const = 0;
     // A slot's 22 by 2 (horizontal) or 2 by 22 picture: a wall, or the slot drawn open.

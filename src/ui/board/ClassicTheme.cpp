@@ -4,10 +4,10 @@
 
 namespace vg::ui {
 
-void ClassicTheme::PaintBackground(QPainter& painter, QSize board) const {
-    painter.fillRect(QRect(QPoint(0, 0), board), Qt::white);
-    painter.fillRect(0, 0, board.width(), 1, Qt::black);
-    painter.fillRect(0, 0, 1, board.height(), Qt::black);
+void ClassicTheme::PaintBackground(QPainter& painter, QSize whole, QSize) const {
+    painter.fillRect(QRect(QPoint(0, 0), whole), Qt::white);
+    painter.fillRect(0, 0, whole.width(), 1, Qt::black);
+    painter.fillRect(0, 0, 1, whole.height(), Qt::black);
 }
 
 void ClassicTheme::PaintCell(QPainter& painter, CellLook look, QPoint corner) const {

@@ -14,7 +14,7 @@ public:
     BoardFitting Fitting() const override { return BoardFitting::WholePixels; }
     QColor Surround() const override { return Qt::white; }
     // White, with a black line along the top and the left edge.
-    void PaintBackground(QPainter& painter, QSize board) const override;
+    void PaintBackground(QPainter& painter, QSize whole, QSize lattice) const override;
     void PaintCell(QPainter& painter, CellLook look, QPoint corner) const override;
     void PaintSlot(QPainter& painter, bool wall, bool horizontal, QPoint corner) const override;
     void PaintSprite(QPainter& painter, Piece piece, QPoint corner) const override;

@@ -63,6 +63,7 @@ public:
     SettingsStore& Settings() { return store_; }
     const RecentFiles& Recent() const { return recent_; }
     const BoardNotice& Notice() const { return *notice_; }
+    BoardNotice& Notice() { return *notice_; }
     LevelsWindow& Levels() { return *levels_; }
     HowToPlay& HowToPlayBox() { return *howToPlay_; }
 

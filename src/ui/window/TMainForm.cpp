@@ -109,6 +109,13 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
             [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
+    connect(view1_, &ViewMenu::ThemeChosen, this, [this] {
+        door_->Window([this] {
+            ApplyTheme();
+            game_.RedrawBoard();
+        });
+    });
+    ApplyTheme();
     qApp->installEventFilter(this);
     gate_.SetWhenIdle([this] {
         if (std::exchange(closeWanted_, false)) close();
@@ -161,11 +168,36 @@ void TMainForm::BuildMenus() {
 
 void TMainForm::RedrawBoard() {
     SetWindowSize();
+    FitImageScale();
+    PaintWholeBoard();
+}
+
+void TMainForm::PaintWholeBoard() {
     painter_.SetEditing(game_.Play().Mode() == ModeEdit);
     painter_.PaintBoard(game_.Play().Board(), game_.Play().Dims());
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     FrameSelectedTool();
     ShowPainted();
+}
+
+void TMainForm::ApplyTheme() {
+    const bool smooth = view1_->Theme() == ThemeName::Smooth;
+    smoothTheme_.SetColours(PrefersDark(palette().color(QPalette::Window)) ? DarkColours() : LightColours());
+    theme_ = smooth ? static_cast<const BoardTheme*>(&smoothTheme_) : &classicTheme_;
+    canvas_->SetFitting(theme_->Fitting(), theme_->Surround());
+    painter_.SetTheme(*theme_, canvas_->ImageScale());
+    const SmoothColours& colours = smoothTheme_.Colours();
+    hintMark_->SetSmooth(smooth ? std::optional(colours.accent) : std::nullopt);
+    journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
+    FitImageScale();
+}
+
+bool TMainForm::FitImageScale() {
+    const qreal scale = theme_->Fitting() == BoardFitting::AnyScale ? canvas_->Scale().DevicePixels() : 1;
+    if (scale == canvas_->ImageScale()) return false;
+    canvas_->SetImageScale(scale);
+    painter_.SetTheme(*theme_, scale);
+    return true;
 }
 
 void TMainForm::SetWindowSize() {
@@ -193,6 +225,8 @@ QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
 
 void TMainForm::BoardViewChanged() {
     hintMark_->hide();
+    // Between two frames of a slide too: the next frame draws the sliding piece again.
+    if (FitImageScale()) return PaintWholeBoard();
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
 }
 
@@ -375,6 +409,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // A light or a dark desktop.
+    if (event->type() == QEvent::PaletteChange && view1_) {
+        door_->Window([this] {
+            ApplyTheme();
+            game_.RedrawBoard();
+        });
+    }
     // Not a command of the player's: a note over the board stays.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         door_->Window([this] { game_.RedrawBoard(); });

@@ -14,6 +14,7 @@
 #include "board/ClassicTheme.h"
 #include "board/HintMark.h"
 #include "board/Pictures.h"
+#include "board/SmoothTheme.h"
 #include "commands/CommandGate.h"
 #include "commands/FrameClock.h"
 #include "dialogs/Dialogs.h"
@@ -149,6 +150,12 @@ private:
     QSize WindowSizeAt(QSize client, int zoom) const;
     // The board lies elsewhere on the canvas, or at another scale: what stands over it follows.
     void BoardViewChanged();
+    // The theme chosen, in the colours of the desktop's palette, for the board and what stands over it.
+    void ApplyTheme();
+    // A theme drawn at any scale draws into an image at the screen's scale; true when it needs painting afresh.
+    bool FitImageScale();
+    // The board, the palette row and its frame, from the game's state, at the window's present size.
+    void PaintWholeBoard();
     void ChooseTool(EditTool tool);
     std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
     void CanvasPress(Qt::MouseButton button, QPoint pixel);
@@ -164,6 +171,8 @@ private:
     StatusPanels* statusBar_;
     HintMark* hintMark_;
     ClassicTheme classicTheme_{BoardPictures()};
+    SmoothTheme smoothTheme_{LightColours()};
+    const BoardTheme* theme_ = &classicTheme_;
     BoardPainter painter_;
     PaletteRow palette_;
     EditVerdict pendingVerdict_;

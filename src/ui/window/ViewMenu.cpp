@@ -48,6 +48,9 @@ ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::fu
         *menu, tr("Animation"), store_, QStringLiteral("view/animation"),
         {{"slow", tr("Slow")}, {"normal", tr("Normal")}, {"fast", tr("Fast")}, {"instant", tr("Instant")}},
         static_cast<int>(AnimationSpeed::Normal), [] {});
+    theme_ = new RememberedChoice(*menu, tr("Theme"), store_, QStringLiteral("view/theme"),
+                                  {{"classic", tr("Classic")}, {"smooth", tr("Smooth")}},
+                                  static_cast<int>(ThemeName::Classic), [this] { emit ThemeChosen(); });
 }
 
 int ViewMenu::Refit(const Fits& fits) {

@@ -1,5 +1,5 @@
-// The View menu: the zoom steps, with those that would not fit the screen disabled, and the animation's speed;
-// what the player chose is remembered between runs.
+// The View menu: the zoom steps, with those that would not fit the screen disabled, the animation's speed and the
+// board's theme; what the player chose is remembered between runs.
 #pragma once
 
 #include <QAction>
@@ -9,6 +9,7 @@
 
 #include "board/AnimationSpeed.h"
 #include "board/BoardScale.h"
+#include "board/BoardTheme.h"
 #include "settings/SettingsStore.h"
 #include "window/RememberedChoice.h"
 
@@ -39,6 +40,12 @@ public:
 
     AnimationSpeed Animation() const { return static_cast<AnimationSpeed>(animation_->Chosen()); }
     QAction& AnimationItem(AnimationSpeed speed) const { return animation_->Action(static_cast<int>(speed)); }
+    ThemeName Theme() const { return static_cast<ThemeName>(theme_->Chosen()); }
+    QAction& ThemeItem(ThemeName theme) const { return theme_->Action(static_cast<int>(theme)); }
+
+signals:
+    // Another theme was chosen.
+    void ThemeChosen();
 
 private:
     void UpdateActions();
@@ -52,6 +59,7 @@ private:
     int chosen_;
     int zoom_ = MinZoom;
     RememberedChoice* animation_;
+    RememberedChoice* theme_;
 };
 
 }  // namespace vg::ui
