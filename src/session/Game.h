@@ -50,6 +50,9 @@ public:
     void ReplayMoves(const MoveList& moves);
     // The next move taken back, played again as a live step.
     void RedoMove();
+    // A game left in mid-play, taken up again: the moves played silently from the start, as undo rebuilds a
+    // position, and made the history; then a full redraw. Returns the moves made.
+    int ResumeMoves(const MoveList& moves);
 
     // Help from the current position: the first move of a shortest escape marked on the board, or
     // that escape played out like a replay whose moves join the history. A position with no escape

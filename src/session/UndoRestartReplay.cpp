@@ -36,6 +36,18 @@ void Game::Restart() {
     RedrawBoard();
 }
 
+int Game::ResumeMoves(const MoveList& moves) {
+    play_.SetMode(ModePlay);
+    play_.RestoreBoard();
+    play_.ClearMoves();
+    for (const MoveCode code : moves) {
+        if (play_.Mode() != ModePlay) break;
+        if (HeroStep(code, ReplaySilent)) play_.RecordMove(code);
+    }
+    RedrawBoard();
+    return play_.History().CountMoves();
+}
+
 void Game::ReplayMoves(const MoveList& moves) {
     play_.SetMode(ModePlay);
     play_.RestoreBoard();

@@ -45,8 +45,8 @@ protected:
     }
     // The window with room for a canvas of that size.
     void resizeCanvasTo(QSize canvas) {
-        form.resize(canvas.width(), form.MainMenu1().heightForWidth(canvas.width()) + canvas.height() +
-                                        StatusPanels::BarHeight);
+        form.resize(canvas.width(),
+                    form.MainMenu1().heightForWidth(canvas.width()) + canvas.height() + StatusPanels::BarHeight);
         QCoreApplication::processEvents();
         ASSERT_EQ(form.Canvas().size(), canvas);
     }

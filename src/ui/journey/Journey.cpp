@@ -22,7 +22,8 @@ QString Moves(int count) { return count == 1 ? QStringLiteral("1 move") : QStrin
 }  // namespace
 
 Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages)
-    : game_(game),
+    : window_(window),
+      game_(game),
       messages_(messages),
       store_(OpenAppSettings(), [this](const std::string& text) { messages_.ShowMessage(text); }),
       progress_(store_),
@@ -34,6 +35,7 @@ Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messa
 void Journey::Watch(const std::function<void()>& action, Input input) {
     notice_->hide();
     const Before before{game_.Play().Mode(), game_.Play().History().CountMoves()};
+    begun_ = false;
     action();
     NoteWrite();
     if (input == Input::Live) NoteGameEnd(before);
@@ -41,6 +43,29 @@ void Journey::Watch(const std::function<void()>& action, Input input) {
     if (before.moves > 0 && game_.Play().History().CountMoves() == 0 && game_.Play().Mode() == ModePlay) {
         helped_ = false;
     }
+    // A labyrinth just begun has no game of its own yet: the one left there is still to be taken up.
+    if (!begun_) NoteLeftGame();
+}
+
+std::string Journey::CurrentKey() const { return LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims()); }
+
+// In play with moves made it is kept; started again or escaped, nothing is; a catch keeps the game as it was before
+// the catching move, and editing keeps what the labyrinth had.
+void Journey::NoteLeftGame() {
+    const GameMode mode = game_.Play().Mode();
+    const MoveList& moves = game_.Play().History();
+    if (mode == ModeExit || (mode == ModePlay && moves.CountMoves() == 0)) {
+        progress_.NoteLeft(CurrentKey(), LeftGame{});
+    } else if (mode == ModePlay) {
+        progress_.NoteLeft(CurrentKey(), LeftGame{moves, helped_});
+    }
+}
+
+std::optional<LeftGame> Journey::LeftGameHere() const { return progress_.Left(CurrentKey()); }
+
+void Journey::Resumed(int moves, bool helped) {
+    helped_ = helped;
+    if (moves > 0) notice_->Show(tr("Resumed at move %1 — Enter starts again").arg(moves));
 }
 
 void Journey::NoteHint() {
@@ -52,6 +77,7 @@ void Journey::Tell(const QString& text) { notice_->Show(text); }
 
 void Journey::LabyrinthBegun(const QString& file) {
     helped_ = false;
+    begun_ = true;
     currentFile_.clear();
     NoteFile(file);
 }
@@ -114,11 +140,18 @@ void Journey::Welcome() {
     notice_->Show(QStringLiteral("File > Open or Levels > Continue (%1) to play.").arg(KeyText(ContinueKey)));
 }
 
-void Journey::OpenLevelsWindow() {
+void Journey::OpenLevelsWindow(WindowSpot spot) {
     notice_->hide();
     const QString folder = levels_->Folder().isEmpty() ? DefaultLevelFolder() : levels_->Folder();
     levels_->ShowFolder(folder, HasCurrentFile() ? currentFile_ : progress_.LastLabyrinth());
+    PlaceWindow(*levels_, window_, spot);
     levels_->open();
+}
+
+std::optional<QString> Journey::LabyrinthToReopen() const {
+    const QString last = progress_.LastLabyrinth();
+    if (last.isEmpty() || !QFileInfo(last).isFile()) return std::nullopt;
+    return last;
 }
 
 std::optional<QString> Journey::FirstUnsolved() {

@@ -10,6 +10,7 @@
 
 #include "board/BoardNotice.h"
 #include "dialogs/HowToPlay.h"
+#include "dialogs/WindowSpot.h"
 #include "journey/LevelsWindow.h"
 #include "journey/Progress.h"
 #include "journey/RecentFiles.h"
@@ -43,10 +44,16 @@ public:
 
     // The game began a labyrinth, from `file` or from none: help starts afresh, the file is noted.
     void LabyrinthBegun(const QString& file);
+    // The game left in mid-play in the labyrinth just begun, if any.
+    std::optional<LeftGame> LeftGameHere() const;
+    // That game taken up again, at `moves` moves: the note says so, and help given in it still counts.
+    void Resumed(int moves, bool helped);
 
     // The first screen's note on how to start.
     void Welcome();
-    void OpenLevelsWindow();
+    void OpenLevelsWindow(WindowSpot spot = WindowSpot::Over);
+    // The labyrinth played last, to open at start; none when it is no longer there.
+    std::optional<QString> LabyrinthToReopen() const;
     void ShowHowToPlay();
     // The labyrinth to open for Continue, Next, Previous or a recent file; when there is none, the player is told
     // why.
@@ -82,11 +89,16 @@ private:
     void NoteFile(const QString& file);
     void NoteWrite();
     void NoteGameEnd(const Before& before);
+    // The game as it stands is what the labyrinth keeps for the next time it is opened.
+    void NoteLeftGame();
+    std::string CurrentKey() const;
     QString EscapeFeedback(int moves, const LabyrinthProgress& progress) const;
 
+    QWidget& window_;
     Game& game_;
     GameWindow& messages_;
     bool helped_ = false;  // since the labyrinth was begun or its game started afresh
+    bool begun_ = false;   // a labyrinth was begun during the command being watched
     QString currentFile_;
     SettingsStore store_;
     Progress progress_;

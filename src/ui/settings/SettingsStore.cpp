@@ -9,7 +9,8 @@ SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, Complaint comp
     : settings_(std::move(settings)),
       complain_(std::move(complain)),
       readable_(settings_->status() == QSettings::NoError),
-      writable_(readable_ && settings_->isWritable()) {
+      writable_(readable_ && settings_->isWritable()),
+      fresh_(readable_ && settings_->allKeys().isEmpty()) {
     if (!readable_) {
         Fail(QStringLiteral("read"));
     } else if (!writable_) {
@@ -31,6 +32,16 @@ void SettingsStore::SetValue(const QString& key, const QVariant& value) {
         Fail(QStringLiteral("written"));
     }
     memory_.insert(key, value);
+}
+
+void SettingsStore::Remove(const QString& key) {
+    memory_.remove(key);
+    if (!writable_ || !settings_->contains(key)) return;
+    settings_->remove(key);
+    settings_->sync();
+    if (settings_->status() == QSettings::NoError) return;
+    writable_ = false;
+    Fail(QStringLiteral("written"));
 }
 
 void SettingsStore::Fail(const QString& what) {

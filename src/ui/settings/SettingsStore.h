@@ -19,6 +19,9 @@ public:
 
     QVariant Value(const QString& key) const;
     void SetValue(const QString& key, const QVariant& value);
+    void Remove(const QString& key);
+    // The file held nothing when it was opened: the game's first start with these settings.
+    bool WasFresh() const { return fresh_; }
 
 private:
     void Fail(const QString& what);
@@ -28,6 +31,7 @@ private:
     // A file that could not be parsed is never written, so that nothing of it is lost.
     bool readable_;
     bool writable_;
+    bool fresh_;
     bool complained_ = false;
     QHash<QString, QVariant> memory_;
 };

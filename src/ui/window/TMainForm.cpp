@@ -279,6 +279,25 @@ void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(QString::fr
 
 void TMainForm::LabyrinthBegun(const std::string& fileName) {
     journey_->LabyrinthBegun(QFile::decodeName(QByteArray::fromStdString(fileName)));
+    // A labyrinth to draw has no game to take up.
+    if (game_.Play().Mode() == ModeEdit) return;
+    // Through the door, right after the command that began the labyrinth.
+    if (const auto left = journey_->LeftGameHere()) {
+        door_->Run([this, left = *left] { journey_->Resumed(game_.ResumeMoves(left.moves), left.helped); });
+    }
+}
+
+void TMainForm::StartUp(const std::optional<std::string>& fileName) {
+    const bool firstStart = journey_->Settings().WasFresh();
+    if (firstStart) {
+        const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
+        view1_->Choose(FirstStartZoom([&](int zoom) { return WindowSizeAt(client, zoom); },
+                                      [this](QSize size) { return FitsScreen(*this, size); }));
+    }
+    show();
+    if (fileName) return OpenLabyrinthFile(*fileName);
+    if (firstStart) return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
+    if (view1_->ReopenLast()) door_->Open([this] { return journey_->LabyrinthToReopen(); });
 }
 
 bool TMainForm::ReplayStopRequested() {

@@ -131,6 +131,10 @@ public:
 
     // A labyrinth named on the command line, read as if chosen in the open dialog.
     void OpenLabyrinthFile(const std::string& fileName) { RunGame(&Game::LoadLabyrinth, fileName); }
+    // Shows the window as the game's start does: the labyrinth named on the command line, or else the last one
+    // played where it was left (unless the player turned that off). A first start, on settings that hold nothing
+    // yet, picks the zoom that fits the player's screen and opens the levels window beside the main window.
+    void StartUp(const std::optional<std::string>& fileName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
