@@ -22,8 +22,8 @@ QPoint KeptInside(QRect frame, QRect available) {
 }
 
 void PlaceWindow(QWidget& window, const QWidget& main, WindowSpot spot) {
-    const QSize size = window.isVisible() || window.testAttribute(Qt::WA_Resized) ? window.frameGeometry().size()
-                                                                                   : window.sizeHint();
+    const QSize size =
+        window.isVisible() || window.testAttribute(Qt::WA_Resized) ? window.frameGeometry().size() : window.sizeHint();
     const QRect mainFrame = main.frameGeometry();
     const QRect available = main.screen()->availableGeometry();
     QPoint corner = mainFrame.center() - QPoint(size.width() / 2, size.height() / 2);
