@@ -1,58 +1,116 @@
+// Each part of the text is translated on its own; the keys the menus bind are named as the desktop writes them.
 #include "dialogs/HowToPlay.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "commands/CommandKeys.h"
 
 namespace vg::ui {
 
 namespace {
 
-const char* const Rules = R"(<h3>The goal</h3>
-<p>Lead the hero (the green disc) out through the gap in the outer wall before the monster (the black disc)
-catches him.</p>
-<h3>The monster</h3>
-<p>After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule:
-first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the
-distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and
-never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.</p>
-<h3>Keys and mouse</h3>
-<table cellspacing="2">
-<tr><td>Arrow keys</td><td>step</td></tr>
-<tr><td>Space</td><td>stay where you are (the monster still moves)</td></tr>
-<tr><td>Backspace, Ctrl+Z</td><td>take the last move back</td></tr>
-<tr><td>Enter, Ctrl+R</td><td>start the labyrinth again</td></tr>
-<tr><td>Left click</td><td>step to the clicked neighbour cell; on the hero, stay</td></tr>
-<tr><td>Right click</td><td>take the last move back</td></tr>
-<tr><td>Ctrl+L</td><td>the levels window</td></tr>
-<tr><td>Ctrl+K</td><td>continue with the first unsolved labyrinth</td></tr>
-<tr><td>Page Down, Page Up</td><td>the next or previous labyrinth of the folder</td></tr>
-</table>
-<p>In the editor (Options, Edit) a click near a cell's edge sets or takes away that wall; a click in a cell puts
-there the exit, monster or hero chosen under the board. OK checks the labyrinth and starts play.</p>
-<h3>The status bar, from the left</h3>
-<table cellspacing="2">
-<tr><td>Size</td><td>rows x columns of the labyrinth</td></tr>
-<tr><td>Moves</td><td>the moves made so far</td></tr>
-<tr><td>Solution</td><td>the length of the recorded solution, or "no"</td></tr>
-<tr><td>Mode</td><td>Play, Edit, Exit (escaped) or Dead-end (caught)</td></tr>
-</table>)";
+// Text between tags: quotes stay as they are written.
+QString Escaped(QString text) {
+    return text.replace('&', QStringLiteral("&amp;"))
+        .replace('<', QStringLiteral("&lt;"))
+        .replace('>', QStringLiteral("&gt;"));
+}
+
+QString Table(const QList<std::pair<QString, QString>>& rows) {
+    QString html = QStringLiteral("<table cellspacing=\"2\">");
+    for (const auto& [keys, what] : rows) {
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(Escaped(keys), Escaped(what));
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
 
 }  // namespace
 
+QString HowToPlay::Text() const {
+    const QString goal =
+        tr("Lead the hero (the green figure) out through the gap in the outer wall before the monster "
+           "(the dark one with horns) catches him.");
+    const QString monster = tr(
+        "After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule: "
+        "first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the "
+        "distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero "
+        "and never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are "
+        "caught.");
+    const QList<std::pair<QString, QString>> keys = {
+        {tr("Arrow keys"), tr("step")},
+        {tr("Space"), tr("stay where you are (the monster still moves)")},
+        {tr("Backspace, %1").arg(KeyName(UndoMoveKey)), tr("take the last move back")},
+        {tr("Enter, %1").arg(KeyName(RestartKey)), tr("start the labyrinth again")},
+        {KeyName(RedoMoveKeys[0]) + QStringLiteral(", ") + KeyName(RedoMoveKeys[1]),
+         tr("make a move taken back again; a new move forgets the rest")},
+        {tr("Left click"), tr("step to the clicked neighbour cell; on the hero, stay")},
+        {tr("Right click"), tr("take the last move back")},
+        {KeyName(HintKey), tr("frame the cell a shortest escape from here goes to first (the hero's own for a pass)")},
+        {KeyName(EscapeFromHereKey), tr("play that escape to the exit; its moves count as yours, as help")},
+        {tr("Escape, during Show Solution or the escape from here"),
+         tr("stop after the move being drawn; %1 then goes on one move at a time").arg(KeyName(RedoMoveKeys[0]))},
+        {KeyName(LevelsWindowKey), tr("the levels window")},
+        {KeyName(ContinueKey), tr("continue with the first unsolved labyrinth")},
+        {tr("Page Down, Page Up"), tr("the next or previous labyrinth of the folder")},
+        {KeyName(HowToPlayKey), tr("this help")},
+        {tr("Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q"), tr("File: New, Open, Save, Exit")},
+    };
+    const QList<std::pair<QString, QString>> view = {
+        {tr("Ctrl++ (or Ctrl+=), Ctrl+-"), tr("zoom the board in or out")},
+        {tr("Ctrl+1 to Ctrl+4"), tr("show the board 1 to 4 times larger")},
+        {tr("Resizing or maximising the window"), tr("the board grows or shrinks to fit it")},
+        {tr("View, Animation"), tr("how fast the pieces slide: Slow, Normal, Fast, or Instant for no slide")},
+        {tr("View, Theme"),
+         tr("Classic, the original pictures, or Smooth, sharp at any size and light or dark as the desktop is")},
+        {tr("View, Reopen the last labyrinth at start"),
+         tr("start where you left off; a labyrinth left in mid-play always opens where it was left, and Enter starts "
+            "it again")},
+    };
+    const QString editor =
+        tr("In the editor (Options, Edit) a click near a cell's edge sets or takes away that wall; a click in a cell "
+           "puts there the exit, monster or hero chosen under the board. %1 and %2 take presses back and forward. OK "
+           "checks the labyrinth and starts play.")
+            .arg(KeyName(UndoMoveKey), KeyName(RedoMoveKeys[0]));
+    const QList<std::pair<QString, QString>> panels = {
+        {tr("Size"), tr("rows x columns of the labyrinth")},
+        {tr("Moves"), tr("the moves made so far; while Show Solution runs, the solution's")},
+        {tr("Solution"), tr("the length of the recorded solution, or \"no\"")},
+        {tr("Mode"), tr("Play, Edit, Exit (escaped) or Dead-end (caught)")},
+    };
+    const auto heading = [](const QString& text) { return QStringLiteral("<h3>%1</h3>").arg(Escaped(text)); };
+    const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(Escaped(text)); };
+    return heading(tr("The goal")) + paragraph(goal) + heading(tr("The monster")) + paragraph(monster) +
+           heading(tr("Keys and mouse")) + Table(keys) + heading(tr("The view")) + Table(view) + paragraph(editor) +
+           heading(tr("The status bar, from the left")) + Table(panels);
+}
+
 HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("How to Play"));
-    auto* text = new QLabel(QString::fromUtf8(Rules), this);
+    setWindowTitle(tr("How to Play"));
+    auto* text = new QLabel(Text(), this);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
+    text->setMargin(6);
+    text->setAccessibleName(tr("How to play the game"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(text);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAccessibleName(tr("Rules, keys and status panels"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(scroll);
     layout->addWidget(buttons);
     setMinimumWidth(460);
+    // Wide enough for the tables, high enough for the goal, the monster's rule and the first keys.
+    resize(560, 480);
 }
 
 }  // namespace vg::ui

@@ -1,4 +1,4 @@
-// A window not shown yet has no frame; it is placed by the size it will open at.
+// A window not shown yet may still change its size as it opens; it is placed by the size it takes now.
 #include "dialogs/WindowSpot.h"
 
 #include <QScreen>

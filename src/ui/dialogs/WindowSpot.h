@@ -12,8 +12,8 @@ enum class WindowSpot { Over, Beside };
 // but never above or left of the area, so a frame too large for it shows its top-left part.
 QPoint KeptInside(QRect frame, QRect available);
 
-// Moves `window` over the middle of `main`, or beside it: on its right, else on its left, else over it where the
-// screen has room on neither side.
+// Moves `window`, once it is shown at its size, over the middle of `main`, or beside it: on its right, else on its
+// left, else over it where the screen has room on neither side.
 void PlaceWindow(QWidget& window, const QWidget& main, WindowSpot spot);
 
 }  // namespace vg::ui

@@ -108,18 +108,21 @@ void Journey::NoteGameEnd(const Before& before) {
         // The escaping moves end the history, unless the recording prompts have taken it over: then the
         // one live step onto the exit was the last.
         const int after = game_.Play().History().CountMoves();
-        const int moves = after > before.moves ? after : before.moves + 1;
+        const bool recorded = after <= before.moves;
+        const int moves = recorded ? before.moves + 1 : after;
         const std::string key = LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims());
         progress_.NoteEscape(key, moves, helped_ ? EscapeHelp::Hinted : EscapeHelp::None);
-        notice_->Show(EscapeFeedback(moves, progress_.Of(key)));
+        notice_->Show(EscapeFeedback(moves, recorded, progress_.Of(key)));
     }
 }
 
-QString Journey::EscapeFeedback(int moves, const LabyrinthProgress& progress) const {
+QString Journey::EscapeFeedback(int moves, bool recorded, const LabyrinthProgress& progress) const {
     const QString shortest = game_.Record().HasSolution() ? QString::number(game_.Record().SolutionLength())
                                                           : QStringLiteral("none recorded");
     QString text = QStringLiteral("Escaped in %1! Shortest known escape: %2. Your best: %3.")
                        .arg(Moves(moves), shortest, QString::number(progress.bestEscape.value_or(moves)));
+    // The moves panel counts from 0 again, as the recorded moves are no longer the game's.
+    if (recorded) text += QLatin1Char('\n') + tr("Your moves are the recorded solution now; the count starts again.");
     if (!HasCurrentFile()) return text;
     if (NeighbourLabyrinth(currentFile_, 1))
         return text + QStringLiteral("\nNext labyrinth: ") + KeyText(NextLabyrinthKey);
@@ -144,8 +147,8 @@ void Journey::OpenLevelsWindow(WindowSpot spot) {
     notice_->hide();
     const QString folder = levels_->Folder().isEmpty() ? DefaultLevelFolder() : levels_->Folder();
     levels_->ShowFolder(folder, HasCurrentFile() ? currentFile_ : progress_.LastLabyrinth());
-    PlaceWindow(*levels_, window_, spot);
     levels_->open();
+    PlaceWindow(*levels_, window_, spot);
 }
 
 std::optional<QString> Journey::LabyrinthToReopen() const {
@@ -190,6 +193,7 @@ std::optional<QString> Journey::StillThere(const QString& recentFile) {
 void Journey::ShowHowToPlay() {
     notice_->hide();
     howToPlay_->open();
+    PlaceWindow(*howToPlay_, window_, WindowSpot::Over);
 }
 
 }  // namespace vg::ui

@@ -92,7 +92,7 @@ private:
     // The game as it stands is what the labyrinth keeps for the next time it is opened.
     void NoteLeftGame();
     std::string CurrentKey() const;
-    QString EscapeFeedback(int moves, const LabyrinthProgress& progress) const;
+    QString EscapeFeedback(int moves, bool recorded, const LabyrinthProgress& progress) const;
 
     QWidget& window_;
     Game& game_;

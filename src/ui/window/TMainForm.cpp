@@ -390,7 +390,10 @@ void TMainForm::HowToPlay1Click() {
 }
 
 void TMainForm::RandomLabyrinth1Click() {
-    door_->Replace([this] { randomForm_->open(); });
+    door_->Replace([this] {
+        randomForm_->open();
+        PlaceWindow(*randomForm_, *this, WindowSpot::Over);
+    });
 }
 
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
