@@ -21,10 +21,30 @@ TEST_F(HelpWindows, HowToPlayNamesEveryKeyAndCommandAndScrolls) {
     HowToPlay& help = journey().HowToPlayBox();
     ASSERT_TRUE(help.isVisible());
     const QString text = help.findChild<QLabel*>()->text();
-    for (const char* part : {"Arrow keys", "Space", "Backspace", "Enter", "Ctrl+Y", "Ctrl+Shift+Z", "Left click",
-                             "Right click", "<td>H</td>", "Shift+H", "Escape, during Show Solution", "Ctrl+L",
-                             "Ctrl+K", "Page Down", "F1", "Ctrl++", "Ctrl+-", "Ctrl+1 to Ctrl+4", "maximising",
-                             "Animation", "Instant", "Theme", "Smooth", "Reopen the last labyrinth at start"}) {
+    for (const char* part : {"Arrow keys",
+                             "Space",
+                             "Backspace",
+                             "Enter",
+                             "Ctrl+Y",
+                             "Ctrl+Shift+Z",
+                             "Left click",
+                             "Right click",
+                             "<td>H</td>",
+                             "Shift+H",
+                             "Escape, during Show Solution",
+                             "Ctrl+L",
+                             "Ctrl+K",
+                             "Page Down",
+                             "F1",
+                             "Ctrl++",
+                             "Ctrl+-",
+                             "Ctrl+1 to Ctrl+4",
+                             "maximising",
+                             "Animation",
+                             "Instant",
+                             "Theme",
+                             "Smooth",
+                             "Reopen the last labyrinth at start"}) {
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
     }
     const QScrollArea& scroll = *help.findChild<QScrollArea*>();
