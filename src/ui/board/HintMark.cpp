@@ -10,6 +10,7 @@ HintMark::HintMark(QWidget* canvas) : QWidget(canvas) {
     // Presses go through to the board beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(tr("Hint: the cell to step to"));
     hide();
 }
 
