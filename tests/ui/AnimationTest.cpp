@@ -11,7 +11,6 @@
 
 #include "MainFormFixture.h"
 #include "ManualFrameClock.h"
-#include "ScratchSettings.h"
 #include "board/FrameDelay.h"
 #include "board/SpriteSlide.h"
 #include "settings/AppSettings.h"
@@ -137,13 +136,8 @@ TEST(SteadyFrameClock, WaitsInTheEventLoopUntilTheDeadlineHasPassed) {
     EXPECT_TRUE(timerRan) << "the wait runs the event loop";
 }
 
-// Comes first among the bases, so that the window reads the scratch store.
-struct WithScratchSettings {
-    ScratchSettings settings;
-};
-
 // The window on a clock of the test's own: frames are counted in clock time, and no test waits in real time.
-class Pacing : protected WithScratchSettings, public MainFormTest {
+class Pacing : public MainFormTest {
 protected:
     Pacing() {
         auto owned = std::make_unique<ManualFrameClock>();

@@ -144,6 +144,7 @@ TEST_F(PlayerHelp, EachHintShownIsCountedForTheLabyrinthANoticeIsNot) {
 
 // The first screen's empty board: the keys of help point to where a labyrinth comes from.
 TEST(PlayerHelpOnTheFirstScreen, HAndShiftHSayThereIsNoLabyrinthToSolve) {
+    const ScratchSettings settings;
     DialogScript script;
     TMainForm form(std::make_unique<ScriptedDialogs>(script));
     form.show();

@@ -7,17 +7,11 @@
 #include <QTest>
 
 #include "MainFormFixture.h"
-#include "ScratchSettings.h"
 
 namespace vg::ui::test {
 namespace {
 
-// Comes first among the bases, so that the window reads the scratch store.
-struct WithScratchSettings {
-    ScratchSettings settings;
-};
-
-class Resize : protected WithScratchSettings, public MainFormTest {
+class Resize : public MainFormTest {
 protected:
     Resize() {
         form.show();

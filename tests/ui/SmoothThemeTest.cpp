@@ -11,17 +11,11 @@
 
 #include "MainFormFixture.h"
 #include "ManualFrameClock.h"
-#include "ScratchSettings.h"
 #include "board/SmoothTheme.h"
 #include "settings/AppSettings.h"
 
 namespace vg::ui::test {
 namespace {
-
-// Comes first among the bases, so that the window reads the scratch store.
-struct WithScratchSettings {
-    ScratchSettings settings;
-};
 
 // Every pixel of exactly that colour, as a bounding rectangle.
 QRect BoundsOf(const QImage& image, const QColor& colour) {
@@ -34,7 +28,7 @@ QRect BoundsOf(const QImage& image, const QColor& colour) {
     return bounds;
 }
 
-class Smooth : protected WithScratchSettings, public MainFormTest {
+class Smooth : public MainFormTest {
 protected:
     Smooth() {
         form.SetFrameClock(std::make_unique<ManualFrameClock>());
