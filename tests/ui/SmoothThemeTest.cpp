@@ -94,6 +94,23 @@ TEST_F(Smooth, AtEveryScaleNothingIsDrawnOutsideTheBoardAndThePiecesKeepToTheirC
     }
 }
 
+// Cells never paint the pixels of the posts, where walls meet, and an opened slot paints the floor's grid as a
+// full redraw does: redrawing any cell or slot of a board leaves it exactly as the full redraw left it.
+TEST_F(Smooth, RedrawingAnyCellOrSlotLeavesNoNotchAndNoSeam) {
+    for (const QSize canvas : {QSize(213, 213), QSize(426, 426)}) {  // 1.5 and 3 times
+        resizeCanvasTo(canvas);
+        const QImage whole = form.Canvas().Image().copy();
+        const Dimensions dims = game().Play().Dims();
+        for (int row = 0; row < dims.rowCount; ++row) {
+            for (int col = 0; col < dims.colCount; ++col) form.RedrawCell(Cell{row, col});
+        }
+        for (int r = 0; r <= 2 * dims.rowCount; ++r) {
+            for (int c = (r + 1) % 2; c <= 2 * dims.colCount; c += 2) form.RedrawWallSlot(LatticePos{r, c});
+        }
+        EXPECT_EQ(form.Canvas().Image(), whole) << canvas.width();
+    }
+}
+
 TEST_F(Smooth, TheSlidingPieceIsTheThemesFigureMovingAPixelAFrame) {
     resizeCanvasTo({284, 284});  // twice
     std::vector<QRect> heroAt;
