@@ -42,8 +42,8 @@ std::optional<LeftGame> Progress::Left(const std::string& key) const {
     const QString letters = store_.Value(Entry(key, "left")).toString();
     LeftGame game;
     for (const QChar letter : letters) {
-        const auto code = MoveFromLetter(letter.toLatin1());
-        if (!code || letter.unicode() > 0x7F) return std::nullopt;
+        const auto code = letter.unicode() < 0x80 ? MoveFromLetter(letter.toLatin1()) : std::nullopt;
+        if (!code) return std::nullopt;
         game.moves.AppendMove(*code);
     }
     if (game.moves.CountMoves() == 0) return std::nullopt;

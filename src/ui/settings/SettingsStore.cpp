@@ -35,13 +35,17 @@ void SettingsStore::SetValue(const QString& key, const QVariant& value) {
 }
 
 void SettingsStore::Remove(const QString& key) {
-    memory_.remove(key);
-    if (!writable_ || !settings_->contains(key)) return;
-    settings_->remove(key);
-    settings_->sync();
-    if (settings_->status() == QSettings::NoError) return;
-    writable_ = false;
-    Fail(QStringLiteral("written"));
+    if (writable_) {
+        memory_.remove(key);
+        if (!settings_->contains(key)) return;
+        settings_->remove(key);
+        settings_->sync();
+        if (settings_->status() == QSettings::NoError) return;
+        writable_ = false;
+        Fail(QStringLiteral("written"));
+    }
+    // What the file still holds stays hidden for this run.
+    memory_.insert(key, QVariant());
 }
 
 void SettingsStore::Fail(const QString& what) {
