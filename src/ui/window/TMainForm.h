@@ -98,7 +98,10 @@ public:
     void Edit1Click() { RunGame(&Game::Edit1Click); }
     void Reset1Click() { RunGame(&Game::Restart); }
     void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
-    void About1Click() { aboutForm_->Open(); }
+    // Input arrives between the frames of a move: the box waits for the move, as a command does.
+    void About1Click() {
+        door_->Window([this] { aboutForm_->Open(); });
+    }
     // The Levels menu. Its labyrinths open as File > Open opens one; in Edit mode Undo Move and Redo Move take
     // back editing presses.
     void LevelsWindow1Click();
