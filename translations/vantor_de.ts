@@ -311,6 +311,10 @@ Baumtiefe=%2</translation>
         <source>Saved; this labyrinth has no escape yet</source>
         <translation>Gespeichert; aus diesem Labyrinth gibt es noch kein Entkommen</translation>
     </message>
+    <message>
+        <source>No labyrinth to solve: open one with File › Open or Levels › Continue</source>
+        <translation>Kein Labyrinth zum Lösen: Öffne eines mit Datei › Öffnen oder Labyrinthe › Weiter</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -580,108 +584,280 @@ Baumtiefe=%2</translation>
 <context>
     <name>vg::ui::HowToPlay</name>
     <message>
-        <source>&lt;h3&gt;The goal&lt;/h3&gt;
-&lt;p&gt;Lead the hero (the green disc) out through the gap in the outer wall before the monster (the black disc)
-catches him.&lt;/p&gt;
-&lt;h3&gt;The monster&lt;/h3&gt;
-&lt;p&gt;After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule:
-first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the
-distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and
-never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.&lt;/p&gt;
-&lt;h3&gt;Keys and mouse&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;step&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Space&lt;/td&gt;&lt;td&gt;stay where you are (the monster still moves)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Backspace, Ctrl+Z&lt;/td&gt;&lt;td&gt;take the last move back&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Enter, Ctrl+R&lt;/td&gt;&lt;td&gt;start the labyrinth again&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Left click&lt;/td&gt;&lt;td&gt;step to the clicked neighbour cell; on the hero, stay&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Right click&lt;/td&gt;&lt;td&gt;take the last move back&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+L&lt;/td&gt;&lt;td&gt;the levels window&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+K&lt;/td&gt;&lt;td&gt;continue with the first unsolved labyrinth&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Page Down, Page Up&lt;/td&gt;&lt;td&gt;the next or previous labyrinth of the folder&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;edit the labyrinth&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+D&lt;/td&gt;&lt;td&gt;show the recorded solution&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;say where the hero, the monster and the exit are&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Shift+W&lt;/td&gt;&lt;td&gt;say which walls stand around the hero&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;F10, or Alt and a menu&apos;s underlined letter&lt;/td&gt;&lt;td&gt;open the menus; Escape closes them&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;In the editor (Options, Edit) a click near a cell&apos;s edge sets or takes away that wall; a click in a cell puts
-there the exit, monster or hero chosen under the board. OK checks the labyrinth and starts play.&lt;/p&gt;
-&lt;h3&gt;The status bar, from the left&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Size&lt;/td&gt;&lt;td&gt;rows x columns of the labyrinth&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Moves&lt;/td&gt;&lt;td&gt;the moves made so far&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Solution&lt;/td&gt;&lt;td&gt;the length of the recorded solution, or &quot;no&quot;&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Mode&lt;/td&gt;&lt;td&gt;Play, Edit, Exit (escaped) or Dead-end (caught)&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</source>
-        <translation>&lt;h3&gt;Das Ziel&lt;/h3&gt;
-&lt;p&gt;Führe den Helden (die grüne Scheibe) durch die Lücke in der Außenwand hinaus, bevor das Monster (die schwarze
-Scheibe) ihn fängt.&lt;/p&gt;
-&lt;h3&gt;Das Monster&lt;/h3&gt;
-&lt;p&gt;Nach jedem deiner Züge, auch nach dem Stehenbleiben, macht das Monster bis zu zwei Schritte, jeden nach derselben
-gierigen Regel: Zuerst verkürzt es den Abstand quer, nach links oder rechts, wenn keine Wand im Weg ist; sonst
-verkürzt es den Abstand nach oben oder unten, wenn keine Wand im Weg ist; sonst bleibt es stehen. Es entfernt sich
-nie vom Helden und geht nie um eine Wand herum: So entkommst du ihm. Endet einer seiner Schritte auf dem Helden, bist
-du gefangen.&lt;/p&gt;
-&lt;h3&gt;Tasten und Maus&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Pfeiltasten&lt;/td&gt;&lt;td&gt;ein Schritt&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Leertaste&lt;/td&gt;&lt;td&gt;stehen bleiben (das Monster zieht trotzdem)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Rücktaste, Strg+Z&lt;/td&gt;&lt;td&gt;den letzten Zug zurücknehmen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Eingabetaste, Strg+R&lt;/td&gt;&lt;td&gt;das Labyrinth von vorn beginnen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Linksklick&lt;/td&gt;&lt;td&gt;auf die angeklickte Nachbarzelle gehen; auf dem Helden stehen bleiben&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Rechtsklick&lt;/td&gt;&lt;td&gt;den letzten Zug zurücknehmen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+L&lt;/td&gt;&lt;td&gt;das Fenster der Labyrinthe&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+K&lt;/td&gt;&lt;td&gt;mit dem ersten ungelösten Labyrinth weitermachen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Bild ab, Bild auf&lt;/td&gt;&lt;td&gt;das nächste oder vorige Labyrinth des Ordners&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+E&lt;/td&gt;&lt;td&gt;das Labyrinth bearbeiten&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+D&lt;/td&gt;&lt;td&gt;die aufgezeichnete Lösung zeigen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;sagen, wo der Held, das Monster und der Ausgang sind&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Umschalt+W&lt;/td&gt;&lt;td&gt;sagen, welche Wände um den Helden stehen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;F10, oder Alt und der unterstrichene Buchstabe eines Menüs&lt;/td&gt;&lt;td&gt;die Menüs öffnen; Escape schließt sie&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;Im Editor (Optionen, Bearbeiten) setzt oder entfernt ein Klick nahe dem Rand einer Zelle die Wand dort; ein Klick in
-eine Zelle setzt dort den Ausgang, das Monster oder den Helden, je nachdem, was unter dem Spielfeld gewählt ist. OK
-prüft das Labyrinth und beginnt das Spiel.&lt;/p&gt;
-&lt;h3&gt;Die Statusleiste, von links&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Größe&lt;/td&gt;&lt;td&gt;Zeilen x Spalten des Labyrinths&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Züge&lt;/td&gt;&lt;td&gt;die bisher gemachten Züge&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Lösung&lt;/td&gt;&lt;td&gt;die Länge der aufgezeichneten Lösung, oder „keine“&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Modus&lt;/td&gt;&lt;td&gt;Spiel, Editor, Entkommen oder Gefangen&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Spielanleitung</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Making labyrinths&lt;/h3&gt;
-&lt;p&gt;In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the
-outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape. The
-Editor menu:&lt;/p&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;Test: play it from the start; F5 again, or Options, Edit, goes back to editing with its undo&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;undo and redo an edit&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;save while editing, after OK&apos;s checks&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Del&lt;/td&gt;&lt;td&gt;clear every inner wall&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+H, Ctrl+Shift+V&lt;/td&gt;&lt;td&gt;mirror left to right, top to bottom&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+T&lt;/td&gt;&lt;td&gt;rotate a quarter turn clockwise&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+R&lt;/td&gt;&lt;td&gt;resize, keeping the labyrinth&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</source>
-        <translation>&lt;h3&gt;Labyrinthe bauen&lt;/h3&gt;
-&lt;p&gt;Im Bearbeitungsmodus zieht oder entfernt Ziehen von einer Wand aus jede Wand, über die der Zeiger fährt, als ein
-Schritt zum Zurücknehmen; die äußere Wand ändert sich nie. Die Zeile unter der Palette sagt, was dem Labyrinth fehlt,
-oder sein kürzestes Entkommen. Das Menü Editor:&lt;/p&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;Testen: von vorn spielen; F5 noch einmal oder Optionen, Bearbeiten, geht mit seinem Rückgängig zurück zum Bearbeiten&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+Z, Strg+Y&lt;/td&gt;&lt;td&gt;eine Änderung zurücknehmen und wiederholen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+S&lt;/td&gt;&lt;td&gt;beim Bearbeiten speichern, nach den Prüfungen von OK&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+Entf&lt;/td&gt;&lt;td&gt;alle inneren Wände entfernen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+Umschalt+H, Strg+Umschalt+V&lt;/td&gt;&lt;td&gt;links-rechts, oben-unten spiegeln&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+Umschalt+T&lt;/td&gt;&lt;td&gt;eine Vierteldrehung im Uhrzeigersinn drehen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Strg+Umschalt+R&lt;/td&gt;&lt;td&gt;die Größe ändern und das Labyrinth behalten&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</translation>
+        <source>Lead the hero (the green figure) out through the gap in the outer wall before the monster (the dark one with horns) catches him.</source>
+        <translation>Führe den Helden (die grüne Figur) durch die Lücke in der Außenwand hinaus, bevor ihn das Monster (das dunkle mit Hörnern) fängt.</translation>
+    </message>
+    <message>
+        <source>After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule: first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.</source>
+        <translation>Nach jedem deiner Züge, auch nach dem Stehenbleiben, macht das Monster bis zu zwei Schritte, jeden nach derselben gierigen Regel: Zuerst verringert es den Abstand quer, nach links oder rechts, wenn keine Wand im Weg ist; sonst verringert es den Abstand nach oben oder unten, wenn keine Wand im Weg ist; sonst bleibt es stehen. Es geht nie vom Helden weg und nie um eine Wand herum: So entkommst du ihm. Endet einer seiner Schritte auf dem Helden, bist du gefangen.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>ein Schritt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>stay where you are (the monster still moves)</source>
+        <translation>stehen bleiben (das Monster zieht trotzdem)</translation>
+    </message>
+    <message>
+        <source>Backspace, %1</source>
+        <translation>Rücktaste, %1</translation>
+    </message>
+    <message>
+        <source>take the last move back</source>
+        <translation>den letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Enter, %1</source>
+        <translation>Eingabetaste, %1</translation>
+    </message>
+    <message>
+        <source>start the labyrinth again</source>
+        <translation>das Labyrinth von vorn beginnen</translation>
+    </message>
+    <message>
+        <source>make a move taken back again; a new move forgets the rest</source>
+        <translation>einen zurückgenommenen Zug wieder machen; ein neuer Zug vergisst den Rest</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Linksklick</translation>
+    </message>
+    <message>
+        <source>step to the clicked neighbour cell; on the hero, stay</source>
+        <translation>auf das angeklickte Nachbarfeld gehen; auf dem Helden stehen bleiben</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>frame the cell a shortest escape from here goes to first (the hero&apos;s own for a pass)</source>
+        <translation>das Feld umrahmen, auf das ein kürzestes Entkommen von hier zuerst führt (das Feld des Helden beim Stehenbleiben)</translation>
+    </message>
+    <message>
+        <source>play that escape to the exit; its moves count as yours, as help</source>
+        <translation>dieses Entkommen bis zum Ausgang spielen; seine Züge zählen als deine, als Hilfe</translation>
+    </message>
+    <message>
+        <source>Escape, during Show Solution or the escape from here</source>
+        <translation>Esc, während Lösung zeigen oder dem Entkommen von hier</translation>
+    </message>
+    <message>
+        <source>stop after the move being drawn; %1 then goes on one move at a time</source>
+        <translation>nach dem gerade gezeichneten Zug anhalten; %1 geht dann Zug um Zug weiter</translation>
+    </message>
+    <message>
+        <source>the levels window</source>
+        <translation>das Fenster der Labyrinthe</translation>
+    </message>
+    <message>
+        <source>continue with the first unsolved labyrinth</source>
+        <translation>mit dem ersten ungelösten Labyrinth weitermachen</translation>
+    </message>
+    <message>
+        <source>Page Down, Page Up</source>
+        <translation>Bild ab, Bild auf</translation>
+    </message>
+    <message>
+        <source>the next or previous labyrinth of the folder</source>
+        <translation>das nächste oder vorige Labyrinth des Ordners</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>diese Hilfe</translation>
+    </message>
+    <message>
+        <source>edit the labyrinth</source>
+        <translation>das Labyrinth bearbeiten</translation>
+    </message>
+    <message>
+        <source>show the recorded solution</source>
+        <translation>die aufgezeichnete Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>say where the hero, the monster and the exit are</source>
+        <translation>sagen, wo Held, Monster und Ausgang sind</translation>
+    </message>
+    <message>
+        <source>say which walls stand around the hero</source>
+        <translation>sagen, welche Wände um den Helden stehen</translation>
+    </message>
+    <message>
+        <source>%1, or Alt and a menu&apos;s underlined letter</source>
+        <translation>%1, oder Alt und der unterstrichene Buchstabe eines Menüs</translation>
+    </message>
+    <message>
+        <source>open the menus; Escape closes them</source>
+        <translation>die Menüs öffnen; Esc schließt sie</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q</source>
+        <translation>Strg+N, Strg+O, Strg+S, Strg+Q</translation>
+    </message>
+    <message>
+        <source>File: New, Open, Save, Exit</source>
+        <translation>Datei: Neu, Öffnen, Speichern, Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl++ (or Ctrl+=), Ctrl+-</source>
+        <translation>Strg++ (oder Strg+=), Strg+-</translation>
+    </message>
+    <message>
+        <source>zoom the board in or out</source>
+        <translation>das Spielfeld vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 to Ctrl+4</source>
+        <translation>Strg+1 bis Strg+4</translation>
+    </message>
+    <message>
+        <source>show the board 1 to 4 times larger</source>
+        <translation>das Spielfeld 1- bis 4-fach vergrößert zeigen</translation>
+    </message>
+    <message>
+        <source>Resizing or maximising the window</source>
+        <translation>Größe des Fensters ändern oder es maximieren</translation>
+    </message>
+    <message>
+        <source>the board grows or shrinks to fit it</source>
+        <translation>das Spielfeld wächst oder schrumpft mit</translation>
+    </message>
+    <message>
+        <source>View, Animation</source>
+        <translation>Ansicht, Animation</translation>
+    </message>
+    <message>
+        <source>how fast the pieces slide: Slow, Normal, Fast, or Instant for no slide</source>
+        <translation>wie schnell die Figuren gleiten: Langsam, Normal, Schnell oder Sofort ohne Gleiten</translation>
+    </message>
+    <message>
+        <source>View, Theme</source>
+        <translation>Ansicht, Darstellung</translation>
+    </message>
+    <message>
+        <source>Classic, the original pictures, or Smooth, sharp at any size and light or dark as the desktop is</source>
+        <translation>Klassisch, die ursprünglichen Bilder, oder Glatt, scharf in jeder Größe und hell oder dunkel wie die Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>View, Reopen the last labyrinth at start</source>
+        <translation>Ansicht, Letztes Labyrinth beim Start öffnen</translation>
+    </message>
+    <message>
+        <source>start where you left off; a labyrinth left in mid-play always opens where it was left, and Enter starts it again</source>
+        <translation>dort weitermachen, wo du aufgehört hast; ein mitten im Spiel verlassenes Labyrinth öffnet sich immer dort, wo du es verlassen hast, und die Eingabetaste beginnt es von vorn</translation>
+    </message>
+    <message>
+        <source>In the editor (Options, Edit) a click near a cell&apos;s edge sets or takes away that wall; a click in a cell puts there the exit, monster or hero chosen under the board. %1 and %2 take presses back and forward. OK checks the labyrinth and starts play.</source>
+        <translation>Im Editor (Optionen, Bearbeiten) setzt oder entfernt ein Klick nahe dem Rand eines Feldes diese Wand; ein Klick in ein Feld setzt dort den Ausgang, das Monster oder den Helden, der unter dem Spielfeld gewählt ist. %1 und %2 nehmen Klicks zurück und wiederholen sie. OK prüft das Labyrinth und beginnt das Spiel.</translation>
+    </message>
+    <message>
+        <source>In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape and rating. The Editor menu:</source>
+        <translation>Im Bearbeitungsmodus zieht oder entfernt Ziehen von einer Wand aus jede Wand, über die der Zeiger fährt, als ein Schritt zum Zurücknehmen; die äußere Wand ändert sich nie. Die Zeile unter der Palette sagt, was dem Labyrinth fehlt, oder sein kürzestes Entkommen und seine Bewertung. Das Menü Editor:</translation>
+    </message>
+    <message>
+        <source>Test: play it from the start; %1 again, or Options, Edit, goes back to editing with its undo</source>
+        <translation>Testen: von vorn spielen; noch einmal %1 oder Optionen, Bearbeiten, geht mit seinem Rückgängig zurück zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>undo and redo an edit</source>
+        <translation>eine Änderung zurücknehmen und wiederholen</translation>
+    </message>
+    <message>
+        <source>save while editing, after OK&apos;s checks</source>
+        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK</translation>
+    </message>
+    <message>
+        <source>clear every inner wall</source>
+        <translation>alle inneren Wände entfernen</translation>
+    </message>
+    <message>
+        <source>mirror left to right, top to bottom</source>
+        <translation>links-rechts, oben-unten spiegeln</translation>
+    </message>
+    <message>
+        <source>rotate a quarter turn clockwise</source>
+        <translation>eine Vierteldrehung im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>resize, keeping the labyrinth</source>
+        <translation>die Größe ändern und das Labyrinth behalten</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>rows x columns of the labyrinth</source>
+        <translation>Zeilen x Spalten des Labyrinths</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>the moves made so far; while Show Solution runs, the solution&apos;s</source>
+        <translation>die bisher gemachten Züge; während Lösung zeigen läuft, die der Lösung</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>the length of the recorded solution, or &quot;no&quot;</source>
+        <translation>die Länge der aufgezeichneten Lösung, oder „nein“</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
+        <translation>Spiel, Editor, Entkommen oder Gefangen</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message>
+        <source>The monster</source>
+        <translation>Das Monster</translation>
+    </message>
+    <message>
+        <source>Keys and mouse</source>
+        <translation>Tasten und Maus</translation>
+    </message>
+    <message>
+        <source>The view</source>
+        <translation>Die Ansicht</translation>
+    </message>
+    <message>
+        <source>Making labyrinths</source>
+        <translation>Labyrinthe bauen</translation>
+    </message>
+    <message>
+        <source>The status bar, from the left</source>
+        <translation>Die Statusleiste, von links</translation>
+    </message>
+    <message>
+        <source>How to play the game</source>
+        <translation>Wie man das Spiel spielt</translation>
+    </message>
+    <message>
+        <source>Rules, keys and status panels</source>
+        <translation>Regeln, Tasten und Statusfelder</translation>
     </message>
 </context>
 <context>
@@ -740,6 +916,22 @@ oder sein kürzestes Entkommen. Das Menü Editor:&lt;/p&gt;
     <message>
         <source>The labyrinth %1 is no longer there; it is taken off the recent files.</source>
         <translation>Das Labyrinth %1 ist nicht mehr da; es wird aus den zuletzt geöffneten Dateien genommen.</translation>
+    </message>
+    <message>
+        <source>Resumed at move %1 — Enter starts again</source>
+        <translation>Fortgesetzt bei Zug %1 — die Eingabetaste beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>Your moves are the recorded solution now; the count starts again.</source>
+        <translation>Deine Züge sind jetzt die aufgezeichnete Lösung; die Zählung beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3 — %4</source>
+        <translation>%1 — %2 von %3 — %4</translation>
     </message>
 </context>
 <context>
@@ -1038,16 +1230,32 @@ oder sein kürzestes Entkommen. Das Menü Editor:&lt;/p&gt;
         <translation>Größe</translation>
     </message>
     <message>
+        <source>The labyrinth&apos;s size: rows x columns inside the outer wall</source>
+        <translation>Die Größe des Labyrinths: Zeilen x Spalten innerhalb der Außenwand</translation>
+    </message>
+    <message>
         <source>Moves</source>
         <translation>Züge</translation>
+    </message>
+    <message>
+        <source>The moves made since the start; during Show Solution, the solution&apos;s moves</source>
+        <translation>Die Züge seit dem Start; während Lösung zeigen die Züge der Lösung</translation>
     </message>
     <message>
         <source>Shortest escape</source>
         <translation>Kürzestes Entkommen</translation>
     </message>
     <message>
+        <source>The moves of the recorded solution, the shortest escape known, or &quot;no&quot; when none is recorded</source>
+        <translation>Die Züge der aufgezeichneten Lösung, des kürzesten bekannten Entkommens, oder „nein“, wenn keine aufgezeichnet ist</translation>
+    </message>
+    <message>
         <source>Mode</source>
         <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
+        <translation>Spiel, Editor, Entkommen oder Gefangen</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1392,42 @@ oder sein kürzestes Entkommen. Das Menü Editor:&lt;/p&gt;
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Vergrößerung &amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation>S&amp;ofort</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Glatt</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last labyrinth at start</source>
+        <translation>Letztes Labyrinth beim Start &amp;öffnen</translation>
     </message>
 </context>
 </TS>

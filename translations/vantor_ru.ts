@@ -317,6 +317,10 @@
         <source>Saved; this labyrinth has no escape yet</source>
         <translation>Сохранено; из этого лабиринта пока нет выхода</translation>
     </message>
+    <message>
+        <source>No labyrinth to solve: open one with File › Open or Levels › Continue</source>
+        <translation>Нет лабиринта для решения: откройте его через Файл › Открыть или Уровни › Продолжить</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -587,105 +591,280 @@
 <context>
     <name>vg::ui::HowToPlay</name>
     <message>
-        <source>&lt;h3&gt;The goal&lt;/h3&gt;
-&lt;p&gt;Lead the hero (the green disc) out through the gap in the outer wall before the monster (the black disc)
-catches him.&lt;/p&gt;
-&lt;h3&gt;The monster&lt;/h3&gt;
-&lt;p&gt;After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule:
-first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the
-distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and
-never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.&lt;/p&gt;
-&lt;h3&gt;Keys and mouse&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Arrow keys&lt;/td&gt;&lt;td&gt;step&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Space&lt;/td&gt;&lt;td&gt;stay where you are (the monster still moves)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Backspace, Ctrl+Z&lt;/td&gt;&lt;td&gt;take the last move back&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Enter, Ctrl+R&lt;/td&gt;&lt;td&gt;start the labyrinth again&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Left click&lt;/td&gt;&lt;td&gt;step to the clicked neighbour cell; on the hero, stay&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Right click&lt;/td&gt;&lt;td&gt;take the last move back&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+L&lt;/td&gt;&lt;td&gt;the levels window&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+K&lt;/td&gt;&lt;td&gt;continue with the first unsolved labyrinth&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Page Down, Page Up&lt;/td&gt;&lt;td&gt;the next or previous labyrinth of the folder&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;edit the labyrinth&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+D&lt;/td&gt;&lt;td&gt;show the recorded solution&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;say where the hero, the monster and the exit are&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Shift+W&lt;/td&gt;&lt;td&gt;say which walls stand around the hero&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;F10, or Alt and a menu&apos;s underlined letter&lt;/td&gt;&lt;td&gt;open the menus; Escape closes them&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;In the editor (Options, Edit) a click near a cell&apos;s edge sets or takes away that wall; a click in a cell puts
-there the exit, monster or hero chosen under the board. OK checks the labyrinth and starts play.&lt;/p&gt;
-&lt;h3&gt;The status bar, from the left&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Size&lt;/td&gt;&lt;td&gt;rows x columns of the labyrinth&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Moves&lt;/td&gt;&lt;td&gt;the moves made so far&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Solution&lt;/td&gt;&lt;td&gt;the length of the recorded solution, or &quot;no&quot;&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Mode&lt;/td&gt;&lt;td&gt;Play, Edit, Exit (escaped) or Dead-end (caught)&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</source>
-        <translation>&lt;h3&gt;Цель&lt;/h3&gt;
-&lt;p&gt;Выведите героя (зелёный кружок) через проём во внешней стене, пока его не поймал монстр (чёрный кружок).&lt;/p&gt;
-&lt;h3&gt;Монстр&lt;/h3&gt;
-&lt;p&gt;После каждого вашего хода, в том числе стояния на месте, монстр делает до двух шагов, каждый по одному жадному
-правилу: сначала он сокращает расстояние по горизонтали, влево или вправо, если не мешает стена; иначе сокращает
-расстояние вверх или вниз, если не мешает стена; иначе стоит на месте. Он никогда не отходит от героя и никогда не
-обходит стену: так от него и уходят. Если один из его шагов кончается на герое, вы пойманы.&lt;/p&gt;
-&lt;h3&gt;Клавиши и мышь&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Стрелки&lt;/td&gt;&lt;td&gt;шаг&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Пробел&lt;/td&gt;&lt;td&gt;остаться на месте (монстр всё равно ходит)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Backspace, Ctrl+Z&lt;/td&gt;&lt;td&gt;отменить последний ход&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Enter, Ctrl+R&lt;/td&gt;&lt;td&gt;начать лабиринт заново&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Щелчок левой кнопкой&lt;/td&gt;&lt;td&gt;шаг на соседнюю клетку, по которой щёлкнули; по герою — остаться&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Щелчок правой кнопкой&lt;/td&gt;&lt;td&gt;отменить последний ход&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+L&lt;/td&gt;&lt;td&gt;окно уровней&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+K&lt;/td&gt;&lt;td&gt;продолжить с первого нерешённого лабиринта&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Page Down, Page Up&lt;/td&gt;&lt;td&gt;следующий или предыдущий лабиринт папки&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;править лабиринт&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+D&lt;/td&gt;&lt;td&gt;показать записанное решение&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;W&lt;/td&gt;&lt;td&gt;сказать, где герой, монстр и выход&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Shift+W&lt;/td&gt;&lt;td&gt;сказать, какие стены вокруг героя&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;F10 или Alt и подчёркнутая буква меню&lt;/td&gt;&lt;td&gt;открыть меню; Escape закрывает его&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;В редакторе (Параметры, Правка) щелчок у края клетки ставит или убирает там стену; щелчок внутри клетки ставит туда
-выход, монстра или героя — что выбрано под полем. ОК проверяет лабиринт и начинает игру.&lt;/p&gt;
-&lt;h3&gt;Строка состояния, слева направо&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;Размер&lt;/td&gt;&lt;td&gt;строки x столбцы лабиринта&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ходы&lt;/td&gt;&lt;td&gt;сделанные ходы&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Решение&lt;/td&gt;&lt;td&gt;длина записанного решения или «нет»&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Режим&lt;/td&gt;&lt;td&gt;Игра, Правка, Спасён или Пойман&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>How to Play</source>
         <translation>Как играть</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Making labyrinths&lt;/h3&gt;
-&lt;p&gt;In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the
-outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape. The
-Editor menu:&lt;/p&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;Test: play it from the start; F5 again, or Options, Edit, goes back to editing with its undo&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;undo and redo an edit&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;save while editing, after OK&apos;s checks&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Del&lt;/td&gt;&lt;td&gt;clear every inner wall&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+H, Ctrl+Shift+V&lt;/td&gt;&lt;td&gt;mirror left to right, top to bottom&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+T&lt;/td&gt;&lt;td&gt;rotate a quarter turn clockwise&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+R&lt;/td&gt;&lt;td&gt;resize, keeping the labyrinth&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</source>
-        <translation>&lt;h3&gt;Создание лабиринтов&lt;/h3&gt;
-&lt;p&gt;В режиме правки протягивание от стены ставит или убирает каждую стену, через которую проходит указатель, — одним
-шагом отмены; внешняя стена не меняется никогда. Строка под палитрой говорит, чего не хватает лабиринту, или его
-кратчайший побег. Меню «Редактор»:&lt;/p&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;Проверить: сыграть с начала; снова F5 или Параметры, Правка — назад к правке с её отменой&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Z, Ctrl+Y&lt;/td&gt;&lt;td&gt;отменить и вернуть правку&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;сохранить во время правки, после проверок ОК&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Del&lt;/td&gt;&lt;td&gt;убрать все внутренние стены&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+H, Ctrl+Shift+V&lt;/td&gt;&lt;td&gt;отразить слева направо, сверху вниз&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+T&lt;/td&gt;&lt;td&gt;повернуть на четверть оборота по часовой стрелке&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;Ctrl+Shift+R&lt;/td&gt;&lt;td&gt;изменить размер, сохранив лабиринт&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</translation>
+        <source>Lead the hero (the green figure) out through the gap in the outer wall before the monster (the dark one with horns) catches him.</source>
+        <translation>Выведите героя (зелёную фигурку) через проём во внешней стене, пока его не поймал монстр (тёмный, с рогами).</translation>
+    </message>
+    <message>
+        <source>After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule: first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.</source>
+        <translation>После каждого вашего хода, в том числе стояния на месте, монстр делает до двух шагов, каждый по одному жадному правилу: сначала он сокращает расстояние по горизонтали, влево или вправо, если не мешает стена; иначе сокращает расстояние вверх или вниз, если не мешает стена; иначе стоит на месте. Он никогда не отходит от героя и никогда не обходит стену: так от него и уходят. Если один из его шагов кончается на герое, вы пойманы.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>шаг</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>stay where you are (the monster still moves)</source>
+        <translation>остаться на месте (монстр всё равно ходит)</translation>
+    </message>
+    <message>
+        <source>Backspace, %1</source>
+        <translation>Backspace, %1</translation>
+    </message>
+    <message>
+        <source>take the last move back</source>
+        <translation>отменить последний ход</translation>
+    </message>
+    <message>
+        <source>Enter, %1</source>
+        <translation>Enter, %1</translation>
+    </message>
+    <message>
+        <source>start the labyrinth again</source>
+        <translation>начать лабиринт заново</translation>
+    </message>
+    <message>
+        <source>make a move taken back again; a new move forgets the rest</source>
+        <translation>повторить отменённый ход; новый ход забывает остальные</translation>
+    </message>
+    <message>
+        <source>Left click</source>
+        <translation>Щелчок левой кнопкой</translation>
+    </message>
+    <message>
+        <source>step to the clicked neighbour cell; on the hero, stay</source>
+        <translation>шаг на соседнюю клетку, по которой щёлкнули; по герою — остаться</translation>
+    </message>
+    <message>
+        <source>Right click</source>
+        <translation>Щелчок правой кнопкой</translation>
+    </message>
+    <message>
+        <source>frame the cell a shortest escape from here goes to first (the hero&apos;s own for a pass)</source>
+        <translation>обвести клетку, на которую ведёт первый ход кратчайшего побега отсюда (клетку героя, если надо стоять)</translation>
+    </message>
+    <message>
+        <source>play that escape to the exit; its moves count as yours, as help</source>
+        <translation>сыграть этот побег до выхода; его ходы считаются вашими, как помощь</translation>
+    </message>
+    <message>
+        <source>Escape, during Show Solution or the escape from here</source>
+        <translation>Escape во время показа решения или побега отсюда</translation>
+    </message>
+    <message>
+        <source>stop after the move being drawn; %1 then goes on one move at a time</source>
+        <translation>остановиться после показываемого хода; затем %1 продолжает по одному ходу</translation>
+    </message>
+    <message>
+        <source>the levels window</source>
+        <translation>окно уровней</translation>
+    </message>
+    <message>
+        <source>continue with the first unsolved labyrinth</source>
+        <translation>продолжить с первого нерешённого лабиринта</translation>
+    </message>
+    <message>
+        <source>Page Down, Page Up</source>
+        <translation>Page Down, Page Up</translation>
+    </message>
+    <message>
+        <source>the next or previous labyrinth of the folder</source>
+        <translation>следующий или предыдущий лабиринт папки</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>эта справка</translation>
+    </message>
+    <message>
+        <source>edit the labyrinth</source>
+        <translation>править лабиринт</translation>
+    </message>
+    <message>
+        <source>show the recorded solution</source>
+        <translation>показать записанное решение</translation>
+    </message>
+    <message>
+        <source>say where the hero, the monster and the exit are</source>
+        <translation>сказать, где герой, монстр и выход</translation>
+    </message>
+    <message>
+        <source>say which walls stand around the hero</source>
+        <translation>сказать, какие стены вокруг героя</translation>
+    </message>
+    <message>
+        <source>%1, or Alt and a menu&apos;s underlined letter</source>
+        <translation>%1 или Alt и подчёркнутая буква меню</translation>
+    </message>
+    <message>
+        <source>open the menus; Escape closes them</source>
+        <translation>открыть меню; Escape закрывает его</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q</source>
+        <translation>Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>File: New, Open, Save, Exit</source>
+        <translation>Файл: Создать, Открыть, Сохранить, Выход</translation>
+    </message>
+    <message>
+        <source>Ctrl++ (or Ctrl+=), Ctrl+-</source>
+        <translation>Ctrl++ (или Ctrl+=), Ctrl+-</translation>
+    </message>
+    <message>
+        <source>zoom the board in or out</source>
+        <translation>увеличить или уменьшить поле</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 to Ctrl+4</source>
+        <translation>Ctrl+1 — Ctrl+4</translation>
+    </message>
+    <message>
+        <source>show the board 1 to 4 times larger</source>
+        <translation>показать поле в 1–4 раза крупнее</translation>
+    </message>
+    <message>
+        <source>Resizing or maximising the window</source>
+        <translation>Изменение размера или развёртывание окна</translation>
+    </message>
+    <message>
+        <source>the board grows or shrinks to fit it</source>
+        <translation>поле растёт или сжимается по окну</translation>
+    </message>
+    <message>
+        <source>View, Animation</source>
+        <translation>Вид, Анимация</translation>
+    </message>
+    <message>
+        <source>how fast the pieces slide: Slow, Normal, Fast, or Instant for no slide</source>
+        <translation>как быстро скользят фигуры: Медленно, Обычно, Быстро или Мгновенно, без скольжения</translation>
+    </message>
+    <message>
+        <source>View, Theme</source>
+        <translation>Вид, Тема</translation>
+    </message>
+    <message>
+        <source>Classic, the original pictures, or Smooth, sharp at any size and light or dark as the desktop is</source>
+        <translation>Классическая, исходные картинки, или Гладкая, чёткая в любом размере, светлая или тёмная, как рабочий стол</translation>
+    </message>
+    <message>
+        <source>View, Reopen the last labyrinth at start</source>
+        <translation>Вид, Открывать последний лабиринт при запуске</translation>
+    </message>
+    <message>
+        <source>start where you left off; a labyrinth left in mid-play always opens where it was left, and Enter starts it again</source>
+        <translation>продолжить с того места, где остановились; лабиринт, оставленный посреди игры, всегда открывается там, где его оставили, а Enter начинает его заново</translation>
+    </message>
+    <message>
+        <source>In the editor (Options, Edit) a click near a cell&apos;s edge sets or takes away that wall; a click in a cell puts there the exit, monster or hero chosen under the board. %1 and %2 take presses back and forward. OK checks the labyrinth and starts play.</source>
+        <translation>В редакторе (Параметры, Правка) щелчок у края клетки ставит или убирает там стену; щелчок внутри клетки ставит туда выход, монстра или героя — что выбрано под полем. %1 и %2 отменяют и возвращают щелчки. ОК проверяет лабиринт и начинает игру.</translation>
+    </message>
+    <message>
+        <source>In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape and rating. The Editor menu:</source>
+        <translation>В режиме правки протягивание от стены ставит или убирает каждую стену, через которую проходит указатель, — одним шагом отмены; внешняя стена не меняется никогда. Строка под палитрой говорит, чего не хватает лабиринту, или его кратчайший побег и оценку сложности. Меню «Редактор»:</translation>
+    </message>
+    <message>
+        <source>Test: play it from the start; %1 again, or Options, Edit, goes back to editing with its undo</source>
+        <translation>Проверить: сыграть с начала; снова %1 или Параметры, Правка — назад к правке с её отменой</translation>
+    </message>
+    <message>
+        <source>undo and redo an edit</source>
+        <translation>отменить и вернуть правку</translation>
+    </message>
+    <message>
+        <source>save while editing, after OK&apos;s checks</source>
+        <translation>сохранить во время правки, после проверок ОК</translation>
+    </message>
+    <message>
+        <source>clear every inner wall</source>
+        <translation>убрать все внутренние стены</translation>
+    </message>
+    <message>
+        <source>mirror left to right, top to bottom</source>
+        <translation>отразить слева направо, сверху вниз</translation>
+    </message>
+    <message>
+        <source>rotate a quarter turn clockwise</source>
+        <translation>повернуть на четверть оборота по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>resize, keeping the labyrinth</source>
+        <translation>изменить размер, сохранив лабиринт</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>rows x columns of the labyrinth</source>
+        <translation>строки x столбцы лабиринта</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Ходы</translation>
+    </message>
+    <message>
+        <source>the moves made so far; while Show Solution runs, the solution&apos;s</source>
+        <translation>сделанные ходы; пока идёт показ решения — ходы решения</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>the length of the recorded solution, or &quot;no&quot;</source>
+        <translation>длина записанного решения или «нет»</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
+        <translation>Игра, Правка, Спасён или Пойман</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>The monster</source>
+        <translation>Монстр</translation>
+    </message>
+    <message>
+        <source>Keys and mouse</source>
+        <translation>Клавиши и мышь</translation>
+    </message>
+    <message>
+        <source>The view</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Making labyrinths</source>
+        <translation>Создание лабиринтов</translation>
+    </message>
+    <message>
+        <source>The status bar, from the left</source>
+        <translation>Строка состояния, слева направо</translation>
+    </message>
+    <message>
+        <source>How to play the game</source>
+        <translation>Как играть в игру</translation>
+    </message>
+    <message>
+        <source>Rules, keys and status panels</source>
+        <translation>Правила, клавиши и поля состояния</translation>
     </message>
 </context>
 <context>
@@ -745,6 +924,22 @@ Editor menu:&lt;/p&gt;
     <message>
         <source>The labyrinth %1 is no longer there; it is taken off the recent files.</source>
         <translation>Лабиринта %1 больше нет; он убран из недавних файлов.</translation>
+    </message>
+    <message>
+        <source>Resumed at move %1 — Enter starts again</source>
+        <translation>Продолжено с хода %1 — Enter начинает заново</translation>
+    </message>
+    <message>
+        <source>Your moves are the recorded solution now; the count starts again.</source>
+        <translation>Ваши ходы теперь записанное решение; счёт начинается заново.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 of %3 — %4</source>
+        <translation>%1 — %2 из %3 — %4</translation>
     </message>
 </context>
 <context>
@@ -1043,16 +1238,32 @@ Editor menu:&lt;/p&gt;
         <translation>Размер</translation>
     </message>
     <message>
+        <source>The labyrinth&apos;s size: rows x columns inside the outer wall</source>
+        <translation>Размер лабиринта: строки x столбцы внутри внешней стены</translation>
+    </message>
+    <message>
         <source>Moves</source>
         <translation>Ходы</translation>
+    </message>
+    <message>
+        <source>The moves made since the start; during Show Solution, the solution&apos;s moves</source>
+        <translation>Ходы с начала; во время показа решения — ходы решения</translation>
     </message>
     <message>
         <source>Shortest escape</source>
         <translation>Кратчайший побег</translation>
     </message>
     <message>
+        <source>The moves of the recorded solution, the shortest escape known, or &quot;no&quot; when none is recorded</source>
+        <translation>Ходы записанного решения, кратчайшего известного побега, или «нет», если решение не записано</translation>
+    </message>
+    <message>
         <source>Mode</source>
         <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
+        <translation>Игра, Правка, Спасён или Пойман</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1400,42 @@ Editor menu:&lt;/p&gt;
     <message>
         <source>Zoom &amp;%1x</source>
         <translation>Масштаб &amp;%1x</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>&amp;Анимация</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Медленно</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Обычно</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Быстро</translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation>Мгно&amp;венно</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Тема</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Классическая</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth</source>
+        <translation>&amp;Гладкая</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen the last labyrinth at start</source>
+        <translation>Открывать последний лабиринт при &amp;запуске</translation>
     </message>
 </context>
 </TS>

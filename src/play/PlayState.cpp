@@ -42,6 +42,11 @@ void PlayState::TakeBackAllMoves() {
     while (history_.CountMoves() > 0) TakeBackLastMove();
 }
 
+void PlayState::PutOff(const MoveList& moves) {
+    undone_.ClearMoves();
+    for (int index = moves.CountMoves() - 1; index >= 0; --index) undone_.AppendMove(moves[index]);
+}
+
 void PlayState::ClearMoves() {
     history_.ClearMoves();
     undone_.ClearMoves();

@@ -40,6 +40,8 @@ public:
     // Restart: every move becomes redoable, so that redo walks them again from the start.
     void TakeBackAllMoves();
     void SetUndoneMoves(MoveList moves) { undone_ = std::move(moves); }
+    // Moves not yet played, in the order they would be played, become what redo plays next, one by one.
+    void PutOff(const MoveList& moves);
     // Neither a history nor anything to redo.
     void ClearMoves();
 

@@ -39,16 +39,21 @@ public:
     void RedrawBoard();
     void NewEmptyBoard();
 
-    // Turn engine: the hero's step, the monster's reply and the end of the game; a piece's one-cell move.
-    void HeroStep(int moveCode, ReplayMode replay);
+    // Turn engine: the hero's step, the monster's reply and the end of the game; a piece's one-cell move. The
+    // step returns whether it was made, not refused by a wall or the monster.
+    bool HeroStep(int moveCode, ReplayMode replay);
     void MovePiece(Cell from, Cell to, ReplayMode replay);
 
-    // Undo, restart and replay.
+    // Undo, restart and replay. A replay the player stops (the window says so between its moves) leaves the
+    // position where it is, in play: the moves made so far are the history, and redo plays the rest one by one.
     void UndoLastMove();
     void Restart();
     void ReplayMoves(const MoveList& moves);
     // The next move taken back, played again as a live step.
     void RedoMove();
+    // A game left in mid-play, taken up again: the moves played silently from the start, as undo rebuilds a
+    // position, and made the history; then a full redraw. Returns the moves made.
+    int ResumeMoves(const MoveList& moves);
 
     // Help from the current position: the first move of a shortest escape marked on the board, or
     // that escape played out like a replay whose moves join the history. A position with no escape
@@ -114,6 +119,8 @@ public:
 
 private:
     void MonsterReply(const Turn& turn, ReplayMode replay);
+    // After `played` moves of a replay of `moves`: whether the player stopped it there, the rest put off for redo.
+    bool ReplayStopped(const MoveList& moves, int played);
     void MarkDeadEnd();
     std::optional<MoveList> EscapeOrWhyNot();
     // `replayed` is 0 for a live escape and 1 for a replay.

@@ -58,6 +58,13 @@ public:
     virtual void LabyrinthBegun(const std::string& fileName) = 0;
     // The labyrinth was written to `fileName`, which it is known by from now on.
     virtual void LabyrinthWritten(const std::string& fileName) = 0;
+
+    // Asked between the moves of a replay (Show Solution, the escape from here): whether the player has asked
+    // for it to stop since it began. Asking takes the request.
+    virtual bool ReplayStopRequested() = 0;
+    // As a shown solution (or the solver's path) begins, and after each of its moves: how many of its moves are
+    // made. The moves panel counts them while the replay runs, though the player's own count stays what it is.
+    virtual void ShowReplayProgress(int movesMade) = 0;
 };
 
 }  // namespace vg

@@ -25,6 +25,8 @@ public:
     SaveChangesAnswer AskSaveChanges() override { return SaveChangesAnswer::Cancel; }
     void LabyrinthBegun(const std::string&) override {}
     void LabyrinthWritten(const std::string&) override {}
+    bool ReplayStopRequested() override { return false; }
+    void ShowReplayProgress(int) override {}
 };
 
 }  // namespace vg

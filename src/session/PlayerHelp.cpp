@@ -12,6 +12,16 @@ namespace {
 const std::string NoEscapeText = "No escape from here: take moves back";
 const std::string CaughtHelpText = "Caught: Backspace takes the move back, Enter starts again";
 const std::string EscapedHelpText = "Escaped: Enter starts again";
+const std::string NoLabyrinthText = "No labyrinth to solve: open one with File › Open or Levels › Continue";
+
+// The empty board of the start, or a file or a drawing without one of the three: nothing the player could solve,
+// unlike a labyrinth with one piece too many, which the solver's own words describe.
+bool LacksAPiece(const Lattice& board, Dimensions dims) {
+    for (const CellCode piece : {CellHero, CellMonster, CellExit}) {
+        if (!FindLast(board, dims, piece, ScanArea::WholeGrid)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -36,11 +46,12 @@ void Game::ShowHint() {
 void Game::PlayEscapeFromHere() {
     const auto escape = EscapeOrWhyNot();
     if (!escape) return;
-    for (const MoveCode code : *escape) {
-        if (play_.Mode() != ModePlay) break;
+    for (int played = 0; played < escape->CountMoves() && play_.Mode() == ModePlay;) {
+        const MoveCode code = (*escape)[played++];
         // The player's own moves, though drawn like a replay: the exit asks nothing.
         play_.RecordMove(code);
         HeroStep(code, ReplayAnimated);
+        if (ReplayStopped(*escape, played)) return;
     }
 }
 
@@ -51,6 +62,10 @@ std::optional<MoveList> Game::EscapeOrWhyNot() {
     case ModeDeadEnd: window_.ShowNotice(CaughtHelpText); return std::nullopt;
     case ModeExit: window_.ShowNotice(EscapedHelpText); return std::nullopt;
     case ModePlay: break;
+    }
+    if (LacksAPiece(play_.StoredBoard(), play_.Dims())) {
+        window_.ShowNotice(NoLabyrinthText);
+        return std::nullopt;
     }
     EscapeFromHere escape = FindEscapeFromHere(play_.StoredBoard(), play_.Board(), play_.Dims());
     switch (escape.state) {

@@ -3,14 +3,18 @@
 
 namespace vg {
 
-void Game::HeroStep(int moveCode, ReplayMode replay) {
+bool Game::HeroStep(int moveCode, ReplayMode replay) {
     const Turn turn = DecideTurn(play_.Board(), play_.Dims(), moveCode);
-    if (turn.outcome == TurnOutcome::Blocked) return;
+    if (turn.outcome == TurnOutcome::Blocked) return false;
     if (replay == ReplayLive) play_.RecordMove(static_cast<MoveCode>(moveCode));
     if (turn.hero) MovePiece(turn.hero->from, turn.hero->to, replay);
     WriteMoveCount();
-    if (turn.outcome == TurnOutcome::Escaped) return ReachExit(replay == ReplayLive ? 0 : 1);
-    MonsterReply(turn, replay);
+    if (turn.outcome == TurnOutcome::Escaped) {
+        ReachExit(replay == ReplayLive ? 0 : 1);
+    } else {
+        MonsterReply(turn, replay);
+    }
+    return true;
 }
 
 void Game::MonsterReply(const Turn& turn, ReplayMode replay) {

@@ -36,14 +36,43 @@ void Game::Restart() {
     RedrawBoard();
 }
 
+int Game::ResumeMoves(const MoveList& moves) {
+    play_.SetMode(ModePlay);
+    play_.RestoreBoard();
+    play_.ClearMoves();
+    for (const MoveCode code : moves) {
+        if (play_.Mode() != ModePlay) break;
+        if (HeroStep(code, ReplaySilent)) play_.RecordMove(code);
+    }
+    RedrawBoard();
+    return play_.History().CountMoves();
+}
+
 void Game::ReplayMoves(const MoveList& moves) {
     play_.SetMode(ModePlay);
     play_.RestoreBoard();
     RedrawBoard();
-    for (const MoveCode code : moves) {
-        if (play_.Mode() != ModePlay) break;
-        HeroStep(code, ReplayAnimated);
+    MoveList made;
+    window_.ShowReplayProgress(0);
+    for (int played = 0; played < moves.CountMoves() && play_.Mode() == ModePlay;) {
+        const MoveCode code = moves[played++];
+        if (HeroStep(code, ReplayAnimated)) made.AppendMove(code);
+        window_.ShowReplayProgress(made.CountMoves());
+        if (!ReplayStopped(moves, played)) continue;
+        // The position shown is the player's now, as if these moves had been made by hand.
+        play_.MutableHistory() = std::move(made);
+        WriteMoveCount();
+        return;
     }
+}
+
+bool Game::ReplayStopped(const MoveList& moves, int played) {
+    // Nothing is left to put off once the game has ended or the last move is made.
+    if (play_.Mode() != ModePlay || played == moves.CountMoves() || !window_.ReplayStopRequested()) return false;
+    MoveList rest;
+    for (int index = played; index < moves.CountMoves(); ++index) rest.AppendMove(moves[index]);
+    play_.PutOff(rest);
+    return true;
 }
 
 }  // namespace vg

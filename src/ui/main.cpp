@@ -1,5 +1,5 @@
-// Start-up: the application's identity, the main window on an empty 5 by 5 labyrinth, an optional file to open
-// and an optional zoom.
+// Start-up: the application's identity, the main window on an empty 5 by 5 labyrinth or the last one played, an
+// optional file to open and an optional zoom.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
@@ -72,8 +72,7 @@ StartArguments ParseArguments(const QApplication& app, char** argv) {
 int RunGame(QApplication& app, char** argv) {
     const StartArguments arguments = ParseArguments(app, argv);
     vg::ui::TMainForm mainForm;
-    mainForm.show();
-    if (arguments.file) mainForm.OpenLabyrinthFile(*arguments.file);
+    mainForm.StartUp(arguments.file);
     // After the file, so that the zoom is clamped to what fits its labyrinth.
     if (const auto zoom = arguments.zoom) {
         vg::ui::ViewMenu& view = mainForm.View1();

@@ -33,6 +33,12 @@ public:
     std::vector<std::string> written;
     // Answers to "Save changes?"; an empty queue answers Cancel.
     std::deque<SaveChangesAnswer> saveChangesAnswers;
+    // Apart from `calls` too: how often a replay asked whether to stop, and the answers, consumed in order (an
+    // empty queue answers no).
+    int stopQuestions = 0;
+    std::deque<bool> stopAnswers;
+    // Apart from `calls` too: the replay's move counts, as shown.
+    std::vector<int> replayProgress;
 
     void RedrawBoard() override { calls.push_back("RedrawBoard"); }
     void RedrawCell(Cell cell) override { calls.push_back("RedrawCell " + Pair(cell.row, cell.col)); }
@@ -79,6 +85,11 @@ public:
 
     void LabyrinthBegun(const std::string& fileName) override { begun.push_back(fileName); }
     void LabyrinthWritten(const std::string& fileName) override { written.push_back(fileName); }
+    bool ReplayStopRequested() override {
+        ++stopQuestions;
+        return Next(stopAnswers, false);
+    }
+    void ShowReplayProgress(int movesMade) override { replayProgress.push_back(movesMade); }
 
     // The calls recorded since the last Take, and a fresh start.
     std::vector<std::string> Take() { return std::exchange(calls, {}); }

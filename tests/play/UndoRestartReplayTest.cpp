@@ -1,7 +1,10 @@
 // Positions rebuilt from the stored board: undo, restart and the replay of a move list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFixture.h"
+#include "rules/PlayOut.h"
 
 namespace vg {
 namespace {
@@ -144,6 +147,41 @@ TEST_F(Rebuild, ShowSolutionReplaysToTheExitKeepingThePlayersOwnGame) {
     EXPECT_EQ(CellAt({5, 1}), CellHero);
     EXPECT_EQ(CellAt({5, 3}), CellMonster);
     EXPECT_EQ(game.Play().History().Letters(), "P");
+}
+
+TEST_F(Rebuild, ShowSolutionCountsItsMovesForTheMovesPanelFromNoneToAll) {
+    Load(test::ReadBytes(test::WorkedExamplePath()));
+    Steps("P");
+    game.ShowSolution1Click();
+    EXPECT_EQ(window.replayProgress, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(window.panels[PanelMoves], "1") << "the player's own count, written as before";
+    window.replayProgress.clear();
+    game.PlayEscapeFromHere();  // its moves join the history, so the panel counts them as it is
+    EXPECT_EQ(window.replayProgress, std::vector<int>{});
+}
+
+TEST_F(Rebuild, ResumedMovesArePlayedSilentlyAndBecomeTheHistory) {
+    Load(test::ReadBytes(test::WorkedExamplePath()));
+    Steps("P");
+    game.UndoLastMove();  // something to redo, which a resumed game drops
+    window.Take();
+    EXPECT_EQ(game.ResumeMoves(test::MovesOf("UUR")), 3);
+    EXPECT_EQ(game.Play().History().Letters(), "UUR");
+    EXPECT_EQ(game.Play().UndoneMoves().CountMoves(), 0);
+    EXPECT_EQ(game.Play().Mode(), ModePlay);
+    Lattice expected = game.Play().StoredBoard();
+    PlayMoves(expected, game.Play().Dims(), test::MovesOf("UUR"));
+    EXPECT_EQ(game.Play().Board(), expected);
+    const std::vector<std::string> calls = window.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawBoard"), 1);
+    for (const std::string& call : calls) {
+        EXPECT_NE(call.rfind("Slide", 0), 0u) << call;
+        EXPECT_NE(call.rfind("Ask", 0), 0u) << call;
+    }
+    EXPECT_EQ(window.panels[PanelMoves], "3");
+    // Moves that go on past the escape stop where the game ends, as a replay does.
+    EXPECT_EQ(game.ResumeMoves(test::MovesOf("UUURUUUU")), 6);
+    EXPECT_EQ(game.Play().Mode(), ModeExit);
 }
 
 TEST_F(Rebuild, ReplayingAnEmptyListOnlyShowsTheStart) {

@@ -220,6 +220,9 @@ struct HelpCase {
 
 std::string WorkedExample() { return test::WorkedExample(); }
 std::string TwoHeroes() { return test::Drawing().Hero({1, 1}).Hero({1, 3}).Monster({5, 5}).Exit({0, 3}).Text(); }
+std::string NoPieces() { return test::Drawing().Text(); }
+std::string NoMonster() { return test::Drawing().Hero({1, 1}).Exit({0, 3}).Text(); }
+const std::string NoLabyrinthNotice = "Notice No labyrinth to solve: open one with File › Open or Levels › Continue";
 
 const HelpCase HelpCases[] = {
     {"FromTheStart", WorkedExample, "", "Hint 4 1", "UUURUU"},
@@ -230,6 +233,8 @@ const HelpCase HelpCases[] = {
     {"AfterAnEscape", WorkedExample, "UUURUU", "Notice Escaped: Enter starts again", ""},
     {"OnABoardTheSolverRefuses", TwoHeroes, "",
      "Notice Cannot solve: the labyrinth must hold exactly one hero, it holds 2.", ""},
+    {"OnABoardWithoutPieces", NoPieces, "", NoLabyrinthNotice, ""},
+    {"OnABoardWithoutAMonster", NoMonster, "R", NoLabyrinthNotice, ""},
 };
 
 class Help : public PlayerHelp, public ::testing::WithParamInterface<HelpCase> {

@@ -1,14 +1,21 @@
-// The sliding move: its frames as they reach the screen, the path of the sprite, and the busy wait.
+// The sliding move: its frames as they reach the screen, the path of the sprite, and the pace of the frames on
+// the clock at each speed.
 #include <gtest/gtest.h>
+
+#include <QSettings>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
+#include <chrono>
 #include <utility>
 #include <vector>
 
 #include "MainFormFixture.h"
+#include "ManualFrameClock.h"
 #include "board/FrameDelay.h"
 #include "board/SpriteSlide.h"
+#include "settings/AppSettings.h"
 
 namespace vg::ui::test {
 namespace {
@@ -112,7 +119,98 @@ TEST(SlideCorners, RunAlongTheAxisOfTheMove) {
     }
 }
 
-TEST(FrameDelay, EndsAfterTheRoundedAdditions) { EXPECT_EQ(FrameDelay(), 596718); }
+TEST(FrameDelay, EachPauseEndsAtItsFramesShareOfTheSlideFromItsStart) {
+    using std::chrono::milliseconds;
+    const FrameDelay::Time start{milliseconds(1000)};
+    const FrameDelay delay(start, milliseconds(210), 21);
+    EXPECT_EQ(delay.EndOf(0), start + milliseconds(10));
+    EXPECT_EQ(delay.EndOf(9), start + milliseconds(100));
+    EXPECT_EQ(delay.EndOf(20), start + milliseconds(210));
+}
+
+TEST(SteadyFrameClock, WaitsInTheEventLoopUntilTheDeadlineHasPassed) {
+    SteadyFrameClock clock;
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    const FrameClock::Time deadline = clock.Now() + std::chrono::milliseconds(15);
+    clock.WaitUntil(deadline, QEventLoop::AllEvents);
+    EXPECT_GE(clock.Now(), deadline);
+    EXPECT_TRUE(timerRan) << "the wait runs the event loop";
+}
+
+// The window on a clock of the test's own: frames are counted in clock time, and no test waits in real time.
+class Pacing : public MainFormTest {
+protected:
+    Pacing() {
+        auto owned = std::make_unique<ManualFrameClock>();
+        clock = owned.get();
+        form.SetFrameClock(std::move(owned));
+        open("corridor.lbr");  // hero at (4, 3); a step left leaves the monster where it is
+    }
+    ManualFrameClock* clock;
+};
+
+struct SpeedCase {
+    const char* name;
+    AnimationSpeed speed;
+    std::chrono::milliseconds slideTime;
+    friend void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PacingAtEachSpeed : public Pacing, public testing::WithParamInterface<SpeedCase> {};
+
+// However long drawing takes (here a millisecond a frame), the slide keeps its time: the pauses are
+// measured from its start.
+TEST_P(PacingAtEachSpeed, FramesComeInOrderEachAtItsShareOfTheSlideTime) {
+    const SpeedCase& c = GetParam();
+    form.View1().AnimationItem(c.speed).trigger();
+    const FrameClock::Time start = clock->Now();
+    const std::chrono::nanoseconds slideTime = c.slideTime;
+    // Nanoseconds since the move began, for messages that read.
+    const auto since = [start](FrameClock::Time time) { return (time - start).count(); };
+    std::vector<FrameClock::Time> shownAt;
+    std::vector<QRect> sprites;
+    form.SetFrameHook([&](const QImage& frame) {
+        shownAt.push_back(clock->Now());
+        sprites.push_back(BoundsOf(frame, Green));
+        clock->Advance(std::chrono::milliseconds(1));
+    });
+    form.FormKeyDown(Key::Left);  // the hero's slide, then the monster's two
+    ASSERT_EQ(shownAt.size(), 3u * 21u);
+    for (int k = 0; k < 21; ++k) {
+        EXPECT_EQ(sprites[k], QRect(63 - k, 83, 16, 16)) << "frame " << k;
+        EXPECT_EQ(since(shownAt[k]), (slideTime * k / 21).count()) << "frame " << k;
+    }
+    EXPECT_EQ(since(shownAt[21]), slideTime.count()) << "the monster's slide begins as the hero's ends";
+    EXPECT_EQ(since(clock->Now()), 3 * slideTime.count()) << "each slide lasts its time, drawing included";
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PacingAtEachSpeed,
+                         testing::Values(SpeedCase{"Slow", AnimationSpeed::Slow, std::chrono::milliseconds(150)},
+                                         SpeedCase{"Normal", AnimationSpeed::Normal, std::chrono::milliseconds(75)},
+                                         SpeedCase{"Fast", AnimationSpeed::Fast, std::chrono::milliseconds(40)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Pacing, InstantDrawsNoSlideOnlyTheCellsBeforeAndAfter) {
+    form.View1().AnimationItem(AnimationSpeed::Instant).trigger();
+    int frames = 0;
+    form.SetFrameHook([&](const QImage&) { ++frames; });
+    form.FormKeyDown(Key::Left);
+    EXPECT_EQ(frames, 0);
+    EXPECT_TRUE(clock->deadlines.empty());
+    EXPECT_EQ(image().copy(41, 81, 20, 20), BoardPictures().ImT);
+    EXPECT_EQ(image().copy(61, 81, 20, 20), BoardPictures().ImField);
+    EXPECT_EQ(game().Play().History().Letters(), "L");
+}
+
+TEST_F(Pacing, TheSpeedChosenIsRememberedForTheNextStart) {
+    EXPECT_TRUE(form.View1().AnimationItem(AnimationSpeed::Normal).isChecked()) << "the speed of a first start";
+    form.View1().AnimationItem(AnimationSpeed::Fast).trigger();
+    EXPECT_EQ(QSettings(AppSettingsPath(), QSettings::IniFormat).value("view/animation").toString(), "fast");
+    TMainForm next(std::make_unique<ScriptedDialogs>(script));
+    EXPECT_EQ(next.View1().Animation(), AnimationSpeed::Fast);
+    EXPECT_TRUE(next.View1().AnimationItem(AnimationSpeed::Fast).isChecked());
+}
 
 }  // namespace
 }  // namespace vg::ui::test

@@ -1,8 +1,9 @@
 // Board pixels on screens of every density: whole device pixels per board pixel, logical sizes that hold
-// them, and pointer positions mapped back to the board pixel under them.
+// them, pointer positions mapped back to the board pixel under them, and the board fitted into a canvas of any size.
 #include <gtest/gtest.h>
 
 #include "board/BoardScale.h"
+#include "board/BoardView.h"
 
 namespace vg::ui::test {
 namespace {
@@ -68,6 +69,62 @@ TEST(BoardScale, RepaintedAreaCoversEveryDevicePixelOfTheBoardArea) {
     for (const auto& c : cases) {
         EXPECT_EQ(BoardScale(c.zoom, c.ratio).ToLogical(c.board), c.logical) << c.zoom << " at " << c.ratio;
     }
+}
+
+// A canvas of exactly the zoom's size shows the board as the zoom does: the same whole scale, nothing to centre.
+TEST(BoardView, OnACanvasOfTheZoomsSizeIsTheZoomsScale) {
+    for (const qreal ratio : {0.75, 1.0, 1.25, 1.5, 2.0, 3.0}) {
+        for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
+            for (const QSize board : {QSize(142, 142), QSize(142, 162), QSize(642, 662), QSize(182, 82)}) {
+                const BoardScale scale(zoom, ratio);
+                const BoardView view = BoardView::Fit(board, scale.ToLogical(board), ratio, BoardFitting::WholePixels);
+                const std::string what = std::to_string(zoom) + " at " + std::to_string(ratio);
+                EXPECT_EQ(view.DevicePixels(), scale.DevicePixels()) << what;
+                EXPECT_EQ(view.Offset(), QPoint(0, 0)) << what;
+                const QRect cell(41, 41, 20, 20);
+                EXPECT_EQ(view.ToLogical(cell), scale.ToLogical(cell)) << what;
+                EXPECT_EQ(view.ToBoard(QPointF(53.5, 61.25)), scale.ToBoard(QPointF(53.5, 61.25))) << what;
+            }
+        }
+    }
+}
+
+TEST(BoardView, FitsTheLargestScaleThatFitsAndCentresTheBoard) {
+    const struct {
+        QSize canvas;
+        qreal ratio;
+        BoardFitting fitting;
+        qreal devicePixels;
+        QPoint offset;
+    } cases[] = {
+        {{500, 340}, 1.0, BoardFitting::WholePixels, 2, {108, 28}},
+        {{426, 300}, 1.0, BoardFitting::WholePixels, 2, {71, 8}},
+        {{100, 100}, 1.0, BoardFitting::WholePixels, 1, {0, 0}},     // never less than one device pixel
+        {{500, 340}, 1.5, BoardFitting::WholePixels, 3, {162, 42}},  // 750 by 510 device pixels
+        {{355, 710}, 1.0, BoardFitting::AnyScale, 2.5, {0, 177}},
+        {{213, 213}, 2.0, BoardFitting::AnyScale, 3, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const BoardView view = BoardView::Fit(QSize(142, 142), c.canvas, c.ratio, c.fitting);
+        EXPECT_DOUBLE_EQ(view.DevicePixels(), c.devicePixels) << c.canvas.width() << "x" << c.canvas.height();
+        EXPECT_EQ(view.Offset(), c.offset) << c.canvas.width() << "x" << c.canvas.height();
+    }
+}
+
+TEST(BoardView, PointerPositionsMapBackAtAFractionalScaleAndAnOffset) {
+    const BoardView view(2.5, QPoint(10, 4), 1.0);
+    const struct {
+        QPointF logical;
+        QPoint board;
+    } cases[] = {
+        {{10.0, 4.0}, {0, 0}},   // the board's first device pixel
+        {{9.9, 3.0}, {-1, -1}},  // the margin before it
+        {{12.4, 6.4}, {0, 0}},   // still inside the first board pixel, 2.5 device pixels wide
+        {{12.5, 6.5}, {1, 1}},   // the second begins half way through a device pixel
+        {{10.0 + 2.5 * 61, 4.0 + 2.5 * 81}, {61, 81}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(view.ToBoard(c.logical), c.board) << c.logical.x() << "," << c.logical.y();
+    EXPECT_EQ(view.ToLogical(QRect(1, 1, 2, 2)), QRect(12, 6, 6, 6));  // device 12.5 to 17.5, rounded outwards
 }
 
 }  // namespace

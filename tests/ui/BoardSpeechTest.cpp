@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MainFormFixture.h"
+#include "ManualFrameClock.h"
 #include "WorkedExample.h"
 
 namespace vg::ui::test {
@@ -23,7 +24,7 @@ protected:
         form.Speech().SetEventSink([this](QAccessibleEvent& event) {
             events.push_back({event.type(), qobject_cast<QWidget*>(event.object())->accessibleName()});
         });
-        form.SetFramePause([] {});
+        form.SetFrameClock(std::make_unique<ManualFrameClock>());
         // The keys of the menus reach only a window on show.
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -42,10 +42,13 @@ TEST_F(EndOfGame, TheRecordingPromptComesFirstAndTheNoteAfterItWithTheNewSolutio
     // The prompt's answer is asked while the note is not yet shown.
     keys({Qt::Key_Left, Qt::Key_Up});
     EXPECT_EQ(script.shown, std::vector<std::string>{"Ask Find solution!|\t   Save solution?"});
+    // The moves panel reads 0 now: the note says why.
     EXPECT_EQ(notice(),
               "Escaped in 2 moves! Shortest known escape: 2. Your best: 2.\n"
+              "Your moves are the recorded solution now; the count starts again.\n"
               "The last labyrinth of the folder. Levels: Ctrl+L");
     EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "2");
+    EXPECT_EQ(form->StatusBar1().Text(PanelMoves), "0");
 }
 
 TEST_F(EndOfGame, AnEscapeByTheMouseCountsAsByTheKeys) {

@@ -30,7 +30,9 @@ TEST_F(Layout, PlayModeWindowHoldsTheBoardMenuAndStatusBar) {
     EXPECT_EQ(form.size(), QSize(142, menuHeight() + 142 + StatusPanels::BarHeight));
     EXPECT_EQ(form.Canvas().mapTo(&form, QPoint(0, 0)), QPoint(0, menuHeight()));
     EXPECT_EQ(form.StatusBar1().mapTo(&form, QPoint(0, 0)).y(), menuHeight() + 142);
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    // The window can grow and be maximised, never shrink below the board at zoom 1.
+    EXPECT_EQ(form.minimumSize(), form.size());
+    EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 // On a board this narrow the editor's verdict takes a line of its own under the row, and the window grows by it too.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ScratchSettings.h"
 #include "ScriptedDialogs.h"
 #include "board/Pictures.h"
 #include "window/TMainForm.h"
@@ -42,6 +43,8 @@ protected:
         form.Open1Click();
     }
 
+    // What one test's game remembers (a game left in a labyrinth, say) never reaches the next one's.
+    ScratchSettings scratchSettings;
     DialogScript script;
     TMainForm form;
 };

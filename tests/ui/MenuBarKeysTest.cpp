@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "MainFormFixture.h"
+#include "ManualFrameClock.h"
 
 namespace vg::ui::test {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(MenuBarKeys, OpenMenuKeepsItsKeysAndEditModeLeavesTheBarItsArrows) {
 }
 
 TEST_F(MenuBarKeys, AltWithATitlesLetterOrF10OpensItsMenuAndEscapeGivesTheBoardItsKeysBack) {
-    form.SetFramePause([] {});
+    form.SetFrameClock(std::make_unique<ManualFrameClock>());
     open("corridor.lbr");  // hero at (4, 3)
     const struct {
         Qt::Key key;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ManualFrameClock.h"
 #include "ScratchDir.h"
 #include "dialogs/Dialogs.h"
 #include "window/TMainForm.h"
@@ -148,7 +149,7 @@ protected:
         openable.push_back(scratch_.File("missing.lbr"));
         QDir::setCurrent(QString::fromStdString(scratch_.Path().string()));
         form_ = std::make_unique<TMainForm>(std::make_unique<RandomDialogs>(random_, openable, scratch_));
-        form_->SetFramePause([] {});
+        form_->SetFrameClock(std::make_unique<ManualFrameClock>());
         form_->show();
     }
     ~Monkey() override {

@@ -8,6 +8,7 @@
 
 #include "GameFixture.h"
 #include "JourneyFixture.h"
+#include "ManualFrameClock.h"
 #include "files/LabyrinthKey.h"
 
 namespace vg::ui::test {
@@ -27,7 +28,7 @@ protected:
         first = level("a.lbr", NearExit());
         second = level("b.lbr", NearExitEdited);
         third = level("c.lbr", Catch);
-        form->SetFramePause([] {});
+        form->SetFrameClock(std::make_unique<ManualFrameClock>());
     }
 
     // The second labyrinth of the folder, with a wall drawn and OK pressed: edits not written anywhere.

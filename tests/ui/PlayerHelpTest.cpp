@@ -9,6 +9,7 @@
 #include "WorkedExample.h"
 #include "board/BoardNotice.h"
 #include "board/HintMark.h"
+#include "commands/CommandKeys.h"
 #include "files/LabyrinthKey.h"
 
 namespace vg::ui::test {
@@ -139,6 +140,23 @@ TEST_F(PlayerHelp, EachHintShownIsCountedForTheLabyrinthANoticeIsNot) {
     form.Hint1Click();
     EXPECT_TRUE(notice().isVisible());
     EXPECT_EQ(hintsTaken(), before + 2);
+}
+
+// The first screen's empty board: the keys of help point to where a labyrinth comes from.
+TEST(PlayerHelpOnTheFirstScreen, HAndShiftHSayThereIsNoLabyrinthToSolve) {
+    const ScratchSettings settings;
+    DialogScript script;
+    TMainForm form(std::make_unique<ScriptedDialogs>(script));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const BoardNotice& notice = *form.Canvas().findChild<BoardNotice*>();
+    for (const QKeySequence& keys : {HintKey, EscapeFromHereKey}) {
+        QTest::keySequence(&form, keys);
+        EXPECT_TRUE(notice.Showing()) << keys.toString().toStdString();
+        EXPECT_EQ(notice.text(),
+                  QStringLiteral(u"No labyrinth to solve: open one with File › Open or Levels › Continue"));
+    }
+    EXPECT_EQ(script.shown, std::vector<std::string>{}) << "a note, never a box";
 }
 
 }  // namespace

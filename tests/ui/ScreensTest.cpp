@@ -97,6 +97,18 @@ TEST_F(FractionalRatio, BoardIsDrawnAtTwoDevicePixelsPerBoardPixel) {
     EXPECT_EQ(zoomed.copy(3 * 61, 3 * 81, 60, 60), BoardPictures().ImT.scaled(60, 60).convertToFormat(zoomed.format()));
 }
 
+// A theme drawn at any scale draws at the screen's own resolution: one image pixel per device pixel.
+TEST_F(FractionalRatio, TheSmoothThemeDrawsAtTheScreensResolution) {
+    if (ratio() != 1.5) GTEST_SKIP() << "needs a screen of ratio 1.5";
+    open("corridor.lbr");
+    form.View1().ThemeItem(ThemeName::Smooth).trigger();
+    EXPECT_EQ(form.Canvas().size(), QSize(190, 190));
+    EXPECT_DOUBLE_EQ(form.Canvas().ImageScale(), 285.0 / 142);
+    EXPECT_EQ(form.Canvas().Image().size(), QSize(285, 285));
+    const QImage screen = form.Canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(screen, form.Canvas().Image()) << "shown as drawn, without scaling";
+}
+
 TEST_F(FractionalRatio, ClicksFallOnTheBoardPixelUnderThePointer) {
     if (ratio() != 1.5) GTEST_SKIP() << "needs a screen of ratio 1.5";
     open("corridor.lbr");  // hero at (4, 3); the left neighbour ends at board pixel 41, logical 54.67

@@ -148,6 +148,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigHome,
                                            ConfigHomeCase{"Empty", "", "/.config/vantor/vantor.conf"}),
                          vg::test::CaseName);
 
+// A game left in a labyrinth: kept and forgotten in the file, or in memory for the run where the file cannot be
+// written; a value that is not a list of moves is no game.
+TEST_F(Store, TheGameLeftInALabyrinthIsKeptAndForgotten) {
+    const LeftGame left{vg::test::MovesOf("UULP"), true};
+    folder.Write("blocked", "");
+    for (const QString& path : {file("good.conf"), file("blocked/vantor.conf")}) {
+        const auto store = open(path);
+        Progress progress(*store);
+        EXPECT_EQ(progress.Left("k"), std::nullopt);
+        progress.NoteLeft("k", left);
+        ASSERT_TRUE(progress.Left("k")) << path.toStdString();
+        EXPECT_EQ(progress.Left("k")->moves, left.moves);
+        EXPECT_TRUE(progress.Left("k")->helped);
+        progress.NoteLeft("k", LeftGame{});
+        EXPECT_EQ(progress.Left("k"), std::nullopt) << path.toStdString();
+    }
+    const auto store = open(file("good.conf"));
+    Progress progress(*store);
+    progress.NoteLeft("k", left);
+    const auto nextRun = open(file("good.conf"));
+    EXPECT_TRUE(Progress(*nextRun).Left("k")) << "kept between runs";
+    for (const char* junk : {"UUX", "U U", "uu", "ÜU"}) {
+        store->SetValue(QStringLiteral("progress/k/left"), QString::fromUtf8(junk));
+        EXPECT_EQ(progress.Left("k"), std::nullopt) << junk;
+    }
+}
+
 TEST_F(Store, ProgressKeepsTheBestEscapeAndWhetherHelpWasNeeded) {
     const auto store = open(file("progress.conf"));
     Progress progress(*store);

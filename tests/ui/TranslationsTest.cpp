@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "JourneyFixture.h"
+#include "ScratchSettings.h"
 #include "language/CoreTexts.h"
 #include "language/ElidingLabel.h"
 #include "language/Translations.h"
@@ -27,8 +28,9 @@ namespace {
 // What may stay as English has it: the names of the game and its pieces' makers, words the languages share, and
 // what is code or an address rather than words (a vantor-cli command, a file's path, a web address).
 // Names, and words that German spells as English does.
-const QStringList AllowedWords{QStringLiteral("Vantor"), QStringLiteral("Grusvald"), QStringLiteral("OK"),
-                               QStringLiteral("Version"), QStringLiteral("Editor")};
+const QStringList AllowedWords{QStringLiteral("Vantor"),  QStringLiteral("Grusvald"), QStringLiteral("OK"),
+                               QStringLiteral("Version"), QStringLiteral("Editor"),   QStringLiteral("Animation"),
+                               QStringLiteral("Normal")};
 const QString MakersName = QStringLiteral(" Vantor and Grusvald team ");
 
 bool LeftInEnglish(const QString& english, const QString& shown) {
@@ -144,13 +146,9 @@ struct WalkedWindow {
 
 class Languages : public testing::TestWithParam<const char*> {
 protected:
-    Languages() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(config.Path().string()));
-    }
     ~Languages() override { QLocale::setDefault(QLocale::c()); }
 
-    vg::test::ScratchDir config;
+    ScratchSettings settings;
 };
 
 TEST_P(Languages, NoTextOfTheWindowItsDialogsOrTheLevelsWindowIsLeftInEnglish) {
@@ -199,7 +197,7 @@ TEST_P(Languages, TextsThatGrowWidenTheSizeDialogAndElideInTheStatusPanelsWithTh
     form.StatusBar1().SetText(PanelMode, caught + caught);
     const auto* mode = form.StatusBar1().findChildren<ElidingLabel*>()[PanelMode];
     EXPECT_TRUE(mode->text().endsWith(QChar(0x2026))) << mode->text().toStdString();
-    EXPECT_EQ(mode->toolTip(), caught + caught);
+    EXPECT_TRUE(mode->toolTip().startsWith(caught + caught + QLatin1Char('\n'))) << mode->toolTip().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages, testing::Values("de_DE", "ru_RU"));

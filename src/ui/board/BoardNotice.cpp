@@ -10,12 +10,24 @@ namespace vg::ui {
 BoardNotice::BoardNotice(QWidget* canvas) : QLabel(canvas) {
     setWordWrap(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setStyleSheet(
-        QStringLiteral("background: rgba(255, 255, 225, 235); color: black; border: 1px solid #808080; "
-                       "padding: 2px;"));
     setAccessibleName(tr("Note"));
+    SetSmooth(std::nullopt);
     hide();
     qApp->installEventFilter(this);
+}
+
+void BoardNotice::SetSmooth(std::optional<std::pair<QColor, QColor>> backgroundAndText) {
+    if (!backgroundAndText) {
+        return setStyleSheet(
+            QStringLiteral("background: rgba(255, 255, 225, 235); color: black; border: 1px solid #808080; "
+                           "padding: 2px;"));
+    }
+    const auto& [background, text] = *backgroundAndText;
+    QColor border = text;
+    border.setAlpha(96);
+    setStyleSheet(
+        QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: 6px; padding: 4px 6px;")
+            .arg(background.name(QColor::HexArgb), text.name(), border.name(QColor::HexArgb)));
 }
 
 BoardNotice::~BoardNotice() { qApp->removeEventFilter(this); }

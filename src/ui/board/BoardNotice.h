@@ -1,7 +1,10 @@
 // A short note laid over the bottom of the board, which goes at the next key, click or command.
 #pragma once
 
+#include <QColor>
 #include <QLabel>
+#include <optional>
+#include <utility>
 
 namespace vg::ui {
 
@@ -14,6 +17,8 @@ public:
 
     void Show(const QString& text);
     bool Showing() const { return !isHidden(); }
+    // The note of a theme drawn at any scale: rounded, in its colours; none for the original pale yellow box.
+    void SetSmooth(std::optional<std::pair<QColor, QColor>> backgroundAndText);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

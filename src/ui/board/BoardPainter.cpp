@@ -5,9 +5,13 @@
 #include <array>
 #include <utility>
 
+#include "model/PieceScans.h"
+
 namespace vg::ui {
 
 namespace {
+
+constexpr int SpriteSize = 16;
 
 bool IsHorizontalSlot(LatticePos slot) { return slot.col % 2 == 1; }
 
@@ -39,30 +43,28 @@ QPoint SlotCorner(LatticePos slot) {
 }
 
 void BoardPainter::PaintBoard(const Lattice& lattice, Dimensions dims) {
-    target_.fill(Qt::white);
-    {
-        QPainter painter(&target_);
-        painter.fillRect(0, 0, target_.width(), 1, Qt::black);
-        painter.fillRect(0, 0, 1, target_.height(), Qt::black);
-    }
-    dirty_ = target_.rect();
+    dims_ = dims;
+    const QSize board(qRound(target_.width() / scale_), qRound(target_.height() / scale_));
+    target_.fill(theme_->Surround());
+    const QSize grid(CellPitch * dims.colCount + 2, CellPitch * dims.rowCount + 2);
+    Paint(QRect(QPoint(0, 0), board), [&](QPainter& painter) { theme_->PaintBackground(painter, board, grid); });
     for (int i = 0; i < dims.rowCount; ++i) {
-        for (int j = 0; j < dims.colCount; ++j) DrawCellPicture(At(lattice, Cell{i, j}), Cell{i, j});
+        for (int j = 0; j < dims.colCount; ++j) DrawCellPicture(lattice, Cell{i, j});
     }
     for (int i = 0; i <= dims.rowCount; ++i) {
         for (int j = 0; j < dims.colCount; ++j) {
-            if (lattice[2 * i][2 * j + 1] == SlotWall) DrawWall({2 * i, 2 * j + 1});
+            if (lattice[2 * i][2 * j + 1] == SlotWall) DrawSlot({2 * i, 2 * j + 1}, true);
         }
     }
     for (int j = 0; j <= dims.colCount; ++j) {
         for (int i = 0; i < dims.rowCount; ++i) {
-            if (lattice[2 * i + 1][2 * j] == SlotWall) DrawWall({2 * i + 1, 2 * j});
+            if (lattice[2 * i + 1][2 * j] == SlotWall) DrawSlot({2 * i + 1, 2 * j}, true);
         }
     }
 }
 
 void BoardPainter::RedrawCell(const Lattice& lattice, Cell cell) {
-    DrawCellPicture(At(lattice, cell), cell);
+    DrawCellPicture(lattice, cell);
     for (const LatticePos slot : {SlotAbove(cell), SlotBelow(cell), SlotLeft(cell), SlotRight(cell)}) {
         if (SlotValue(lattice, slot) == SlotWall) RedrawWallSlot(lattice, slot);
     }
@@ -70,43 +72,51 @@ void BoardPainter::RedrawCell(const Lattice& lattice, Cell cell) {
 
 void BoardPainter::RedrawWallSlot(const Lattice& lattice, LatticePos slot) {
     const std::int32_t value = SlotValue(lattice, slot);
-    if (value == SlotWall) return DrawWall(slot);
+    if (value == SlotWall) return DrawSlot(slot, true);
     if (value != SlotOpen) return;
-    DrawPicture(IsHorizontalSlot(slot) ? pictures_.ImWHCL : pictures_.ImWVCL, SlotCorner(slot));
+    DrawSlot(slot, false);
     for (const LatticePos neighbour : NeighbourSlots(slot)) {
-        if (SlotValue(lattice, neighbour) == SlotWall) DrawWall(neighbour);
+        if (SlotValue(lattice, neighbour) == SlotWall) DrawSlot(neighbour, true);
     }
 }
 
-void BoardPainter::DrawCellPicture(std::int32_t code, Cell cell) {
-    const QImage* picture = nullptr;
-    switch (code) {
-    case CellEmpty: picture = &pictures_.ImField; break;
-    case CellHero: picture = &pictures_.ImT; break;
-    case CellMonster: picture = &pictures_.ImMH; break;
-    case CellExit: picture = &pictures_.ImExit; break;
-    default: return;  // not a cell code: whatever is there stays
+CellLook BoardPainter::LookOf(const Lattice& lattice, Cell cell) const {
+    switch (At(lattice, cell)) {
+    case CellHero: return !editing_ && !IsInterior(dims_, cell) ? CellLook::Escaped : CellLook::Hero;
+    case CellMonster:
+        return !editing_ && !FindLast(lattice, dims_, CellHero, ScanArea::WholeGrid) ? CellLook::Caught
+                                                                                     : CellLook::Monster;
+    case CellExit: return CellLook::Exit;
+    default: return CellLook::Empty;
     }
-    DrawPicture(*picture, CellCorner(cell));
 }
 
-void BoardPainter::DrawWall(LatticePos slot) {
-    DrawPicture(IsHorizontalSlot(slot) ? pictures_.ImWH : pictures_.ImWV, SlotCorner(slot));
+void BoardPainter::DrawCellPicture(const Lattice& lattice, Cell cell) {
+    const std::int32_t code = At(lattice, cell);
+    // Not a cell code: whatever is there stays.
+    if (code != CellEmpty && code != CellHero && code != CellMonster && code != CellExit) return;
+    DrawCell(LookOf(lattice, cell), CellCorner(cell));
 }
 
-void BoardPainter::DrawPicture(const QImage& picture, QPoint corner) {
-    QPainter painter(&target_);
-    painter.drawImage(corner, picture);
-    dirty_ |= QRect(corner, picture.size());
+void BoardPainter::DrawCell(CellLook look, QPoint corner) {
+    Paint(QRect(corner, QSize(CellPitch, CellPitch)),
+          [&](QPainter& painter) { theme_->PaintCell(painter, look, corner); });
+}
+
+void BoardPainter::DrawSlot(LatticePos slot, bool wall) {
+    const bool horizontal = IsHorizontalSlot(slot);
+    const QPoint corner = SlotCorner(slot);
+    Paint(QRect(corner, horizontal ? QSize(CellPitch + 2, 2) : QSize(2, CellPitch + 2)),
+          [&](QPainter& painter) { theme_->PaintSlot(painter, wall, horizontal, corner); });
+}
+
+void BoardPainter::DrawSprite(Piece piece, QPoint corner) {
+    Paint(QRect(corner, QSize(SpriteSize, SpriteSize)),
+          [&](QPainter& painter) { theme_->PaintSprite(painter, piece, corner); });
 }
 
 void BoardPainter::FrameRect(QRect rect) {
-    QPainter painter(&target_);
-    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, Qt::black);
-    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, Qt::black);
-    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), Qt::black);
-    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), Qt::black);
-    dirty_ |= rect;
+    Paint(rect, [&](QPainter& painter) { theme_->PaintFrame(painter, rect); });
 }
 
 QRect BoardPainter::TakeDirty() { return std::exchange(dirty_, QRect()); }

@@ -1,6 +1,8 @@
+// The original outline is two one-pixel rings; a smooth theme draws one rounded stroke.
 #include "board/HintMark.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace vg::ui {
 
@@ -22,6 +24,15 @@ void HintMark::Mark(QRect cellArea) {
 void HintMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
+    if (smooth_) {
+        // As thick as the original at zoom 1, and growing with the cell.
+        const qreal thickness = std::max<qreal>(Thickness, area.width() / 10.0);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(*smooth_, thickness));
+        const QRectF ring = QRectF(area).adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
+        painter.drawRoundedRect(ring, 2 * thickness, 2 * thickness);
+        return;
+    }
     for (int inset = 0; inset < Thickness; ++inset) {
         const QRect ring = area.adjusted(inset, inset, -inset, -inset);
         painter.fillRect(QRect(ring.topLeft(), QSize(ring.width(), 1)), QColor(Colour));

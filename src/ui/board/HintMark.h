@@ -1,7 +1,9 @@
 // The hint's mark: an outline over one cell, drawn above the board so that the board's image stays as it is.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+#include <optional>
 
 namespace vg::ui {
 
@@ -16,9 +18,15 @@ public:
 
     // Over exactly the pixels of a cell's picture, in the canvas's own coordinates.
     void Mark(QRect cellArea);
+    // The mark of a theme drawn at any scale: a rounded, antialiased outline in `colour`; none for the original
+    // square outline.
+    void SetSmooth(std::optional<QColor> colour) { smooth_ = colour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QColor> smooth_;
 };
 
 }  // namespace vg::ui

@@ -15,18 +15,22 @@ void CommandGate::Run(Command command, bool autoRepeat) {
     while (!waiting_.empty()) {
         const Command next = std::move(waiting_.front());
         waiting_.pop_front();
+        stopRequested_ = false;
         next();
-        // What the platform held back while frames were drawn was sent during them; it joins the
-        // queue now. A command that drew no frame held nothing back.
+        if (afterEach_) afterEach_();
+        // Input that arrived while the last frame was drawn joins the queue now. A command that drew no frame
+        // held nothing back.
         if (std::exchange(heldInput_, false)) QCoreApplication::processEvents();
     }
     busy_ = false;
     if (whenIdle_) whenIdle_();
 }
 
-void CommandGate::HandleEventsBetweenFrames() {
+void CommandGate::WaitBetweenFrames(FrameClock& clock, FrameClock::Time deadline) {
     heldInput_ = true;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // What is waiting is handled even when drawing the frame took all of its time.
+    QCoreApplication::processEvents();
+    clock.WaitUntil(deadline, QEventLoop::AllEvents);
 }
 
 }  // namespace vg::ui

@@ -1,80 +1,141 @@
+// Each part of the text is translated on its own; the keys the menus bind are named as the desktop writes them.
 #include "dialogs/HowToPlay.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "commands/CommandKeys.h"
 #include "dialogs/FocusRing.h"
 
 namespace vg::ui {
 
 namespace {
 
-// One text for the translators, markup and all.
-const char* const Rules = QT_TRANSLATE_NOOP("vg::ui::HowToPlay", R"(<h3>The goal</h3>
-<p>Lead the hero (the green disc) out through the gap in the outer wall before the monster (the black disc)
-catches him.</p>
-<h3>The monster</h3>
-<p>After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule:
-first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the
-distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and
-never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.</p>
-<h3>Keys and mouse</h3>
-<table cellspacing="2">
-<tr><td>Arrow keys</td><td>step</td></tr>
-<tr><td>Space</td><td>stay where you are (the monster still moves)</td></tr>
-<tr><td>Backspace, Ctrl+Z</td><td>take the last move back</td></tr>
-<tr><td>Enter, Ctrl+R</td><td>start the labyrinth again</td></tr>
-<tr><td>Left click</td><td>step to the clicked neighbour cell; on the hero, stay</td></tr>
-<tr><td>Right click</td><td>take the last move back</td></tr>
-<tr><td>Ctrl+L</td><td>the levels window</td></tr>
-<tr><td>Ctrl+K</td><td>continue with the first unsolved labyrinth</td></tr>
-<tr><td>Page Down, Page Up</td><td>the next or previous labyrinth of the folder</td></tr>
-<tr><td>Ctrl+E</td><td>edit the labyrinth</td></tr>
-<tr><td>Ctrl+D</td><td>show the recorded solution</td></tr>
-<tr><td>W</td><td>say where the hero, the monster and the exit are</td></tr>
-<tr><td>Shift+W</td><td>say which walls stand around the hero</td></tr>
-<tr><td>F10, or Alt and a menu's underlined letter</td><td>open the menus; Escape closes them</td></tr>
-</table>
-<p>In the editor (Options, Edit) a click near a cell's edge sets or takes away that wall; a click in a cell puts
-there the exit, monster or hero chosen under the board. OK checks the labyrinth and starts play.</p>
-<h3>The status bar, from the left</h3>
-<table cellspacing="2">
-<tr><td>Size</td><td>rows x columns of the labyrinth</td></tr>
-<tr><td>Moves</td><td>the moves made so far</td></tr>
-<tr><td>Solution</td><td>the length of the recorded solution, or "no"</td></tr>
-<tr><td>Mode</td><td>Play, Edit, Exit (escaped) or Dead-end (caught)</td></tr>
-</table>)");
+// Text between tags: quotes stay as they are written.
+QString Escaped(QString text) {
+    return text.replace('&', QStringLiteral("&amp;"))
+        .replace('<', QStringLiteral("&lt;"))
+        .replace('>', QStringLiteral("&gt;"));
+}
 
-const char* const Editing = QT_TRANSLATE_NOOP("vg::ui::HowToPlay", R"(<h3>Making labyrinths</h3>
-<p>In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the
-outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape. The
-Editor menu:</p>
-<table cellspacing="2">
-<tr><td>F5</td><td>Test: play it from the start; F5 again, or Options, Edit, goes back to editing with its undo</td></tr>
-<tr><td>Ctrl+Z, Ctrl+Y</td><td>undo and redo an edit</td></tr>
-<tr><td>Ctrl+S</td><td>save while editing, after OK's checks</td></tr>
-<tr><td>Ctrl+Del</td><td>clear every inner wall</td></tr>
-<tr><td>Ctrl+Shift+H, Ctrl+Shift+V</td><td>mirror left to right, top to bottom</td></tr>
-<tr><td>Ctrl+Shift+T</td><td>rotate a quarter turn clockwise</td></tr>
-<tr><td>Ctrl+Shift+R</td><td>resize, keeping the labyrinth</td></tr>
-</table>)");
+QString Table(const QList<std::pair<QString, QString>>& rows) {
+    QString html = QStringLiteral("<table cellspacing=\"2\">");
+    for (const auto& [keys, what] : rows) {
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(Escaped(keys), Escaped(what));
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
 
 }  // namespace
 
+QString HowToPlay::Text() const {
+    const QString goal =
+        tr("Lead the hero (the green figure) out through the gap in the outer wall before the monster "
+           "(the dark one with horns) catches him.");
+    const QString monster = tr(
+        "After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule: "
+        "first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the "
+        "distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero "
+        "and never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are "
+        "caught.");
+    const QList<std::pair<QString, QString>> keys = {
+        {tr("Arrow keys"), tr("step")},
+        {tr("Space"), tr("stay where you are (the monster still moves)")},
+        {tr("Backspace, %1").arg(KeyName(UndoMoveKey)), tr("take the last move back")},
+        {tr("Enter, %1").arg(KeyName(RestartKey)), tr("start the labyrinth again")},
+        {KeyName(RedoMoveKeys[0]) + QStringLiteral(", ") + KeyName(RedoMoveKeys[1]),
+         tr("make a move taken back again; a new move forgets the rest")},
+        {tr("Left click"), tr("step to the clicked neighbour cell; on the hero, stay")},
+        {tr("Right click"), tr("take the last move back")},
+        {KeyName(HintKey), tr("frame the cell a shortest escape from here goes to first (the hero's own for a pass)")},
+        {KeyName(EscapeFromHereKey), tr("play that escape to the exit; its moves count as yours, as help")},
+        {tr("Escape, during Show Solution or the escape from here"),
+         tr("stop after the move being drawn; %1 then goes on one move at a time").arg(KeyName(RedoMoveKeys[0]))},
+        {KeyName(LevelsWindowKey), tr("the levels window")},
+        {KeyName(ContinueKey), tr("continue with the first unsolved labyrinth")},
+        {tr("Page Down, Page Up"), tr("the next or previous labyrinth of the folder")},
+        {KeyName(HowToPlayKey), tr("this help")},
+        {KeyName(EditKey), tr("edit the labyrinth")},
+        {KeyName(ShowSolutionKey), tr("show the recorded solution")},
+        {KeyName(DescribeBoardKey), tr("say where the hero, the monster and the exit are")},
+        {KeyName(WallsAroundHeroKey), tr("say which walls stand around the hero")},
+        {tr("%1, or Alt and a menu's underlined letter").arg(KeyName(FirstMenuKey)),
+         tr("open the menus; Escape closes them")},
+        {tr("Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q"), tr("File: New, Open, Save, Exit")},
+    };
+    const QList<std::pair<QString, QString>> view = {
+        {tr("Ctrl++ (or Ctrl+=), Ctrl+-"), tr("zoom the board in or out")},
+        {tr("Ctrl+1 to Ctrl+4"), tr("show the board 1 to 4 times larger")},
+        {tr("Resizing or maximising the window"), tr("the board grows or shrinks to fit it")},
+        {tr("View, Animation"), tr("how fast the pieces slide: Slow, Normal, Fast, or Instant for no slide")},
+        {tr("View, Theme"),
+         tr("Classic, the original pictures, or Smooth, sharp at any size and light or dark as the desktop is")},
+        {tr("View, Reopen the last labyrinth at start"),
+         tr("start where you left off; a labyrinth left in mid-play always opens where it was left, and Enter starts "
+            "it again")},
+    };
+    const QString editor =
+        tr("In the editor (Options, Edit) a click near a cell's edge sets or takes away that wall; a click in a cell "
+           "puts there the exit, monster or hero chosen under the board. %1 and %2 take presses back and forward. OK "
+           "checks the labyrinth and starts play.")
+            .arg(KeyName(UndoMoveKey), KeyName(RedoMoveKeys[0]));
+    const QString making =
+        tr("In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of "
+           "undo; the outer wall never changes. The line under the palette tells what the labyrinth lacks, or its "
+           "shortest escape and rating. The Editor menu:");
+    const QList<std::pair<QString, QString>> editing = {
+        {KeyName(TestKey), tr("Test: play it from the start; %1 again, or Options, Edit, goes back to editing with its "
+                              "undo")
+                               .arg(KeyName(TestKey))},
+        {KeyName(UndoMoveKey) + QStringLiteral(", ") + KeyName(RedoMoveKeys[0]), tr("undo and redo an edit")},
+        {QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText),
+         tr("save while editing, after OK's checks")},
+        {KeyName(ClearInnerWallsKey), tr("clear every inner wall")},
+        {KeyName(MirrorLeftRightKey) + QStringLiteral(", ") + KeyName(MirrorTopBottomKey),
+         tr("mirror left to right, top to bottom")},
+        {KeyName(RotateQuarterTurnKey), tr("rotate a quarter turn clockwise")},
+        {KeyName(ResizeKey), tr("resize, keeping the labyrinth")},
+    };
+    const QList<std::pair<QString, QString>> panels = {
+        {tr("Size"), tr("rows x columns of the labyrinth")},
+        {tr("Moves"), tr("the moves made so far; while Show Solution runs, the solution's")},
+        {tr("Solution"), tr("the length of the recorded solution, or \"no\"")},
+        {tr("Mode"), tr("Play, Edit, Exit (escaped) or Dead-end (caught)")},
+    };
+    const auto heading = [](const QString& text) { return QStringLiteral("<h3>%1</h3>").arg(Escaped(text)); };
+    const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(Escaped(text)); };
+    return heading(tr("The goal")) + paragraph(goal) + heading(tr("The monster")) + paragraph(monster) +
+           heading(tr("Keys and mouse")) + Table(keys) + heading(tr("The view")) + Table(view) + paragraph(editor) +
+           heading(tr("Making labyrinths")) + paragraph(making) + Table(editing) +
+           heading(tr("The status bar, from the left")) + Table(panels);
+}
+
 HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("How to Play"));
-    auto* text = new QLabel(tr(Rules) + tr(Editing), this);
+    auto* text = new QLabel(Text(), this);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
+    text->setMargin(6);
+    text->setAccessibleName(tr("How to play the game"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(text);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAccessibleName(tr("Rules, keys and status panels"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(scroll);
     layout->addWidget(buttons);
     setMinimumWidth(460);
+    // Wide enough for the tables, high enough for the goal, the monster's rule and the first keys.
+    resize(560, 480);
     FocusRing::Follow(*this);
 }
 

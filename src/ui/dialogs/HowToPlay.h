@@ -1,4 +1,5 @@
-// How to Play: the rules, the keys and mouse actions, and what the status panels show.
+// How to Play: the rules, every key and mouse action and command of the view, and what the status panels show,
+// in a window that scrolls.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,9 @@ class HowToPlay : public QDialog {
     Q_OBJECT
 public:
     explicit HowToPlay(QWidget* parent);
+
+private:
+    QString Text() const;
 };
 
 }  // namespace vg::ui

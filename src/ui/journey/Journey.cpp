@@ -10,6 +10,7 @@
 #include "files/LabyrinthKey.h"
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
+#include "language/CoreTexts.h"
 #include "settings/AppSettings.h"
 
 namespace vg::ui {
@@ -21,7 +22,8 @@ QString KeyText(const QKeySequence& key) { return key.toString(QKeySequence::Nat
 }  // namespace
 
 Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages)
-    : game_(game),
+    : window_(window),
+      game_(game),
       messages_(messages),
       store_(AppSettingsPath(), [this](const std::string& text) { messages_.ShowMessage(text); }),
       progress_(store_),
@@ -33,12 +35,36 @@ Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messa
 void Journey::Watch(const std::function<void()>& action, Input input) {
     notice_->hide();
     const Before before{game_.Play().Mode(), game_.Play().History().CountMoves()};
+    begun_ = false;
     action();
     if (input == Input::Live) NoteGameEnd(before);
     // A game taken back to its start (a restart, the last undo) has had no help yet.
     if (before.moves > 0 && game_.Play().History().CountMoves() == 0 && game_.Play().Mode() == ModePlay) {
         helped_ = false;
     }
+    // A labyrinth just begun has no game of its own yet: the one left there is still to be taken up.
+    if (!begun_) NoteLeftGame();
+}
+
+std::string Journey::CurrentKey() const { return LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims()); }
+
+// In play with moves made it is kept; started again or escaped, nothing is; a catch keeps the game as it was before
+// the catching move, and editing keeps what the labyrinth had.
+void Journey::NoteLeftGame() {
+    const GameMode mode = game_.Play().Mode();
+    const MoveList& moves = game_.Play().History();
+    if (mode == ModeExit || (mode == ModePlay && moves.CountMoves() == 0)) {
+        progress_.NoteLeft(CurrentKey(), LeftGame{});
+    } else if (mode == ModePlay) {
+        progress_.NoteLeft(CurrentKey(), LeftGame{moves, helped_});
+    }
+}
+
+std::optional<LeftGame> Journey::LeftGameHere() const { return progress_.Left(CurrentKey()); }
+
+void Journey::Resumed(int moves, bool helped) {
+    helped_ = helped;
+    if (moves > 0) notice_->Show(tr("Resumed at move %1 — Enter starts again").arg(moves));
 }
 
 void Journey::NoteHint() {
@@ -50,6 +76,7 @@ void Journey::Tell(const QString& text) { notice_->Show(text); }
 
 void Journey::LabyrinthBegun(const QString& file) {
     helped_ = false;
+    begun_ = true;
     currentFile_.clear();
     NoteFile(file);
 }
@@ -78,14 +105,15 @@ void Journey::NoteGameEnd(const Before& before) {
         // The escaping moves end the history, unless the recording prompts have taken it over: then the
         // one live step onto the exit was the last.
         const int after = game_.Play().History().CountMoves();
-        const int moves = after > before.moves ? after : before.moves + 1;
+        const bool recorded = after <= before.moves;
+        const int moves = recorded ? before.moves + 1 : after;
         const std::string key = LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims());
         progress_.NoteEscape(key, moves, helped_ ? EscapeHelp::Hinted : EscapeHelp::None);
-        notice_->Show(EscapeFeedback(moves, progress_.Of(key)));
+        notice_->Show(EscapeFeedback(moves, recorded, progress_.Of(key)));
     }
 }
 
-QString Journey::EscapeFeedback(int moves, const LabyrinthProgress& progress) const {
+QString Journey::EscapeFeedback(int moves, bool recorded, const LabyrinthProgress& progress) const {
     const QString shortest =
         game_.Record().HasSolution() ? QString::number(game_.Record().SolutionLength()) : tr("none recorded");
     // The English text has its singular apart: the source is the English, and no English translation is loaded.
@@ -93,21 +121,40 @@ QString Journey::EscapeFeedback(int moves, const LabyrinthProgress& progress) co
                    QLatin1Char(' ') +
                    tr("Shortest known escape: %1. Your best: %2.")
                        .arg(shortest, QString::number(progress.bestEscape.value_or(moves)));
+    // The moves panel counts from 0 again, as the recorded moves are no longer the game's.
+    if (recorded) text += QLatin1Char('\n') + tr("Your moves are the recorded solution now; the count starts again.");
     if (!HasCurrentFile()) return text;
     if (NeighbourLabyrinth(currentFile_, 1))
         return text + QLatin1Char('\n') + tr("Next labyrinth: %1").arg(KeyText(NextLabyrinthKey));
     return text + QLatin1Char('\n') + tr("The last labyrinth of the folder. Levels: %1").arg(KeyText(LevelsWindowKey));
 }
 
+QString Journey::WindowTitle() const {
+    if (!HasCurrentFile()) return GameTitle();
+    const QString name = LevelName(currentFile_);
+    const QStringList folder = LabyrinthFiles(QFileInfo(currentFile_).absolutePath());
+    const qsizetype place = folder.indexOf(currentFile_);
+    // A file of another extension is not among its folder's labyrinths.
+    if (place < 0) return tr("%1 — %2").arg(name, GameTitle());
+    return tr("%1 — %2 of %3 — %4").arg(name).arg(place + 1).arg(folder.size()).arg(GameTitle());
+}
+
 void Journey::Welcome() {
     notice_->Show(tr("File > Open or Levels > Continue (%1) to play.").arg(KeyText(ContinueKey)));
 }
 
-void Journey::OpenLevelsWindow() {
+void Journey::OpenLevelsWindow(WindowSpot spot) {
     notice_->hide();
     const QString folder = levels_->Folder().isEmpty() ? DefaultLevelFolder() : levels_->Folder();
     levels_->ShowFolder(folder, HasCurrentFile() ? currentFile_ : progress_.LastLabyrinth());
     levels_->open();
+    PlaceWindow(*levels_, window_, spot);
+}
+
+std::optional<QString> Journey::LabyrinthToReopen() const {
+    const QString last = progress_.LastLabyrinth();
+    if (last.isEmpty() || !QFileInfo(last).isFile()) return std::nullopt;
+    return last;
 }
 
 std::optional<QString> Journey::FirstUnsolved() {
@@ -147,6 +194,7 @@ std::optional<QString> Journey::StillThere(const QString& recentFile) {
 void Journey::ShowHowToPlay() {
     notice_->hide();
     howToPlay_->open();
+    PlaceWindow(*howToPlay_, window_, WindowSpot::Over);
 }
 
 }  // namespace vg::ui

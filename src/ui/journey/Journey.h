@@ -10,6 +10,7 @@
 
 #include "board/BoardNotice.h"
 #include "dialogs/HowToPlay.h"
+#include "dialogs/WindowSpot.h"
 #include "journey/LevelsWindow.h"
 #include "journey/Progress.h"
 #include "journey/RecentFiles.h"
@@ -33,6 +34,9 @@ public:
     }
     // A hint shown: counted for the labyrinth, and the game's escape counts as helped.
     void NoteHint();
+    // Moves the player did not find, such as those of a shown solution stopped midway, became the player's: the
+    // game's escape counts as helped.
+    void NoteHelpTaken() { helped_ = true; }
     // A word over the board, as the end of a game has.
     void Tell(const QString& text);
     // Any other command, which may read or write a labyrinth file.
@@ -42,10 +46,16 @@ public:
     void LabyrinthBegun(const QString& file);
     // The game wrote the labyrinth to `file`: under another name than the current file's, it becomes the current one.
     void LabyrinthWritten(const QString& file);
+    // The game left in mid-play in the labyrinth just begun, if any.
+    std::optional<LeftGame> LeftGameHere() const;
+    // That game taken up again, at `moves` moves: the note says so, and help given in it still counts.
+    void Resumed(int moves, bool helped);
 
     // The first screen's note on how to start.
     void Welcome();
-    void OpenLevelsWindow();
+    void OpenLevelsWindow(WindowSpot spot = WindowSpot::Over);
+    // The labyrinth played last, to open at start; none when it is no longer there.
+    std::optional<QString> LabyrinthToReopen() const;
     void ShowHowToPlay();
     // The labyrinth to open for Continue, Next, Previous or a recent file; when there is none, the player is told
     // why.
@@ -55,11 +65,14 @@ public:
 
     // The file of the labyrinth being played, since it was read or written; none for a new or generated one.
     bool HasCurrentFile() const { return !currentFile_.isEmpty(); }
+    // The game's title alone, or after the current file's name and its place among the labyrinths of its folder.
+    QString WindowTitle() const;
     Progress& PlayerProgress() { return progress_; }
     // What the game remembers between runs, for the window's other parts too.
     SettingsStore& Settings() { return store_; }
     const RecentFiles& Recent() const { return recent_; }
     const BoardNotice& Notice() const { return *notice_; }
+    BoardNotice& Notice() { return *notice_; }
     LevelsWindow& Levels() { return *levels_; }
     HowToPlay& HowToPlayBox() { return *howToPlay_; }
 
@@ -77,11 +90,16 @@ private:
     void Watch(const std::function<void()>& action, Input input);
     void NoteFile(const QString& file);
     void NoteGameEnd(const Before& before);
-    QString EscapeFeedback(int moves, const LabyrinthProgress& progress) const;
+    // The game as it stands is what the labyrinth keeps for the next time it is opened.
+    void NoteLeftGame();
+    std::string CurrentKey() const;
+    QString EscapeFeedback(int moves, bool recorded, const LabyrinthProgress& progress) const;
 
+    QWidget& window_;
     Game& game_;
     GameWindow& messages_;
     bool helped_ = false;  // since the labyrinth was begun or its game started afresh
+    bool begun_ = false;   // a labyrinth was begun during the command being watched
     QString currentFile_;
     SettingsStore store_;
     Progress progress_;

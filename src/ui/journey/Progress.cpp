@@ -41,6 +41,33 @@ void Progress::NoteEscape(const std::string& key, int moves, EscapeHelp help) {
 
 void Progress::NoteHint(const std::string& key) { store_.SetValue(Entry(key, "hints"), Of(key).hints + 1); }
 
+std::optional<LeftGame> Progress::Left(const std::string& key) const {
+    const QString letters = store_.Value(Entry(key, "left")).toString();
+    LeftGame game;
+    for (const QChar letter : letters) {
+        const auto code = letter.unicode() < 0x80 ? MoveFromLetter(letter.toLatin1()) : std::nullopt;
+        if (!code) return std::nullopt;
+        game.moves.AppendMove(*code);
+    }
+    if (game.moves.CountMoves() == 0) return std::nullopt;
+    game.helped = store_.Value(Entry(key, "leftHelped")).toBool();
+    return game;
+}
+
+void Progress::NoteLeft(const std::string& key, const LeftGame& game) {
+    const QString letters = QString::fromStdString(game.moves.Letters());
+    if (letters.isEmpty()) {
+        store_.Remove(Entry(key, "left"));
+        store_.Remove(Entry(key, "leftHelped"));
+        return;
+    }
+    // Written at most once a move, and only when it changed.
+    if (store_.Value(Entry(key, "left")).toString() != letters) store_.SetValue(Entry(key, "left"), letters);
+    if (store_.Value(Entry(key, "leftHelped")).toBool() != game.helped) {
+        store_.SetValue(Entry(key, "leftHelped"), game.helped);
+    }
+}
+
 QString Progress::LastLabyrinth() const { return FileNameFromValue(store_.Value(LastLabyrinthKey)); }
 
 void Progress::SetLastLabyrinth(const QString& path) { store_.SetValue(LastLabyrinthKey, FileNameValue(path)); }

@@ -59,6 +59,7 @@ const std::vector<Entry>& Catalogue() {
         // Editing, help and the shortest escape.
         {QT_TRANSLATE_NOOP("CoreTexts", "This labyrinth has no escape. Play it anyway?"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "Saved; this labyrinth has no escape yet"), {}},
+        {QT_TRANSLATE_NOOP("CoreTexts", "No labyrinth to solve: open one with File › Open or Levels › Continue"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "No escape from here: take moves back"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "Caught: Backspace takes the move back, Enter starts again"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "Escaped: Enter starts again"), {}},

@@ -1,5 +1,7 @@
-// A text that fits is shown exactly as a plain label shows it, without a tooltip.
+// A text that fits is shown exactly as a plain label shows it, without a tooltip of its own.
 #include "language/ElidingLabel.h"
+
+#include <QStringList>
 
 #include <QResizeEvent>
 #include <algorithm>
@@ -13,6 +15,11 @@ ElidingLabel::ElidingLabel(QWidget* parent, const QString& text) : QLabel(parent
 
 void ElidingLabel::SetWholeText(const QString& text) {
     whole_ = text;
+    Elide();
+}
+
+void ElidingLabel::SetExplanation(const QString& explanation) {
+    explanation_ = explanation;
     Elide();
 }
 
@@ -34,7 +41,10 @@ void ElidingLabel::Elide() {
                               ? whole_
                               : fontMetrics().elidedText(whole_, Qt::ElideRight, room, flags);
     setText(shown);
-    setToolTip(shown == whole_ ? QString() : QString(whole_).remove(QLatin1Char('&')));
+    QStringList tip;
+    if (shown != whole_) tip << QString(whole_).remove(QLatin1Char('&'));
+    if (!explanation_.isEmpty()) tip << explanation_;
+    setToolTip(tip.join(QLatin1Char('\n')));
 }
 
 }  // namespace vg::ui

@@ -13,6 +13,8 @@ public:
 
     void SetWholeText(const QString& text);
     const QString& WholeText() const { return whole_; }
+    // What the label shows, said in its tooltip, after the whole text where that is cut.
+    void SetExplanation(const QString& explanation);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -22,6 +24,7 @@ private:
     void Elide();
 
     QString whole_;
+    QString explanation_;
 };
 
 }  // namespace vg::ui

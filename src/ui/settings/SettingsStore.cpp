@@ -73,6 +73,7 @@ void SettingsStore::Open() {
     settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
     if (settings_->status() != QSettings::NoError) return Complain(Text(CannotBeRead, path_));
     readable_ = true;
+    fresh_ = settings_->allKeys().isEmpty();
     if (!ReadCompletely(path_, *settings_)) return SetAside();
     writable_ = settings_->isWritable();
     if (!writable_) Complain(Text(CannotBeWritten, path_));
@@ -112,6 +113,18 @@ void SettingsStore::SetValue(const QString& key, const QVariant& value) {
         flushTimer_.start();
     } else {
         memory_.insert(key, value);
+    }
+}
+
+void SettingsStore::Remove(const QString& key) {
+    if (writable_) {
+        memory_.remove(key);
+        if (!settings_->contains(key)) return;
+        settings_->remove(key);
+        flushTimer_.start();
+    } else {
+        // What the file still holds stays hidden for this run.
+        memory_.insert(key, QVariant());
     }
 }
 

@@ -27,7 +27,10 @@ public:
     QVariant Value(const QString& key) const;
     // Written to the file once the events waiting are handled, so that a command's writes cost one flush.
     void SetValue(const QString& key, const QVariant& value);
+    void Remove(const QString& key);
     void Flush();
+    // The file held nothing when it was opened: the game's first start with these settings.
+    bool WasFresh() const { return fresh_; }
 
 private:
     void Open();
@@ -40,6 +43,7 @@ private:
     // A file that could not be read is never written, so that nothing of it is lost.
     bool readable_ = false;
     bool writable_ = false;
+    bool fresh_ = false;
     bool complained_ = false;
     QHash<QString, QVariant> memory_;
     QTimer flushTimer_;

@@ -1,11 +1,11 @@
 #include "window/PaletteRow.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 
 #include "board/Fonts.h"
-#include "board/Pictures.h"
 #include "model/Geometry.h"
 
 namespace vg::ui {
@@ -15,15 +15,15 @@ namespace {
 struct PaletteEntry {
     EditTool tool;
     int left;
-    QImage Pictures::*picture;
+    CellLook look;
     const char* name;
 };
 
 // From the left: exit, monster, hero.
 constexpr std::array<PaletteEntry, 3> Palette{{
-    {ToolExit, 1, &Pictures::ImExit, QT_TRANSLATE_NOOP("vg::ui::PaletteRow", "Exit tool")},
-    {ToolMonster, 21, &Pictures::ImMH, QT_TRANSLATE_NOOP("vg::ui::PaletteRow", "Monster tool")},
-    {ToolHero, 41, &Pictures::ImT, QT_TRANSLATE_NOOP("vg::ui::PaletteRow", "Hero tool")},
+    {ToolExit, 1, CellLook::Exit, QT_TRANSLATE_NOOP("vg::ui::PaletteRow", "Exit tool")},
+    {ToolMonster, 21, CellLook::Monster, QT_TRANSLATE_NOOP("vg::ui::PaletteRow", "Monster tool")},
+    {ToolHero, 41, CellLook::Hero, QT_TRANSLATE_NOOP("vg::ui::PaletteRow", "Hero tool")},
 }};
 
 // A tool picture's button: it draws nothing over the painted picture, and the mouse goes through to the canvas,
@@ -52,8 +52,8 @@ QRect RowVerdictArea(Dimensions dims) {
 
 // Across the board, a little in from its edges, in logical pixels.
 constexpr int LineMargin = 2;
-int LineTextWidth(Dimensions dims, BoardScale scale) {
-    return scale.ToLogical(QSize(CellPitch * dims.colCount + 2, 1)).width() - 2 * LineMargin;
+int LineTextWidth(Dimensions dims, qreal logicalPixels) {
+    return qCeil((CellPitch * dims.colCount + 2) * logicalPixels) - 2 * LineMargin;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ PaletteRow::PaletteRow(BoardCanvas& canvas, BoardPainter& painter, const std::fu
 }
 
 bool PaletteRow::SetFeedback(Dimensions dims, bool editing, const QString& text) {
-    const BoardScale scale = canvas_.Scale();
+    const qreal scale = canvas_.Scale().LogicalPixels();
     const bool inRow = VerdictFitsRow(dims, scale);
     const int lineHeight = FeedbackLineHeight(dims, editing, scale);
     feedback_->SetFeedback(text);
@@ -88,18 +88,18 @@ bool PaletteRow::SetFeedback(Dimensions dims, bool editing, const QString& text)
     return VerdictFitsRow(dims, scale) != inRow || FeedbackLineHeight(dims, editing, scale) != lineHeight;
 }
 
-bool PaletteRow::VerdictFitsRow(Dimensions dims, BoardScale scale) const {
-    const QFontMetrics metrics(WindowFont(scale.LogicalPixels()));
+bool PaletteRow::VerdictFitsRow(Dimensions dims, qreal logicalPixels) const {
+    const QFontMetrics metrics(WindowFont(logicalPixels));
     const int needed =
         std::max(VerdictCharacters * metrics.averageCharWidth(), metrics.horizontalAdvance(feedback_->Feedback()));
-    return scale.ToLogical(RowVerdictArea(dims)).width() >= needed;
+    return qFloor(RowVerdictArea(dims).width() * logicalPixels) >= needed;
 }
 
 // The line belongs with the status bar under it: its text keeps the window's size at every zoom.
-int PaletteRow::FeedbackLineHeight(Dimensions dims, bool editing, BoardScale scale) const {
-    if (!editing || VerdictFitsRow(dims, scale)) return 0;
+int PaletteRow::FeedbackLineHeight(Dimensions dims, bool editing, qreal logicalPixels) const {
+    if (!editing || VerdictFitsRow(dims, logicalPixels)) return 0;
     const QFontMetrics metrics(WindowFont());
-    const int width = LineTextWidth(dims, scale);
+    const int width = LineTextWidth(dims, logicalPixels);
     const int designedLines = (VerdictCharacters * metrics.averageCharWidth() + width - 1) / width;
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, Height * 100), Qt::TextWordWrap | Qt::AlignHCenter,
                                                feedback_->Feedback());
@@ -113,7 +113,7 @@ void PaletteRow::Place(Dimensions dims, bool editing) {
         line_->hide();
         return okButton_->hide();
     }
-    const BoardScale scale = canvas_.Scale();
+    const BoardView scale = canvas_.Scale();
     for (std::size_t index = 0; index < Palette.size(); ++index) {
         tools_[index]->setGeometry(scale.ToLogical(QRect(Palette[index].left, PaletteTop(dims), CellPitch, CellPitch)));
     }
@@ -124,7 +124,7 @@ void PaletteRow::Place(Dimensions dims, bool editing) {
     feedback_->setGeometry(scale.ToLogical(RowVerdictArea(dims)));
     feedback_->setFont(font);
     line_->setFont(WindowFont());
-    const int lineHeight = FeedbackLineHeight(dims, editing, scale);
+    const int lineHeight = FeedbackLineHeight(dims, editing, scale.LogicalPixels());
     line_->setFixedHeight(std::max(lineHeight, 1));
     feedback_->setVisible(lineHeight == 0);
     line_->setVisible(lineHeight > 0);
@@ -135,7 +135,7 @@ void PaletteRow::Paint(Dimensions dims, EditTool chosen) {
     for (std::size_t index = 0; index < Palette.size(); ++index) {
         tools_[index]->setChecked(Palette[index].tool == chosen);
     }
-    for (const PaletteEntry& entry : Palette) painter_.DrawPicture(BoardPictures().*entry.picture, {entry.left, top});
+    for (const PaletteEntry& entry : Palette) painter_.DrawCell(entry.look, {entry.left, top});
     for (const PaletteEntry& entry : Palette) {
         // One pixel short of the picture's bottom row.
         if (entry.tool == chosen) painter_.FrameRect(QRect(entry.left, top, CellPitch, CellPitch - 1));

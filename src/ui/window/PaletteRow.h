@@ -39,10 +39,10 @@ public:
 
     // Both places hold the text; true when it needs another room than the text before.
     bool SetFeedback(Dimensions dims, bool editing, const QString& text);
-    // The height of the verdict's line at a scale: none outside Edit mode or where the row holds the verdict whole;
-    // else as many lines as the verdict, or a text of the designed length, needs across the window, in the
-    // window's font at every zoom, as the status bar has it.
-    int FeedbackLineHeight(Dimensions dims, bool editing, BoardScale scale) const;
+    // The height of the verdict's line with the board at `logicalPixels` a board pixel: none outside Edit mode or where
+    // the row holds the verdict whole; else as many lines as the verdict, or a text of the designed length, needs
+    // across the window, in the window's font at every zoom, as the status bar has it.
+    int FeedbackLineHeight(Dimensions dims, bool editing, qreal logicalPixels) const;
 
     // Shows the row under a board of `dims` at the canvas's scale while editing; hides it otherwise.
     void Place(Dimensions dims, bool editing);
@@ -52,7 +52,7 @@ public:
     std::optional<EditTool> ToolAt(Dimensions dims, QPoint pixel) const;
 
 private:
-    bool VerdictFitsRow(Dimensions dims, BoardScale scale) const;
+    bool VerdictFitsRow(Dimensions dims, qreal logicalPixels) const;
 
     BoardCanvas& canvas_;
     BoardPainter& painter_;

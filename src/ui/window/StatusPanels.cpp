@@ -1,6 +1,8 @@
 // Plain labels rather than QStatusBar items: its spacing and size grip would not leave the widths exact.
 #include "window/StatusPanels.h"
 
+#include <utility>
+
 #include "board/Fonts.h"
 
 namespace vg::ui {
@@ -9,13 +11,25 @@ namespace {
 constexpr int PanelTop = 2;
 constexpr int TextIndent = 1;  // from the sunken frame to the text
 
-// What a screen reader calls each panel; its text is the panel's description.
-constexpr std::array<const char*, 4> PanelNames{
-    QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Size"),
-    QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Moves"),
-    QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Shortest escape"),
-    QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Mode"),
+// What a screen reader calls each panel (its text is the panel's description), and what its tooltip says it shows.
+struct PanelNames {
+    const char* name;
+    const char* tip;
 };
+
+constexpr std::array<PanelNames, 4> Names{{
+    {QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Size"),
+     QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "The labyrinth's size: rows x columns inside the outer wall")},
+    {QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Moves"),
+     QT_TRANSLATE_NOOP("vg::ui::StatusPanels",
+                       "The moves made since the start; during Show Solution, the solution's moves")},
+    {QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Shortest escape"),
+     QT_TRANSLATE_NOOP(
+         "vg::ui::StatusPanels",
+         "The moves of the recorded solution, the shortest escape known, or \"no\" when none is recorded")},
+    {QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Mode"),
+     QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Play, Edit, Exit (escaped) or Dead-end (caught)")},
+}};
 }  // namespace
 
 StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
@@ -24,7 +38,8 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
     int left = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* label = new ElidingLabel(this);
-        label->setAccessibleName(tr(PanelNames[i]));
+        label->setAccessibleName(tr(Names[i].name));
+        label->SetExplanation(tr(Names[i].tip));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         label->setIndent(TextIndent);
@@ -35,6 +50,22 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
 }
 
 void StatusPanels::SetText(StatusPanel panel, const QString& text) {
+    gameTexts_[panel] = text;
+    if (!forNow_[panel]) Show(panel, text);
+}
+
+void StatusPanels::ShowForNow(StatusPanel panel, const QString& text) {
+    forNow_[panel] = true;
+    Show(panel, text);
+}
+
+void StatusPanels::EndShowingForNow() {
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        if (std::exchange(forNow_[i], false)) Show(static_cast<StatusPanel>(i), gameTexts_[i]);
+    }
+}
+
+void StatusPanels::Show(StatusPanel panel, const QString& text) {
     panels_[panel]->SetWholeText(text);
     panels_[panel]->setAccessibleDescription(text);
 }

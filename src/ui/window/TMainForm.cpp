@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "board/Fonts.h"
+#include "board/FrameDelay.h"
 #include "board/Pictures.h"
 #include "board/SpriteSlide.h"
 #include "dialogs/QtDialogs.h"
@@ -67,7 +68,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       canvas_(new BoardCanvas(this)),
       statusBar_(new StatusPanels(this)),
       hintMark_(new HintMark(canvas_)),
-      painter_(canvas_->Image(), BoardPictures()),
+      painter_(canvas_->Image(), classicTheme_),
       palette_(*canvas_, painter_, [this](EditTool tool) { ChooseTool(tool); }) {
     setWindowTitle(GameTitle());
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
@@ -78,7 +79,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(canvas_, 1);
     layout->addWidget(&palette_.FeedbackLine());
     layout->addWidget(statusBar_);
     setCentralWidget(client);
@@ -86,6 +87,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetMoveHandler([this](QPoint pixel) { CanvasMove(pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
     canvas_->SetRatioChangeHandler([this] { door_->Window([this] { game_.RedrawBoard(); }); });
+    canvas_->SetViewChangeHandler([this] { BoardViewChanged(); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
     speech_ = std::make_unique<BoardSpeech>(
@@ -114,15 +116,26 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
                                             .rotateQuarterTurn = [this] { RotateQuarterTurn1Click(); },
                                             .resize = [this] { Resize1Click(); },
                                         });
-    connect(journey_.get(), &Journey::FilesChanged, this,
-            [this] { levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files()); });
+    connect(journey_.get(), &Journey::FilesChanged, this, [this] {
+        levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files());
+        setWindowTitle(journey_->WindowTitle());
+    });
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
             [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
+    connect(view1_, &ViewMenu::ThemeChosen, this, [this] {
+        door_->Window([this] {
+            ApplyTheme();
+            game_.RedrawBoard();
+        });
+    });
+    ApplyTheme();
     qApp->installEventFilter(this);
     gate_.SetWhenIdle([this] {
         if (std::exchange(closeWanted_, false)) close();
     });
+    // A replay's count shows while it runs; then the player's own again.
+    gate_.SetAfterEach([this] { statusBar_->EndShowingForNow(); });
 
     // F10 opens the first menu; Alt and a title's underlined letter open that menu.
     connect(new QShortcut(FirstMenuKey, this), &QShortcut::activated, this,
@@ -165,8 +178,12 @@ void TMainForm::BuildMenus() {
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
     editorMenu_->InsertInto(*menuBar(), about1_);
-    view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(),
-                          [this] { door_->Window([this] { game_.RedrawBoard(); }); });
+    view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(), [this] {
+        door_->Window([this] {
+            zoomChosen_ = true;
+            game_.RedrawBoard();
+        });
+    });
     QMenu& view = view1_->Menu();
     view.addSeparator();
     QAction* describe = view.addAction(tr("&Describe the Board"));
@@ -179,6 +196,12 @@ void TMainForm::BuildMenus() {
 
 void TMainForm::RedrawBoard() {
     SetWindowSize();
+    FitImageScale();
+    PaintWholeBoard();
+}
+
+void TMainForm::PaintWholeBoard() {
+    painter_.SetEditing(game_.Play().Mode() == ModeEdit);
     painter_.PaintBoard(game_.Play().Board(), game_.Play().Dims());
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     FrameSelectedTool();
@@ -193,20 +216,56 @@ void TMainForm::RefreshMenus() {
     editorMenu_->Refresh(editing, game_.Editing().Testing());
 }
 
+void TMainForm::ApplyTheme() {
+    const bool smooth = view1_->Theme() == ThemeName::Smooth;
+    smoothTheme_.SetColours(PrefersDark(palette().color(QPalette::Window)) ? DarkColours() : LightColours());
+    theme_ = smooth ? static_cast<const BoardTheme*>(&smoothTheme_) : &classicTheme_;
+    canvas_->SetFitting(theme_->Fitting(), theme_->Surround());
+    painter_.SetTheme(*theme_, canvas_->ImageScale());
+    const SmoothColours& colours = smoothTheme_.Colours();
+    hintMark_->SetSmooth(smooth ? std::optional(colours.accent) : std::nullopt);
+    journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
+    FitImageScale();
+}
+
+bool TMainForm::FitImageScale() {
+    const qreal scale = theme_->Fitting() == BoardFitting::AnyScale ? canvas_->Scale().DevicePixels() : 1;
+    if (scale == canvas_->ImageScale()) return false;
+    canvas_->SetImageScale(scale);
+    painter_.SetTheme(*theme_, scale);
+    return true;
+}
+
 void TMainForm::SetWindowSize() {
     const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
     const int zoom = view1_->Refit([&](int z) { return FitsScreen(*this, WindowSizeAt(client, z)); });
-    canvas_->SetClientSize(client, zoom);
-    setFixedSize(WindowSizeAt(client, zoom));
+    canvas_->SetBoardSize(client);
+    setMinimumSize(WindowSizeAt(client, MinZoom));
+    // The size the zoom gives, whenever the labyrinth, the mode or the zoom asks for another, or the zoom is
+    // chosen again; otherwise the size the player gave the window stays, and the board fits itself into it.
+    const QSize size = WindowSizeAt(client, zoom);
+    const bool fit = std::exchange(zoomedSize_, size) != size;
+    if ((fit || std::exchange(zoomChosen_, false)) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        resize(size);
+        // A window not shown yet lays its children out only when it is shown.
+        canvas_->resize(canvas_->ScaleAt(zoom).ToLogical(client));
+    }
     KeepOnScreen(*this);
 }
 
 QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
     const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
     const int menuHeight = menuBar()->heightForWidth(shown.width());
-    const int line =
-        palette_.FeedbackLineHeight(game_.Play().Dims(), game_.Play().Mode() == ModeEdit, canvas_->ScaleAt(zoom));
+    const int line = palette_.FeedbackLineHeight(game_.Play().Dims(), game_.Play().Mode() == ModeEdit,
+                                                 canvas_->ScaleAt(zoom).LogicalPixels());
     return {shown.width(), menuHeight + shown.height() + line + StatusPanels::BarHeight};
+}
+
+void TMainForm::BoardViewChanged() {
+    hintMark_->hide();
+    // Between two frames of a slide too: the next frame draws the sliding piece again.
+    if (FitImageScale()) return PaintWholeBoard();
+    palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
 }
 
 void TMainForm::FrameSelectedTool() {
@@ -233,16 +292,19 @@ void TMainForm::RedrawWallSlot(LatticePos slot) {
 }
 
 void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
-    const QImage& picture = sprite == Sprite::Hero ? BoardPictures().ImTS : BoardPictures().ImMHS;
-    for (const QPoint corner : SlideCorners(from, to)) {
+    const auto slideTime = SlideTime(view1_->Animation());
+    if (slideTime.count() == 0) return;
+    const Piece piece = sprite == Sprite::Hero ? Piece::Hero : Piece::Monster;
+    const std::vector<QPoint> corners = SlideCorners(from, to);
+    const FrameDelay delay(frameClock_->Now(), slideTime, static_cast<int>(corners.size()));
+    for (std::size_t frame = 0; frame < corners.size(); ++frame) {
         painter_.RedrawCell(game_.Play().Board(), from);
         painter_.RedrawCell(game_.Play().Board(), to);
-        painter_.DrawPicture(picture, corner);
-        // The pause blocks the event loop, so the frame must reach the screen first.
+        painter_.DrawSprite(piece, corners[frame]);
+        // The command holds the event loop until the slide ends, so the frame must reach the screen first.
         canvas_->ShowNow(painter_.TakeDirty());
         if (frameHook_) frameHook_(canvas_->Image());
-        gate_.HandleEventsBetweenFrames();
-        framePause_();
+        gate_.WaitBetweenFrames(*frameClock_, delay.EndOf(static_cast<int>(frame)));
     }
 }
 
@@ -264,9 +326,39 @@ bool TMainForm::AskOkCancel(const std::string& text, const std::string& caption)
     return dialogs_->AskOkCancel(CoreText(text).toStdString(), CoreText(caption).toStdString());
 }
 
-void TMainForm::LabyrinthBegun(const std::string& fileName) { journey_->LabyrinthBegun(FileNameText(fileName)); }
-
 void TMainForm::LabyrinthWritten(const std::string& fileName) { journey_->LabyrinthWritten(FileNameText(fileName)); }
+
+void TMainForm::LabyrinthBegun(const std::string& fileName) {
+    journey_->LabyrinthBegun(FileNameText(fileName));
+    // A labyrinth to draw has no game to take up.
+    if (game_.Play().Mode() == ModeEdit) return;
+    // Through the door, right after the command that began the labyrinth.
+    if (const auto left = journey_->LeftGameHere()) {
+        door_->Run([this, left = *left] { journey_->Resumed(game_.ResumeMoves(left.moves), left.helped); });
+    }
+}
+
+void TMainForm::StartUp(const std::optional<std::string>& fileName) {
+    const bool firstStart = journey_->Settings().WasFresh();
+    if (firstStart) {
+        const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
+        view1_->Choose(FirstStartZoom([&](int zoom) { return WindowSizeAt(client, zoom); },
+                                      [this](QSize size) { return FitsScreen(*this, size); }));
+    }
+    show();
+    if (fileName) return OpenLabyrinthFile(*fileName);
+    if (firstStart) return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
+    if (view1_->ReopenLast()) door_->Open([this] { return journey_->LabyrinthToReopen(); });
+}
+
+bool TMainForm::ReplayStopRequested() {
+    if (!gate_.TakeStopRequest()) return false;
+    // The replay's moves become the player's: a help, as the escape from here is.
+    journey_->NoteHelpTaken();
+    return true;
+}
+
+void TMainForm::ShowReplayProgress(int movesMade) { statusBar_->ShowForNow(PanelMoves, QString::number(movesMade)); }
 
 void TMainForm::ShowPainted() {
     hintMark_->hide();
@@ -383,7 +475,10 @@ void TMainForm::WallsAroundHero1Click() {
 }
 
 void TMainForm::RandomLabyrinth1Click() {
-    door_->Replace([this] { randomForm_->open(); });
+    door_->Replace([this] {
+        randomForm_->open();
+        PlaceWindow(*randomForm_, *this, WindowSpot::Over);
+    });
 }
 
 void TMainForm::Test1Click() {
@@ -424,6 +519,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // The hint's mark goes at the next input.
     hintMark_->hide();
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // Escape during a command is a request to stop it, which only a replay heeds; no command waits for it.
+    if (keyEvent->key() == Qt::Key_Escape && gate_.Busy()) {
+        gate_.RequestStop();
+        return true;
+    }
     const auto key = GameKey(keyEvent->key());
     if (!key) return false;
     // After Alt, or Escape from a menu, the menu bar holds the focus; outside Edit mode the board takes it back.
@@ -438,6 +538,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // A light or a dark desktop.
+    if (event->type() == QEvent::PaletteChange && view1_) {
+        door_->Window([this] {
+            ApplyTheme();
+            game_.RedrawBoard();
+        });
+    }
     // Not a command of the player's: a note over the board stays.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         door_->Window([this] { game_.RedrawBoard(); });

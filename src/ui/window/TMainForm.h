@@ -11,9 +11,12 @@
 
 #include "board/BoardCanvas.h"
 #include "board/BoardPainter.h"
-#include "board/FrameDelay.h"
+#include "board/ClassicTheme.h"
 #include "board/HintMark.h"
+#include "board/Pictures.h"
+#include "board/SmoothTheme.h"
 #include "commands/CommandGate.h"
+#include "commands/FrameClock.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/RandomLabyrinthForm.h"
 #include "dialogs/TAboutForm.h"
@@ -61,8 +64,8 @@ public:
 
     // Called with the backing image after each animation frame has reached the screen.
     void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
-    // The pause after each frame; the busy wait unless a test that plays thousands of moves needs none.
-    void SetFramePause(std::function<void()> pause) { framePause_ = std::move(pause); }
+    // The clock that paces the frames: the monotonic one, unless a test keeps time itself.
+    void SetFrameClock(std::unique_ptr<FrameClock> clock) { frameClock_ = std::move(clock); }
 
     // GameWindow. The core's texts are translated here, as they reach the window (language/CoreTexts).
     void RedrawBoard() override;
@@ -83,6 +86,10 @@ public:
     SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
     void LabyrinthBegun(const std::string& fileName) override;
     void LabyrinthWritten(const std::string& fileName) override;
+    // Escape, pressed while a replay runs.
+    bool ReplayStopRequested() override;
+    // In the moves panel until the command ends.
+    void ShowReplayProgress(int movesMade) override;
 
     // Menu commands; those that reach the game wait for the one running (see CommandGate). New and Size ask
     // about unsaved edits before the size dialog opens; Exit asks as the window closes.
@@ -96,7 +103,10 @@ public:
     void Edit1Click() { RunGame(&Game::Edit1Click); }
     void Reset1Click() { RunGame(&Game::Restart); }
     void ShowSolution1Click() { RunGame(&Game::ShowSolution1Click); }
-    void About1Click() { aboutForm_->Open(); }
+    // Input arrives between the frames of a move: the box waits for the move, as a command does.
+    void About1Click() {
+        door_->Window([this] { aboutForm_->Open(); });
+    }
     // The Levels menu. Its labyrinths open as File > Open opens one; in Edit mode undo and redo, there Undo Edit
     // and Redo Edit, take back edits.
     void LevelsWindow1Click();
@@ -142,6 +152,10 @@ public:
 
     // A labyrinth named on the command line, read as if chosen in the open dialog.
     void OpenLabyrinthFile(const std::string& fileName) { RunGame(&Game::LoadLabyrinth, fileName); }
+    // Shows the window as the game's start does: the labyrinth named on the command line, or else the last one
+    // played where it was left (unless the player turned that off). A first start, on settings that hold nothing
+    // yet, picks the zoom that fits the player's screen and opens the levels window beside the main window.
+    void StartUp(const std::optional<std::string>& fileName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -162,6 +176,14 @@ private:
     void SizeChosen(int rows, int cols, SizeUse use);
     void SetWindowSize();
     QSize WindowSizeAt(QSize client, int zoom) const;
+    // The board lies elsewhere on the canvas, or at another scale: what stands over it follows.
+    void BoardViewChanged();
+    // The theme chosen, in the colours of the desktop's palette, for the board and what stands over it.
+    void ApplyTheme();
+    // A theme drawn at any scale draws into an image at the screen's scale; true when it needs painting afresh.
+    bool FitImageScale();
+    // The board, the palette row and its frame, from the game's state, at the window's present size.
+    void PaintWholeBoard();
     void ChooseTool(EditTool tool);
     std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
     void CanvasPress(Qt::MouseButton button, QPoint pixel);
@@ -177,6 +199,9 @@ private:
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
     HintMark* hintMark_;
+    ClassicTheme classicTheme_{BoardPictures()};
+    SmoothTheme smoothTheme_{LightColours()};
+    const BoardTheme* theme_ = &classicTheme_;
     BoardPainter painter_;
     PaletteRow palette_;
     EditVerdict pendingVerdict_;
@@ -190,8 +215,10 @@ private:
     RandomLabyrinthForm* randomForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
     bool boardPressed_ = false;  // an Edit-mode press on the board, whose drag may draw
+    QSize zoomedSize_;
+    bool zoomChosen_ = false;
     std::function<void(const QImage&)> frameHook_;
-    std::function<void()> framePause_ = [] { FrameDelay(); };
+    std::unique_ptr<FrameClock> frameClock_ = std::make_unique<SteadyFrameClock>();
     std::unique_ptr<Journey> journey_;
     std::unique_ptr<BoardSpeech> speech_;
     std::unique_ptr<CommandDoor> door_;

@@ -3,6 +3,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <algorithm>
 #include <utility>
 
 namespace vg::ui {
@@ -10,6 +11,7 @@ namespace vg::ui {
 namespace {
 
 const QString ZoomKey = QStringLiteral("view/zoom");
+const QString ReopenKey = QStringLiteral("start/reopenLast");
 
 bool IsZoom(int zoom) { return zoom >= MinZoom && zoom <= MaxZoom; }
 
@@ -43,6 +45,31 @@ ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::fu
         connect(step, &QAction::triggered, this, [this, zoom] { Choose(zoom); });
         steps_[static_cast<std::size_t>(zoom - MinZoom)] = step;
     }
+    menu->addSeparator();
+    // A new speed takes effect at the next slide, even in a replay that is running.
+    animation_ = new RememberedChoice(
+        *menu, tr("&Animation"), store_, QStringLiteral("view/animation"),
+        {{"slow", tr("&Slow")}, {"normal", tr("&Normal")}, {"fast", tr("&Fast")}, {"instant", tr("&Instant")}},
+        static_cast<int>(AnimationSpeed::Normal), [] {});
+    theme_ = new RememberedChoice(*menu, tr("&Theme"), store_, QStringLiteral("view/theme"),
+                                  {{"classic", tr("&Classic")}, {"smooth", tr("&Smooth")}},
+                                  static_cast<int>(ThemeName::Classic), [this] { emit ThemeChosen(); });
+    menu->addSeparator();
+    reopenLast_ = menu->addAction(tr("&Reopen the last labyrinth at start"));
+    reopenLast_->setCheckable(true);
+    reopenLast_->setChecked(store_.Value(ReopenKey).toString() != QLatin1String("false"));
+    connect(reopenLast_, &QAction::toggled, this, [this](bool on) { store_.SetValue(ReopenKey, on); });
+}
+
+int FirstStartZoom(const std::function<QSize(int)>& windowAt, const std::function<bool(QSize)>& fits) {
+    int largestFitting = MinZoom;
+    for (int zoom = MaxZoom; zoom >= MinZoom; --zoom) {
+        const QSize window = windowAt(zoom);
+        if (!fits(window)) continue;
+        if (window.width() >= LeastFirstStartWidth) return zoom;
+        largestFitting = std::max(largestFitting, zoom);
+    }
+    return largestFitting;
 }
 
 int ViewMenu::Refit(const Fits& fits) {

@@ -1,5 +1,5 @@
-// The View menu: the zoom steps, with those that would not fit the screen disabled, and the zoom the player
-// chose, remembered between runs.
+// The View menu: the zoom steps, with those that would not fit the screen disabled, the animation's speed, the
+// board's theme and whether a start reopens the last labyrinth; what the player chose is remembered between runs.
 #pragma once
 
 #include <QAction>
@@ -8,10 +8,20 @@
 #include <array>
 #include <functional>
 
+#include "board/AnimationSpeed.h"
 #include "board/BoardScale.h"
+#include "board/BoardTheme.h"
 #include "settings/SettingsStore.h"
+#include "window/RememberedChoice.h"
 
 namespace vg::ui {
+
+// The least width of the window at a first start, so that the title and every menu title show.
+inline constexpr int LeastFirstStartWidth = 360;
+
+// The zoom of a first start: the largest at which the window (of `windowAt` that zoom) is at least that wide and
+// fits the screen, else the largest that fits, else 1.
+int FirstStartZoom(const std::function<QSize(int zoom)>& windowAt, const std::function<bool(QSize)>& fits);
 
 class ViewMenu : public QObject {
     Q_OBJECT
@@ -38,6 +48,18 @@ public:
     QAction& ZoomOut() const { return *zoomOut_; }
     QAction& ZoomStep(int zoom) const { return *steps_[static_cast<std::size_t>(zoom - MinZoom)]; }
 
+    AnimationSpeed Animation() const { return static_cast<AnimationSpeed>(animation_->Chosen()); }
+    QAction& AnimationItem(AnimationSpeed speed) const { return animation_->Action(static_cast<int>(speed)); }
+    ThemeName Theme() const { return static_cast<ThemeName>(theme_->Chosen()); }
+    QAction& ThemeItem(ThemeName theme) const { return theme_->Action(static_cast<int>(theme)); }
+    // On unless the player turned it off.
+    bool ReopenLast() const { return reopenLast_->isChecked(); }
+    QAction& ReopenLastItem() const { return *reopenLast_; }
+
+signals:
+    // Another theme was chosen.
+    void ThemeChosen();
+
 private:
     void UpdateActions();
 
@@ -50,6 +72,9 @@ private:
     std::array<bool, MaxZoom - MinZoom + 1> fits_{};
     int chosen_;
     int zoom_ = MinZoom;
+    RememberedChoice* animation_;
+    RememberedChoice* theme_;
+    QAction* reopenLast_;
 };
 
 }  // namespace vg::ui

@@ -13,16 +13,7 @@ QSize FrameExtra(const QWidget& window) { return window.frameGeometry().size() -
 
 QRect AvailableArea(const QWidget& window) { return window.screen()->availableGeometry(); }
 
-int KeptInside(int start, int length, int areaStart, int areaLength) {
-    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
-}
-
 }  // namespace
-
-QPoint KeptInside(QRect frame, QRect available) {
-    return {KeptInside(frame.left(), frame.width(), available.left(), available.width()),
-            KeptInside(frame.top(), frame.height(), available.top(), available.height())};
-}
 
 bool FitsScreen(const QWidget& window, QSize size) {
     const QSize frame = size + FrameExtra(window);

@@ -1,0 +1,49 @@
+// The offset is a whole number of device pixels, so that a whole scale keeps every board pixel on whole device
+// pixels wherever the board is centred.
+#include "board/BoardView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vg::ui {
+
+namespace {
+
+int Floor(qreal value) { return static_cast<int>(std::floor(value)); }
+int Ceil(qreal value) { return static_cast<int>(std::ceil(value)); }
+
+// A pointer on a device pixel's edge arrives as a logical position that maps back a hair short of it.
+constexpr qreal EdgeTolerance = 1e-6;
+
+}  // namespace
+
+BoardView::BoardView(qreal devicePixels, QPoint offset, qreal devicePixelRatio)
+    : devicePixels_(devicePixels), offset_(offset), ratio_(devicePixelRatio) {}
+
+BoardView BoardView::Fit(QSize board, QSize canvas, qreal devicePixelRatio, BoardFitting fitting) {
+    const qreal width = canvas.width() * devicePixelRatio;
+    const qreal height = canvas.height() * devicePixelRatio;
+    qreal scale = board.isEmpty() ? 1 : std::min(width / board.width(), height / board.height());
+    if (fitting == BoardFitting::WholePixels) scale = std::max(1, Floor(scale + EdgeTolerance));
+    const QPoint offset(std::max(0, Floor((width - board.width() * scale) / 2)),
+                        std::max(0, Floor((height - board.height() * scale) / 2)));
+    return {scale, offset, devicePixelRatio};
+}
+
+QRect BoardView::ToLogical(QRect boardArea) const {
+    const auto logical = [this](int boardPixels, int offset) {
+        return (offset + boardPixels * devicePixels_) / ratio_;
+    };
+    return QRect(QPoint(Floor(logical(boardArea.left(), offset_.x())), Floor(logical(boardArea.top(), offset_.y()))),
+                 QPoint(Ceil(logical(boardArea.right() + 1, offset_.x())) - 1,
+                        Ceil(logical(boardArea.bottom() + 1, offset_.y())) - 1));
+}
+
+QPoint BoardView::ToBoard(QPointF logical) const {
+    const auto board = [this](qreal value, int offset) {
+        return Floor((value * ratio_ - offset) / devicePixels_ + EdgeTolerance);
+    };
+    return {board(logical.x(), offset_.x()), board(logical.y(), offset_.y())};
+}
+
+}  // namespace vg::ui

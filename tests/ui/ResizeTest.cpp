@@ -1,0 +1,110 @@
+// A window the player resizes or maximises: the board at the largest whole scale that fits, centred, presses
+// mapped back to its board pixels, the palette row with it; the zoom's size comes back when the zoom, the
+// labyrinth or the mode asks for it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "MainFormFixture.h"
+
+namespace vg::ui::test {
+namespace {
+
+class Resize : public MainFormTest {
+protected:
+    Resize() {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        open("corridor.lbr");  // 142 by 142 board pixels; hero at (4, 3)
+    }
+    int menuHeight() { return form.MainMenu1().height(); }
+    // The window with room for a canvas of that size, and for the verdict's line under it in Edit mode, whose height
+    // follows the width it is given.
+    void resizeCanvasTo(QSize canvas) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const int line = form.FeedbackLine().isVisible() ? form.FeedbackLine().height() : 0;
+            form.resize(canvas.width(), form.MainMenu1().heightForWidth(canvas.width()) + canvas.height() + line +
+                                            StatusPanels::BarHeight);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(form.Canvas().size(), canvas);
+    }
+    QImage screen() { return form.Canvas().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    std::optional<Cell> hero() {
+        return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
+    }
+};
+
+TEST_F(Resize, AWindowResizedToTheTwoTimesSizeDrawsWhatZoomTwoDraws) {
+    ASSERT_EQ(form.View1().Zoom(), 1);
+    resizeCanvasTo({284, 284});
+    const QImage resized = screen();
+    form.View1().ZoomStep(2).trigger();
+    ASSERT_EQ(form.Canvas().size(), QSize(284, 284));
+    EXPECT_EQ(resized, screen());
+}
+
+TEST_F(Resize, BetweenTwoScalesTheBoardTakesTheSmallerCentredWithWhiteAround) {
+    resizeCanvasTo({500, 340});  // room for 3.5 by 2.4 times: twice, 216 pixels to spare across, 56 down
+    const QImage shown = screen();
+    const QPoint offset(108, 28);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint board((x - offset.x()) / 2, (y - offset.y()) / 2);
+            const bool onBoard = x >= offset.x() && y >= offset.y() && board.x() < 142 && board.y() < 142;
+            ASSERT_EQ(shown.pixel(x, y) | 0xFF000000u, onBoard ? pixel(board.x(), board.y()) : White) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(form.View1().Zoom(), 1) << "the zoom chosen stays; only the size shown follows the window";
+}
+
+TEST_F(Resize, PressesOnTheCentredBoardFallOnItsPixelsAndTheMarginsTakeNone) {
+    resizeCanvasTo({500, 340});                                                 // twice, from (108, 28)
+    QTest::mousePress(&form.Canvas(), Qt::LeftButton, {}, {107, 28 + 2 * 90});  // left of the board: nothing
+    QTest::mousePress(&form.Canvas(), Qt::RightButton, {}, {499, 339});
+    EXPECT_EQ(hero(), (Cell{4, 3}));
+    EXPECT_EQ(game().Play().History().CountMoves(), 0);
+    QTest::mousePress(&form.Canvas(), Qt::LeftButton, {}, {108 + 2 * 60 + 1, 28 + 2 * 90});  // board pixel (60, 90)
+    EXPECT_EQ(hero(), (Cell{4, 2}));
+}
+
+TEST_F(Resize, ThePaletteRowAndOkFollowTheBoard) {
+    form.Edit1Click();           // 142 by 162
+    resizeCanvasTo({600, 500});  // three times, from (87, 7)
+    EXPECT_EQ(form.OKButton().geometry(), QRect(87 + 3 * 101, 7 + 3 * 141, 120, 60));
+    EXPECT_EQ(form.OKButton().font().pixelSize(), 33);
+    QTest::mouseClick(&form.Canvas(), Qt::LeftButton, {}, {87 + 3 * 25, 7 + 3 * 150});  // the monster's picture
+    EXPECT_EQ(game().Editing().Tool(), ToolMonster);
+}
+
+TEST_F(Resize, TheSizeGivenStaysThroughRedrawsUntilTheZoomOrTheLabyrinthAsksForAnother) {
+    resizeCanvasTo({400, 300});
+    const QSize given = form.size();
+    form.FormKeyDown(Key::Left);
+    form.Reset1Click();  // a full redraw
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), given);
+
+    form.View1().ZoomStep(1).trigger();  // the zoom chosen again
+    EXPECT_EQ(form.Canvas().size(), QSize(142, 142));
+    resizeCanvasTo({400, 300});
+    game().StartNewLabyrinth(6, 6);  // another labyrinth: the zoom's size for it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Canvas().size(), QSize(162, 182));
+}
+
+TEST_F(Resize, AMaximisedWindowKeepsItsSizeForEveryLabyrinth) {
+    form.showMaximized();
+    QCoreApplication::processEvents();
+    const QSize maximised = form.size();
+    ASSERT_GT(maximised.width(), 142 * 3);
+    game().StartNewLabyrinth(30, 30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), maximised);
+    EXPECT_GE(form.Canvas().Scale().DevicePixels(), 1);
+}
+
+}  // namespace
+}  // namespace vg::ui::test
