@@ -5,10 +5,10 @@
 #include <mutex>
 #include <utility>
 
+#include "analysis/MazeDistance.h"
+#include "analysis/Passes.h"
 #include "levels/LevelLayout.h"
 #include "levels/LowestSuccessfulRun.h"
-#include "levels/MazeDistance.h"
-#include "levels/Passes.h"
 #include "levels/SeededRandom.h"
 #include "solver/Solver.h"
 

@@ -6,9 +6,9 @@
 #include <stop_token>
 
 #include "GameFixture.h"
+#include "analysis/MazeDistance.h"
 #include "files/LabyrinthText.h"
 #include "levels/LabyrinthGenerator.h"
-#include "levels/MazeDistance.h"
 #include "model/PieceScans.h"
 #include "solver/Solver.h"
 

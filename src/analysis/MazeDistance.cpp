@@ -1,12 +1,11 @@
 // A breadth-first walk over cells; only wall slots count, pieces are ignored.
-#include "levels/MazeDistance.h"
+#include "analysis/MazeDistance.h"
 
 #include <deque>
-#include <vector>
 
 namespace vg {
 
-std::optional<int> MazeDistance(const Lattice& board, Dimensions dims, Cell from, Cell to) {
+std::vector<int> WalkDistances(const Lattice& board, Dimensions dims, Cell from) {
     const auto indexOf = [dims](Cell cell) { return static_cast<std::size_t>(cell.row * dims.colCount + cell.col); };
     std::vector<int> distance(static_cast<std::size_t>(dims.rowCount * dims.colCount), -1);
     std::deque<Cell> queue{from};
@@ -14,7 +13,6 @@ std::optional<int> MazeDistance(const Lattice& board, Dimensions dims, Cell from
     while (!queue.empty()) {
         const Cell cell = queue.front();
         queue.pop_front();
-        if (cell == to) return distance[indexOf(cell)];
         for (const MoveCode code : WalkingMoves) {
             const Cell next = Neighbour(cell, code);
             // The slots beyond the ring are never set, so the grid's edge must stop the walk.
@@ -26,7 +24,13 @@ std::optional<int> MazeDistance(const Lattice& board, Dimensions dims, Cell from
             queue.push_back(next);
         }
     }
-    return std::nullopt;
+    return distance;
+}
+
+std::optional<int> MazeDistance(const Lattice& board, Dimensions dims, Cell from, Cell to) {
+    const int distance = WalkDistances(board, dims, from)[static_cast<std::size_t>(to.row * dims.colCount + to.col)];
+    if (distance < 0) return std::nullopt;
+    return distance;
 }
 
 }  // namespace vg
