@@ -45,7 +45,7 @@ RedrawEdit Game::EditRedrawer() {
 }
 
 void Game::ShowEditFeedback() {
-    window_.ShowEditFeedback([this] { return EditFeedback(play_.Board(), play_.Dims(), editSolver_); });
+    window_.ShowEditFeedback([this] { return EditFeedback(play_.Board(), play_.Dims(), editAnalysis_); });
 }
 
 void Game::OKButtonClick() { CommitEdits(); }
@@ -73,7 +73,7 @@ bool Game::CommitEdits() {
 // A board the solver refuses (several exits read from a file) is not questioned: it may still be played.
 bool Game::EscapesOrPlayAnyway() {
     const Lattice& board = play_.Board();
-    if (RefuseUnsolvable(board, play_.Dims()) || editSolver_.Solve(board, play_.Dims()).escaped) return true;
+    if (RefuseUnsolvable(board, play_.Dims()) || editAnalysis_.Analyse(board, play_.Dims()).figures.escape) return true;
     return window_.AskOkCancel(NoEscapeText, NoEscapeCaption);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/PuzzleAnalysis.h"
 #include "editor/Editor.h"
 #include "model/Geometry.h"
 #include "model/PieceScans.h"
@@ -123,8 +124,8 @@ private:
     // What Edit cleared, restored by an OK that finds the board unchanged.
     std::optional<FileRecord> recordBeforeEdit_;
     bool unsavedEdits_ = false;  // committed edits since the labyrinth was last read, written or begun
-    // The verdicts' and OK's searches, which keep their memory from one edit to the next.
-    SolverWorkspace editSolver_;
+    // The verdicts' and OK's analyses, which keep their memory from one edit to the next.
+    AnalysisWorkspace editAnalysis_;
 };
 
 }  // namespace vg
