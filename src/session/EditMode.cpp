@@ -73,7 +73,9 @@ bool Game::CommitEdits() {
 // A board the solver refuses (several exits read from a file) is not questioned: it may still be played.
 bool Game::EscapesOrPlayAnyway() {
     const Lattice& board = play_.Board();
-    if (RefuseUnsolvable(board, play_.Dims()) || editAnalysis_.Analyse(board, play_.Dims()).figures.escape) return true;
+    if (RefuseUnsolvable(board, play_.Dims())) return true;
+    // Whether there is an escape at all: the search may stop at the first one.
+    if (editSolver_.Solve(board, play_.Dims(), SearchExtent::FirstEscape).escaped) return true;
     return window_.AskOkCancel(NoEscapeText, NoEscapeCaption);
 }
 

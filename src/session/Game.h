@@ -124,8 +124,9 @@ private:
     // What Edit cleared, restored by an OK that finds the board unchanged.
     std::optional<FileRecord> recordBeforeEdit_;
     bool unsavedEdits_ = false;  // committed edits since the labyrinth was last read, written or begun
-    // The verdicts' and OK's analyses, which keep their memory from one edit to the next.
+    // The verdicts' analyses and OK's search, which keep their memory from one edit to the next.
     AnalysisWorkspace editAnalysis_;
+    SolverWorkspace editSolver_;
 };
 
 }  // namespace vg
