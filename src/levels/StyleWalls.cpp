@@ -1,4 +1,5 @@
-// Each family's walls are drawn from the run's random source alone, one draw after another.
+// Each family's walls are drawn from the run's random source alone, one draw after another, never two in
+// the arguments of one call.
 #include "levels/StyleWalls.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ int Cols(Dimensions dims) { return InteriorCols(dims); }
 void CarveMaze(WallSet& walls, Dimensions dims, SeededRandom& random) {
     for (const LatticePos slot : InnerSlots(dims)) walls.Set(slot, true);
     std::array<std::array<bool, MaxColCount>, MaxRowCount> visited{};
-    const Cell first{1 + random.Below(Rows(dims)), 1 + random.Below(Cols(dims))};
+    const int firstRow = 1 + random.Below(Rows(dims));
+    const Cell first{firstRow, 1 + random.Below(Cols(dims))};
     std::vector<Cell> stack{first};
     visited[static_cast<std::size_t>(first.row)][static_cast<std::size_t>(first.col)] = true;
     while (!stack.empty()) {
