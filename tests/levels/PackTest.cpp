@@ -106,6 +106,8 @@ TEST_F(Pack, EveryLevelIsPlayableAndRecordsAShortestEscapeFromFiveByFiveToThirty
     EXPECT_EQ(levels_.front().dims, (Dimensions{7, 7}));
     EXPECT_EQ(levels_.back().dims, (Dimensions{32, 32}));
     for (const PackLevel& level : levels_) EXPECT_TRUE(level.analysis.rating) << level.name;
+    EXPECT_LE(levels_.front().analysis.figures.escape.value_or(0), 6);
+    EXPECT_GE(levels_.back().analysis.figures.escape.value_or(0), 60);
 }
 
 TEST_F(Pack, TheRatingRisesFromLevelToLevel) {
