@@ -8,7 +8,7 @@ _vantor_cli() {
     for ((i = 1; i < cword; i++)); do
         if [[ -z $command ]]; then
             case ${words[i]} in
-                play | resave | solve | check | hint | generate) command=${words[i]} ;;
+                play | resave | solve | check | hint | generate | rate) command=${words[i]} ;;
             esac
         elif [[ ${words[i]} != -* ]]; then
             position=$((position + 1))
@@ -17,25 +17,33 @@ _vantor_cli() {
 
     case $command in
         "")
-            COMPREPLY=($(compgen -W 'play resave solve check hint generate -h --help --version' -- "$cur"))
+            COMPREPLY=($(compgen -W 'play resave solve check hint generate rate -h --help --version' -- "$cur"))
             ;;
         generate)
             case $prev in
-                --rows | --cols | --seed | --min-moves | --max-moves | --walls | --jobs) return ;;
+                --rows | --cols | --seed | --min-moves | --max-moves | --walls | --jobs | --rating) return ;;
+                --difficulty)
+                    COMPREPLY=($(compgen -W 'easy medium hard fiendish nightmare' -- "$cur"))
+                    return
+                    ;;
+                --style)
+                    COMPREPLY=($(compgen -W 'any scatter maze rooms pillars hall spiral' -- "$cur"))
+                    return
+                    ;;
                 -o | --output)
                     _filedir lbr
                     return
                     ;;
             esac
-            COMPREPLY=($(compgen -W '--rows --cols --seed --min-moves --max-moves --walls --jobs -o --output -h --help' \
-                -- "$cur"))
+            COMPREPLY=($(compgen -W '--rows --cols --seed --min-moves --max-moves --walls --rating --difficulty --style
+                --jobs -o --output -h --help' -- "$cur"))
             ;;
         *)
             if [[ $cur == -* ]]; then
                 local options='-h --help'
                 [[ $command == solve ]] && options+=' --record'
                 COMPREPLY=($(compgen -W "$options" -- "$cur"))
-            elif [[ $command == check || $command == resave || $position -eq 0 ]]; then
+            elif [[ $command == check || $command == rate || $command == resave || $position -eq 0 ]]; then
                 _filedir lbr
             fi
             ;;

@@ -10,7 +10,7 @@ cli=${2:-$root/build/src/cli/vantor-cli}
 other=${3:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-request=(generate --rows 30 --cols 30 --min-moves 72 --max-moves 72 --walls 40 --seed 1)
+request=(generate --rows 30 --cols 30 --style hall --rating 9.2-10.0 --seed 2)
 
 # Wall seconds of one run; the file it writes is kept for the comparison of bytes.
 wall() {

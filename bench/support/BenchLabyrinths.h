@@ -13,6 +13,10 @@
 // shadow-30x30: a wall under the whole first row, the hero above it and the monster below, so that
 //   every sideways step of the hero is answered by one step of the monster; nothing ever ends.
 // small-10x10: the scatter of open-30x30 on a 10 by 10 interior, small enough for the layered search.
+// crowded-30x30: a scatter of walls grown one change at a time towards the most reachable positions,
+//   more than 230 thousand: the analysis's largest graph.
+// trapped-30x30: a hall of a few long walls made by the generator, 88 decisions on a 100-move escape:
+//   the analysis's lookaheads at their costliest.
 #pragma once
 
 #include <cstdlib>

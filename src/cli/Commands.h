@@ -28,5 +28,6 @@ void AddSolveCommand(CLI::App& app, int& exitCode);
 void AddCheckCommand(CLI::App& app, int& exitCode);
 void AddGenerateCommand(CLI::App& app, int& exitCode);
 void AddHintCommand(CLI::App& app, int& exitCode);
+void AddRateCommand(CLI::App& app, int& exitCode);
 
 }  // namespace vg::cli

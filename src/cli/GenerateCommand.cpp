@@ -16,6 +16,7 @@
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
 #include "levels/CountedMoves.h"
+#include "levels/Difficulty.h"
 #include "levels/LabyrinthGenerator.h"
 
 namespace vg::cli {
@@ -25,6 +26,9 @@ namespace {
 struct GenerateRequest {
     GeneratorSettings settings;
     std::string seed = "1";  // read here, not by CLI11, which would take "-1" as the largest seed
+    std::string rating;      // "LOW-HIGH"; empty when not given
+    std::string difficulty;  // a band's name; empty when not given
+    std::string style = std::string(StyleName(LayoutStyle::Any));
     int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::string output;
 };
@@ -38,17 +42,81 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     return value;
 }
 
+// "4.5" or "4" as tenths of a rating: digits, then at most one decimal.
+std::optional<int> ParseTenths(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view tenth = point == std::string_view::npos ? std::string_view("0") : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 2 &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || !digits(tenth) || tenth.size() != 1) return std::nullopt;
+    return std::stoi(std::string(whole)) * 10 + (tenth[0] - '0');
+}
+
+// "LOW-HIGH", each end a rating with at most one decimal.
+std::optional<RatingRange> ParseRating(const std::string& text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const auto low = ParseTenths(std::string_view(text).substr(0, dash));
+    const auto high = ParseTenths(std::string_view(text).substr(dash + 1));
+    if (!low || !high) return std::nullopt;
+    return RatingRange{*low, *high};
+}
+
+// "any, scatter, maze, ...".
+std::string StyleList() {
+    std::string list;
+    for (const LayoutStyleInfo& info : LayoutStyles) list += (list.empty() ? "" : ", ") + std::string(info.name);
+    return list;
+}
+
 void ShowProgress(const GeneratorProgress& progress) {
     std::cerr << "\rrun " << progress.run << " of " << GeneratorRunCount << ", step " << progress.step << " of "
-              << GeneratorStepCount << ", longest escape so far: " << progress.bestMoves << " moves   " << std::flush;
+              << GeneratorStepCount << ", longest escape so far: " << progress.bestMoves << " moves";
+    if (progress.bestTenths > 0) std::cerr << ", best rated " << TenthsText(progress.bestTenths);
+    std::cerr << "   " << std::flush;
 }
 
 std::string GiveUpMessage(const GeneratorSettings& settings) {
     std::string bounds = "at least " + std::to_string(settings.minMoves);
     if (settings.maxMoves) bounds += " and at most " + std::to_string(*settings.maxMoves);
-    return "No labyrinth whose shortest escape takes " + bounds + " moves was found in " +
+    std::string rated;
+    if (settings.rating) {
+        rated = " rated " + TenthsText(settings.rating->lowTenths) + " to " + TenthsText(settings.rating->highTenths);
+    }
+    return "No labyrinth" + rated + " whose shortest escape takes " + bounds + " moves was found in " +
            std::to_string(GeneratorRunCount) + " runs of " + std::to_string(GeneratorStepCount) +
            " steps; try other bounds, another share of walls or another seed";
+}
+
+// The aim and the family from their words; false when one of them is no such thing, said on stderr.
+bool ReadAim(GenerateRequest& request) {
+    GeneratorSettings& settings = request.settings;
+    if (!request.difficulty.empty()) {
+        const auto difficulty = DifficultyNamed(request.difficulty);
+        if (!difficulty) {
+            std::cerr << "Difficulty '" << request.difficulty
+                      << "' is none of easy, medium, hard, fiendish and nightmare\n";
+            return false;
+        }
+        settings.rating = DifficultyBand(*difficulty);
+    }
+    if (!request.rating.empty()) {
+        settings.rating = ParseRating(request.rating);
+        if (!settings.rating) {
+            std::cerr << "Rating '" << request.rating << "' is not LOW-HIGH, such as 4.5-6\n";
+            return false;
+        }
+    }
+    const auto style = StyleNamed(request.style);
+    if (!style) {
+        std::cerr << "Style '" << request.style << "' is none of " << StyleList() << '\n';
+        return false;
+    }
+    settings.style = *style;
+    return true;
 }
 
 int Generate(GenerateRequest& request) {
@@ -60,6 +128,7 @@ int Generate(GenerateRequest& request) {
         return ExitError;
     }
     settings.seed = *seed;
+    if (!ReadAim(request)) return ExitError;
     if (const auto refusal = RefuseSettings(settings)) {
         std::cerr << *refusal << '\n';
         return ExitError;
@@ -84,7 +153,8 @@ int Generate(GenerateRequest& request) {
         return ExitError;
     }
     std::cout << "shortest escape: " << CountedMoves(found->solution.CountMoves()) << " (" << found->solution.Letters()
-              << ")\n";
+              << ")\n"
+              << "rating: " << RatingText(*found->analysis.rating) << '\n';
     return ExitOk;
 }
 
@@ -104,7 +174,18 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
         ->capture_default_str();
     command->add_option("--min-moves", settings.minMoves, "Least length of the shortest escape")->capture_default_str();
     command->add_option("--max-moves", settings.maxMoves, "Greatest length of the shortest escape");
-    command->add_option("--walls", settings.wallPercent, "Percent of the slots between interior cells that hold a wall")
+    command->add_option("--walls", settings.wallPercent,
+                        "Percent of the slots between interior cells that hold a wall (default: the style's own, 40 "
+                        "for scatter)");
+    auto* rating = command
+                       ->add_option("--rating", request->rating,
+                                    "Aim at ratings from LOW to HIGH, 1.0 to 10.0 (default: as hard as it gets)")
+                       ->type_name("LOW-HIGH");
+    command->add_option("--difficulty", request->difficulty, "Aim at a band: easy, medium, hard, fiendish, nightmare")
+        ->type_name("BAND")
+        ->excludes(rating);
+    command->add_option("--style", request->style, "Layout family: " + StyleList())
+        ->type_name("STYLE")
         ->capture_default_str();
     command->add_option("-o,--output", request->output, "File to write")->required();
     command
@@ -112,7 +193,8 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
                      "Worker threads; the file does not depend on their number (default: one per core)")
         ->check(CLI::Range(1, 1024));
     command->callback([&exitCode, request] { exitCode = Generate(*request); });
-    AttachOutputHelp(*command, {{"shortest escape: N moves (LETTERS), the solution recorded in the file"},
+    AttachOutputHelp(*command, {{"shortest escape: N moves (LETTERS), the solution recorded in the file",
+                                 "rating: R BAND, the labyrinth's rating as vantor-cli rate gives it"},
                                 {{ExitOk, "the file was written"},
                                  {ExitNegative, "no run found a labyrinth within the bounds; nothing is written"},
                                  {ExitError, "settings out of range, or an output that cannot be written"}}});

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     vg::cli::AddCheckCommand(app, exitCode);
     vg::cli::AddGenerateCommand(app, exitCode);
     vg::cli::AddHintCommand(app, exitCode);
+    vg::cli::AddRateCommand(app, exitCode);
     // Set after the commands, which would otherwise inherit it.
     app.footer("Run 'vantor-cli COMMAND --help' for a command's options, output lines and exit codes.");
 

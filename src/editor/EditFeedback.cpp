@@ -32,14 +32,15 @@ std::string WrongPieces(const Lattice& board, Dimensions dims) {
 }  // namespace
 
 std::string EditFeedback(const Lattice& board, Dimensions dims) {
-    SolverWorkspace workspace;
+    AnalysisWorkspace workspace;
     return EditFeedback(board, dims, workspace);
 }
 
-std::string EditFeedback(const Lattice& board, Dimensions dims, SolverWorkspace& workspace) {
+std::string EditFeedback(const Lattice& board, Dimensions dims, AnalysisWorkspace& workspace) {
     if (std::string wrong = WrongPieces(board, dims); !wrong.empty()) return wrong;
-    const SolverOutcome outcome = workspace.Solve(board, dims);
-    return outcome.escaped ? "escape in " + std::to_string(outcome.path.CountMoves()) : "no escape";
+    const PuzzleAnalysis analysis = workspace.Analyse(board, dims);
+    if (!analysis.rating) return "no escape";
+    return "escape in " + std::to_string(*analysis.figures.escape) + ", rating " + RatingText(*analysis.rating);
 }
 
 }  // namespace vg

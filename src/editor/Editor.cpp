@@ -157,8 +157,10 @@ std::optional<std::string> MissingPiece(const Lattice& board, Dimensions dims) {
     return std::nullopt;
 }
 
-std::string Editor::Feedback(const Lattice& board, Dimensions dims) { return EditFeedback(board, dims, workspace_); }
+std::string Editor::Feedback(const Lattice& board, Dimensions dims) { return EditFeedback(board, dims, analysis_); }
 
-bool Editor::Escapes(const Lattice& board, Dimensions dims) { return workspace_.Solve(board, dims).escaped; }
+bool Editor::Escapes(const Lattice& board, Dimensions dims) {
+    return solver_.Solve(board, dims, SearchExtent::FirstEscape).escaped;
+}
 
 }  // namespace vg

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/PuzzleAnalysis.h"
 #include "editor/BoardTransforms.h"
 #include "editor/EditHistory.h"
 #include "editor/EditRedraw.h"
@@ -67,7 +68,8 @@ private:
     EditHistory history_;
     std::optional<Stroke> stroke_;
     bool testing_ = false;
-    SolverWorkspace workspace_;
+    AnalysisWorkspace analysis_;
+    SolverWorkspace solver_;
 };
 
 // What OK finds missing, first the hero, then the exit, then the monster (whole-grid scan); nullopt

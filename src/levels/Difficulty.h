@@ -1,27 +1,38 @@
-// The random labyrinth's difficulty presets, and the vantor-cli command line that gives the same labyrinth.
+// The random labyrinth's difficulty presets, which are the rating bands, and the vantor-cli command line
+// that gives the same labyrinth.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "analysis/Rating.h"
 #include "levels/LabyrinthGenerator.h"
 
 namespace vg {
 
-enum class Difficulty { Easy, Medium, Hard, Fiendish };
+using Difficulty = RatingBand;
 
 struct DifficultyPreset {
     Difficulty difficulty;
     std::string_view name;
 };
 
-inline constexpr std::array<DifficultyPreset, 4> DifficultyPresets{{
-    {Difficulty::Easy, "Easy"},
-    {Difficulty::Medium, "Medium"},
-    {Difficulty::Hard, "Hard"},
-    {Difficulty::Fiendish, "Fiendish"},
-}};
+// One preset a band, easiest first.
+inline constexpr auto DifficultyPresets = [] {
+    std::array<DifficultyPreset, RatingBands.size()> presets{};
+    for (std::size_t i = 0; i < RatingBands.size(); ++i) presets[i] = {RatingBands[i].band, RatingBands[i].name};
+    return presets;
+}();
+
+// The ratings of the preset's band, which the generator aims at.
+constexpr RatingRange DifficultyBand(Difficulty difficulty) {
+    return {BandInfo(difficulty).lowTenths, BandInfo(difficulty).highTenths};
+}
+
+// A preset by its name in any case ("easy", "Hard"); nullopt for any other word.
+std::optional<Difficulty> DifficultyNamed(std::string_view name);
 
 struct MoveRange {
     int minMoves;
@@ -30,10 +41,11 @@ struct MoveRange {
 };
 
 // The shortest escape's bounds, scaled to rows + columns; the presets' ranges follow one another without
-// a gap or an overlap, and Hard reaches the pack's longest labyrinths.
+// a gap or an overlap, and Hard reaches the old pack's longest labyrinths.
 MoveRange PresetRange(Difficulty difficulty, int interiorRows, int interiorCols);
 
-// "vantor-cli generate --rows R --cols C --min-moves A [--max-moves B] --walls W --seed S -o FILE".
+// "vantor-cli generate --rows R --cols C --min-moves A [--max-moves B] [--walls W] [--difficulty D | --rating
+// L-H] [--style S] --seed S -o FILE".
 std::string GenerateCommandLine(const GeneratorSettings& settings, std::string_view output);
 
 }  // namespace vg

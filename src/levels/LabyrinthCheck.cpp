@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "analysis/Passes.h"
 #include "files/TextLines.h"
 #include "levels/CountedMoves.h"
-#include "levels/Passes.h"
 #include "model/PieceScans.h"
 #include "rules/PlayOut.h"
 #include "solver/Solver.h"

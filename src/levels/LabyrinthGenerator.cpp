@@ -1,33 +1,48 @@
-// Simulated annealing over layouts, scored by the solver's shortest escape.
+// Simulated annealing over layouts, scored by the puzzle analysis of each one: see docs/RATING.md for
+// what the score weighs and why.
 #include "levels/LabyrinthGenerator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <mutex>
 #include <utility>
 
+#include "analysis/MazeDistance.h"
+#include "analysis/RoughLog2.h"
 #include "levels/LevelLayout.h"
 #include "levels/LowestSuccessfulRun.h"
-#include "levels/MazeDistance.h"
-#include "levels/Passes.h"
 #include "levels/SeededRandom.h"
+#include "levels/StyleWalls.h"
 #include "solver/Solver.h"
 
 namespace vg {
 
 namespace {
 
-constexpr int UnescapableScore = std::numeric_limits<int>::min() / 2;
-// A pass is the easy way out of a tight spot, so an escape that needs one counts a move less.
-constexpr int PassPenalty = 1;
+constexpr double UnescapableScore = -1e9;
 constexpr double StartTemperature = 3.0;
 constexpr double EndTemperature = 0.05;
 constexpr int ReportEvery = 50;
+constexpr int LowestAimTenths = 15;
+
+// The families a run of "any" style draws from.
+constexpr LayoutStyle DrawnStyles[] = {LayoutStyle::Maze, LayoutStyle::Rooms,  LayoutStyle::Pillars,
+                                       LayoutStyle::Hall, LayoutStyle::Spiral, LayoutStyle::Scatter};
+
+// What a run aims at: the settings' bounds, and within a rating band one rating drawn for the run,
+// so that the labyrinths of a band spread over it instead of crowding at one end.
+struct Aim {
+    const GeneratorSettings& settings;
+    std::optional<int> targetTenths;
+};
 
 struct Evaluation {
-    int score = UnescapableScore;
+    double score = UnescapableScore;
     bool withinBounds = false;
     int moves = 0;
-    MoveList path;
+    int tenths = 0;
+    PuzzleAnalysis analysis;
 };
 
 struct Candidate {
@@ -35,25 +50,71 @@ struct Candidate {
     Evaluation evaluation;
 };
 
-// The escape's length counts first, within the bounds. The detour the monster forces on top of what
-// the walls demand counts as well: it makes labyrinths whose obvious way out is a trap.
-Evaluation Evaluate(const LevelLayout& layout, const GeneratorSettings& settings, SolverWorkspace& solver) {
+// What makes a good puzzle at any difficulty: one way out, a journey across the board, traps that
+// take looking ahead to see on many of its moves, a labyrinth that punishes a wrong turn, and no
+// walled-off cells.
+double Quality(const PuzzleFigures& figures, Dimensions dims) {
+    const double moves = *figures.escape;
+    const double span = InteriorRows(dims) + InteriorCols(dims);
+    const auto traps = std::count_if(figures.decisions.begin(), figures.decisions.end(),
+                                     [](const DecisionPoint& decision) { return decision.lookahead > 0; });
+    double quality = 0;
+    quality -= 2.5 * RoughLog2(figures.escapes);
+    quality -= 2.0 * std::min(figures.unreachable, 20);
+    quality += traps > 0 ? 3.0 : 0.0;
+    quality += 2.0 * figures.noEscapePositions / figures.positions;
+    quality += 3.0 * std::min(1.0, 2.0 * figures.walk.value_or(0) / span);
+    quality += 4.0 * static_cast<double>(traps) / moves;
+    quality += 0.5 * std::sqrt(std::min(figures.lookahead, 16));
+    return quality;
+}
+
+// Outside a bound every move or tenth beyond it costs the same, after a step that puts any layout
+// within the bounds ahead of those near them.
+double Beyond(int value, int low, int high, double perUnit) {
+    if (value < low) return 3.0 + perUnit * (low - value);
+    if (value > high) return 3.0 + perUnit * (value - high);
+    return 0.0;
+}
+
+// Near the top of the scale a tenth stands for much more difficulty than near its foot, so beyond the
+// band the difficulty under the rating counts as well as its tenths.
+double RatingBeyond(const PuzzleFigures& figures, int tenths, const RatingRange& band) {
+    const double raw = RawDifficulty(figures);
+    if (tenths < band.lowTenths)
+        return Beyond(tenths, band.lowTenths, band.highTenths, 1.0) + 0.3 * (RawDifficultyAt(band.lowTenths) - raw);
+    if (tenths > band.highTenths)
+        return Beyond(tenths, band.lowTenths, band.highTenths, 1.0) + 0.3 * (raw - RawDifficultyAt(band.highTenths));
+    return 0.0;
+}
+
+Evaluation Evaluate(const LevelLayout& layout, const Aim& aim, AnalysisWorkspace& workspace) {
     const Lattice board = layout.Board();
     Evaluation evaluation;
     // Walls that part the hero from the exit leave no escape, which the walk finds far quicker.
-    const std::optional<int> walk = MazeDistance(board, layout.Dims(), layout.Hero(), layout.Exit());
-    if (!walk) return evaluation;
-    SolverOutcome outcome = solver.Solve(board, layout.Dims(), SearchExtent::FirstEscape);
-    if (!outcome.escaped) return evaluation;
-    const int moves = outcome.path.CountMoves();
-    const int detour = moves - *walk;
-    const bool tooLong = settings.maxMoves && moves > *settings.maxMoves;
-    // Beyond the upper bound every further move counts against the layout.
-    const int aimedMoves = tooLong ? 2 * *settings.maxMoves - moves : moves;
-    evaluation.score = aimedMoves + detour - PassPenalty * CountPasses(outcome.path);
-    evaluation.withinBounds = moves >= settings.minMoves && !tooLong;
-    evaluation.moves = moves;
-    evaluation.path = std::move(outcome.path);
+    if (!MazeDistance(board, layout.Dims(), layout.Hero(), layout.Exit())) return evaluation;
+    evaluation.analysis = workspace.Analyse(board, layout.Dims());
+    if (!evaluation.analysis.rating) return evaluation;
+    const GeneratorSettings& settings = aim.settings;
+    const PuzzleFigures& figures = evaluation.analysis.figures;
+    evaluation.moves = *figures.escape;
+    evaluation.tenths = evaluation.analysis.rating->tenths;
+    const int maxMoves = settings.maxMoves.value_or(std::numeric_limits<int>::max());
+    const RatingRange band = settings.rating.value_or(RatingRange{});
+    double score = Quality(figures, layout.Dims()) - Beyond(evaluation.moves, settings.minMoves, maxMoves, 2.0) -
+                   RatingBeyond(figures, evaluation.tenths, band);
+    if (aim.targetTenths) {
+        score -= 0.2 * std::abs(evaluation.tenths - *aim.targetTenths);
+    } else {
+        // The rating flattens out at the top of its scale; the difficulty under it does not.
+        score += RawDifficulty(figures);
+    }
+    evaluation.score = score;
+    // A labyrinth made to be rated is a puzzle: somewhere on its escape a losing move must take some
+    // looking ahead to see.
+    const bool puzzle = !settings.rating || figures.lookahead > 0;
+    evaluation.withinBounds = evaluation.moves >= settings.minMoves && evaluation.moves <= maxMoves &&
+                              evaluation.tenths >= band.lowTenths && evaluation.tenths <= band.highTenths && puzzle;
     return evaluation;
 }
 
@@ -66,16 +127,20 @@ double Temperature(int step) {
 // Worse layouts are taken with a chance that falls with the loss and the cooling. The chance is
 // a rational stand-in for exp(-loss / temperature): plain arithmetic rounds alike everywhere,
 // library exponentials need not, and one differing decision would change the labyrinth.
-bool Accept(int gain, double temperature, SeededRandom& random) {
+bool Accept(double gain, double temperature, SeededRandom& random) {
     if (gain >= 0) return true;
     const double x = -gain / temperature;
     return random.Unit() < 1.0 / (1.0 + x + x * x / 2.0);
 }
 
-// The best score a labyrinth can have: an escape of the longest allowed length without a pass,
-// from a hero who stands next to the exit.
-bool IsBestPossible(const Evaluation& evaluation, const GeneratorSettings& settings) {
-    return settings.maxMoves && evaluation.score == 2 * *settings.maxMoves - 1;
+// A puzzle no later step could much improve on: one escape, no walled-off cell, every third move
+// or more a decision, and the rating aimed at.
+bool IsGoodEnough(const Evaluation& evaluation, const Aim& aim) {
+    if (!evaluation.withinBounds || !aim.targetTenths) return false;
+    const PuzzleFigures& figures = evaluation.analysis.figures;
+    return figures.escapes == 1 && figures.unreachable == 0 &&
+           3 * static_cast<int>(figures.decisions.size()) >= evaluation.moves &&
+           std::abs(evaluation.tenths - *aim.targetTenths) <= 3;
 }
 
 bool Improves(const Evaluation& evaluation, const std::optional<Candidate>& best) {
@@ -108,38 +173,69 @@ private:
     std::mutex mutex_;
 };
 
-// Keeps the candidate when it is the best so far; the first one kept makes the run sure to succeed.
-void KeepIfBetter(const Candidate& candidate, std::optional<Candidate>& best, const RunStanding& standing) {
-    if (!Improves(candidate.evaluation, best)) return;
-    if (!best) standing.SureToSucceed();
-    best = candidate;
-}
+struct RunResult {
+    Candidate best;
+    LayoutStyle style;
+};
 
-// One annealing run: its best labyrinth within the bounds, or nullopt when it found none or was abandoned.
-std::optional<Candidate> AnnealingRun(const GeneratorSettings& settings, int run, SolverWorkspace& solver,
-                                      const RunStanding& standing, SerialReport& report) {
-    const Dimensions dims = FromInterior(settings.interiorRows, settings.interiorCols);
-    const int wallCount = (LevelLayout::InnerSlotCount(dims) * settings.wallPercent + 50) / 100;
-    SeededRandom random(RunSeed(settings.seed, run));
-    std::optional<Candidate> best;
-
-    Candidate current{LevelLayout(dims, wallCount, random), {}};
-    current.evaluation = Evaluate(current.layout, settings, solver);
-    KeepIfBetter(current, best, standing);
-    for (int step = 1; step <= GeneratorStepCount; ++step) {
-        if (standing.Abandoned()) return std::nullopt;
-        if (best && IsBestPossible(best->evaluation, settings)) break;
-        Candidate next{current.layout, {}};
-        next.layout.Mutate(random);
-        next.evaluation = Evaluate(next.layout, settings, solver);
-        KeepIfBetter(next, best, standing);
-        if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random)) {
-            current = std::move(next);
+// One run's search: its best labyrinth within the bounds, and the longest escape among those it met.
+class AnnealingRun {
+public:
+    AnnealingRun(const GeneratorSettings& settings, int run, const RunStanding& standing)
+        : settings_(settings), run_(run), standing_(standing), random_(RunSeed(settings.seed, run)) {
+        style_ = settings.style == LayoutStyle::Any
+                     ? DrawnStyles[random_.Below(static_cast<int>(std::size(DrawnStyles)))]
+                     : settings.style;
+        if (settings.rating) {
+            const RatingRange band = *settings.rating;
+            // A labyrinth rated 1.0 has nothing to think about, so no run aims that low.
+            const int low = std::max(band.lowTenths, LowestAimTenths);
+            targetTenths_ = low + random_.Below(std::max(1, band.highTenths - low + 1));
         }
-        if (step % ReportEvery == 0) report({run, step, best ? best->evaluation.moves : 0});
     }
-    return best;
-}
+
+    std::optional<RunResult> Search(AnalysisWorkspace& workspace, SerialReport& report) {
+        const Dimensions dims = FromInterior(settings_.interiorRows, settings_.interiorCols);
+        const Aim aim{settings_, targetTenths_};
+        std::vector<LatticePos> walls = StyleWalls(style_, dims, settings_.wallPercent, random_);
+        const WallMoves wallMoves = style_ == LayoutStyle::Scatter ? WallMoves::Anywhere : WallMoves::MostlyNearby;
+        Candidate current{LevelLayout(dims, std::move(walls), wallMoves, random_), {}};
+        current.evaluation = Evaluate(current.layout, aim, workspace);
+        KeepIfBetter(current);
+        for (int step = 1; step <= GeneratorStepCount; ++step) {
+            if (standing_.Abandoned()) return std::nullopt;
+            if (best_ && IsGoodEnough(best_->evaluation, aim)) break;
+            Candidate next{current.layout, {}};
+            next.layout.Mutate(random_);
+            next.evaluation = Evaluate(next.layout, aim, workspace);
+            KeepIfBetter(next);
+            if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random_)) {
+                current = std::move(next);
+            }
+            if (step % ReportEvery == 0) report({run_, step, longestMoves_, best_ ? best_->evaluation.tenths : 0});
+        }
+        if (!best_) return std::nullopt;
+        return RunResult{std::move(*best_), style_};
+    }
+
+private:
+    // Keeps the candidate when it is the best so far; the first one kept makes the run sure to succeed.
+    void KeepIfBetter(const Candidate& candidate) {
+        if (candidate.evaluation.withinBounds) longestMoves_ = std::max(longestMoves_, candidate.evaluation.moves);
+        if (!Improves(candidate.evaluation, best_)) return;
+        if (!best_) standing_.SureToSucceed();
+        best_ = candidate;
+    }
+
+    const GeneratorSettings& settings_;
+    int run_;
+    const RunStanding& standing_;
+    SeededRandom random_;
+    LayoutStyle style_ = LayoutStyle::Scatter;
+    std::optional<int> targetTenths_;
+    std::optional<Candidate> best_;
+    int longestMoves_ = 0;
+};
 
 }  // namespace
 
@@ -153,20 +249,30 @@ std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
     if (settings.maxMoves && *settings.maxMoves < settings.minMoves) {
         return "The greatest number of moves must not be less than the least";
     }
-    if (settings.wallPercent < 0 || settings.wallPercent > 100) return "The share of walls must be 0 to 100 percent";
+    if (settings.wallPercent && (*settings.wallPercent < 0 || *settings.wallPercent > 100)) {
+        return "The share of walls must be 0 to 100 percent";
+    }
+    if (const auto band = settings.rating;
+        band && (band->lowTenths < LowestRatingTenths || band->highTenths > HighestRatingTenths ||
+                 band->lowTenths > band->highTenths)) {
+        return "The rating must run from a low to a high end within 1.0 to 10.0";
+    }
     return std::nullopt;
 }
 
 std::optional<GeneratedLabyrinth> GenerateLabyrinth(const GeneratorSettings& settings,
                                                     const GeneratorControl& control) {
     SerialReport report(control.report);
-    const auto run = [&settings, &report](SolverWorkspace& solver, int number, const RunStanding& standing) {
-        return AnnealingRun(settings, number, solver, standing, report);
+    const auto run = [&settings, &report](AnalysisWorkspace& workspace, int number, const RunStanding& standing) {
+        return AnnealingRun(settings, number, standing).Search(workspace, report);
     };
-    auto best =
-        LowestSuccessfulRun<SolverWorkspace, Candidate>(GeneratorRunCount, control.threadCount, control.stop, run);
-    if (!best) return std::nullopt;
-    return GeneratedLabyrinth{best->layout.Dims(), best->layout.Board(), std::move(best->evaluation.path)};
+    auto found =
+        LowestSuccessfulRun<AnalysisWorkspace, RunResult>(GeneratorRunCount, control.threadCount, control.stop, run);
+    if (!found) return std::nullopt;
+    Evaluation& evaluation = found->best.evaluation;
+    MoveList solution = evaluation.analysis.figures.path;
+    return GeneratedLabyrinth{found->best.layout.Dims(), found->best.layout.Board(), std::move(solution),
+                              std::move(evaluation.analysis), found->style};
 }
 
 }  // namespace vg

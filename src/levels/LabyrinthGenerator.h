@@ -1,4 +1,4 @@
-// Random labyrinths with long shortest escapes, found by a seeded simulated-annealing search.
+// Random labyrinths that make good puzzles of a chosen difficulty, found by a seeded simulated-annealing search.
 #pragma once
 
 #include <cstdint>
@@ -7,19 +7,31 @@
 #include <stop_token>
 #include <string>
 
+#include "analysis/PuzzleAnalysis.h"
+#include "levels/LayoutStyle.h"
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "model/MoveList.h"
 
 namespace vg {
 
+// Ratings from low to high, both included, in tenths.
+struct RatingRange {
+    int lowTenths = LowestRatingTenths;
+    int highTenths = HighestRatingTenths;
+    friend bool operator==(const RatingRange&, const RatingRange&) = default;
+};
+
 struct GeneratorSettings {
     int interiorRows = 5;
     int interiorCols = 5;
     std::uint64_t seed = 1;
     int minMoves = 1;
-    std::optional<int> maxMoves;  // none: as long as the search can make it
-    int wallPercent = 40;         // share of the slots between interior cells that hold a wall
+    std::optional<int> maxMoves;        // none: as long as the search makes it
+    std::optional<int> wallPercent;     // share of the slots between interior cells that hold a wall;
+                                        // none: the layout family's own (40 for scattered walls)
+    std::optional<RatingRange> rating;  // none: as hard as the search can make it
+    LayoutStyle style = LayoutStyle::Any;
 };
 
 // The search runs a fixed number of annealing runs of a fixed number of steps, each from a seed of
@@ -29,9 +41,10 @@ inline constexpr int GeneratorRunCount = 6;
 inline constexpr int GeneratorStepCount = 4000;
 
 struct GeneratorProgress {
-    int run = 0;        // counted from 1
-    int step = 0;       // within the run
-    int bestMoves = 0;  // the run's longest acceptable shortest escape so far; 0 before the first
+    int run = 0;         // counted from 1
+    int step = 0;        // within the run
+    int bestMoves = 0;   // the run's longest acceptable shortest escape so far; 0 before the first
+    int bestTenths = 0;  // the rating of the run's best labyrinth so far, in tenths; 0 before the first
 };
 // Called on the search's worker threads, from whichever run is reporting, but never twice at once:
 // a report may touch the caller's state without a lock of its own, yet it holds up every run while
@@ -49,6 +62,8 @@ struct GeneratedLabyrinth {
     Dimensions dims;
     Lattice board{};
     MoveList solution;  // a shortest escape, as the solver finds it
+    PuzzleAnalysis analysis;
+    LayoutStyle style = LayoutStyle::Scatter;  // the family its run started from
 };
 
 // What is wrong with the settings, or nullopt when a search can start.

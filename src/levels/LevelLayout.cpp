@@ -1,43 +1,48 @@
-// Random layouts and their one-step changes, the moves of the generator's search.
+// Random layouts and their one-step changes, the moves of the generator's search. Every draw is made
+// in a statement of its own, so that no compiler's order of evaluating arguments changes a layout.
 #include "levels/LevelLayout.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "levels/StyleWalls.h"
 
 namespace vg {
 
 namespace {
 
-std::vector<LatticePos> InnerSlots(Dimensions dims) {
-    std::vector<LatticePos> slots;
-    for (int i = 1; i <= InteriorRows(dims); ++i) {
-        for (int j = 1; j <= InteriorCols(dims); ++j) {
-            if (j < InteriorCols(dims)) slots.push_back(SlotRight({i, j}));
-            if (i < InteriorRows(dims)) slots.push_back(SlotBelow({i, j}));
+template <typename T>
+std::size_t PickIndex(const std::vector<T>& items, SeededRandom& random) {
+    return static_cast<std::size_t>(random.Below(static_cast<int>(items.size())));
+}
+
+// The slots a wall can move to in one step: turned about either of its end posts, carried on past
+// one of them, or shifted sideways by a cell.
+std::vector<LatticePos> NearbySlots(Dimensions dims, LatticePos slot) {
+    const bool horizontal = slot.row % 2 == 0;  // between a cell and the one below it
+    const LatticePos ends[2] = {horizontal ? LatticePos{slot.row, slot.col - 1} : LatticePos{slot.row - 1, slot.col},
+                                horizontal ? LatticePos{slot.row, slot.col + 1} : LatticePos{slot.row + 1, slot.col}};
+    std::vector<LatticePos> nearby;
+    for (const LatticePos post : ends) {
+        for (const LatticePos touching : {LatticePos{post.row - 1, post.col}, LatticePos{post.row + 1, post.col},
+                                          LatticePos{post.row, post.col - 1}, LatticePos{post.row, post.col + 1}}) {
+            if (touching != slot) nearby.push_back(touching);
         }
     }
-    return slots;
-}
-
-template <typename T>
-void Shuffle(std::vector<T>& items, SeededRandom& random) {
-    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
-        std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(random.Below(i + 1))]);
-    }
-}
-
-template <typename T>
-T& PickFrom(std::vector<T>& items, SeededRandom& random) {
-    return items[static_cast<std::size_t>(random.Below(static_cast<int>(items.size())))];
+    const LatticePos shifts[2] = {horizontal ? LatticePos{slot.row - 2, slot.col} : LatticePos{slot.row, slot.col - 2},
+                                  horizontal ? LatticePos{slot.row + 2, slot.col} : LatticePos{slot.row, slot.col + 2}};
+    nearby.insert(nearby.end(), std::begin(shifts), std::end(shifts));
+    std::erase_if(nearby, [dims](LatticePos pos) { return !IsInnerSlot(dims, pos); });
+    return nearby;
 }
 
 }  // namespace
 
-LevelLayout::LevelLayout(Dimensions dims, int wallCount, SeededRandom& random) : dims_(dims) {
-    openings_ = InnerSlots(dims);
-    Shuffle(openings_, random);
-    const auto wallEnd = openings_.begin() + wallCount;
-    walls_.assign(openings_.begin(), wallEnd);
-    openings_.erase(openings_.begin(), wallEnd);
+LevelLayout::LevelLayout(Dimensions dims, std::vector<LatticePos> walls, WallMoves wallMoves, SeededRandom& random)
+    : dims_(dims), wallMoves_(wallMoves), walls_(std::move(walls)) {
+    for (const LatticePos slot : InnerSlots(dims)) {
+        if (std::find(walls_.begin(), walls_.end(), slot) == walls_.end()) openings_.push_back(slot);
+    }
     hero_ = RandomInteriorCell(random);
     monster_ = RandomInteriorCellBesides(hero_, random);
     exit_ = RandomRingCell(random);
@@ -57,7 +62,7 @@ void LevelLayout::Mutate(SeededRandom& random) {
         monster_ = MovedPiece(monster_, hero_, random);
     } else if (kind < 5) {
         exit_ = RandomRingCell(random);
-    } else {
+    } else if (wallMoves_ == WallMoves::Anywhere || random.Below(4) == 0 || !MoveWallNearby(random)) {
         MoveWall(random);
     }
 }
@@ -74,7 +79,9 @@ Lattice LevelLayout::Board() const {
 }
 
 Cell LevelLayout::RandomInteriorCell(SeededRandom& random) const {
-    return {1 + random.Below(InteriorRows(dims_)), 1 + random.Below(InteriorCols(dims_))};
+    const int row = 1 + random.Below(InteriorRows(dims_));
+    const int col = 1 + random.Below(InteriorCols(dims_));
+    return {row, col};
 }
 
 Cell LevelLayout::RandomRingCell(SeededRandom& random) const {
@@ -94,7 +101,7 @@ Cell LevelLayout::MovedPiece(Cell piece, Cell other, SeededRandom& random) const
         const Cell next = Neighbour(piece, code);
         if (IsInterior(dims_, next) && next != other) steps.push_back(next);
     }
-    if (!steps.empty() && random.Below(2) == 0) return PickFrom(steps, random);
+    if (!steps.empty() && random.Below(2) == 0) return steps[PickIndex(steps, random)];
     return RandomInteriorCellBesides(other, random);
 }
 
@@ -105,6 +112,23 @@ Cell LevelLayout::RandomInteriorCellBesides(Cell other, SeededRandom& random) co
     return cell;
 }
 
-void LevelLayout::MoveWall(SeededRandom& random) { std::swap(PickFrom(walls_, random), PickFrom(openings_, random)); }
+void LevelLayout::MoveWall(SeededRandom& random) {
+    const std::size_t wall = PickIndex(walls_, random);
+    const std::size_t opening = PickIndex(openings_, random);
+    std::swap(walls_[wall], openings_[opening]);
+}
+
+// False when the wall drawn has no open slot next to it; nothing has moved then.
+bool LevelLayout::MoveWallNearby(SeededRandom& random) {
+    const std::size_t wall = PickIndex(walls_, random);
+    std::vector<LatticePos> open = NearbySlots(dims_, walls_[wall]);
+    std::erase_if(open,
+                  [this](LatticePos slot) { return std::find(walls_.begin(), walls_.end(), slot) != walls_.end(); });
+    if (open.empty()) return false;
+    const LatticePos to = open[PickIndex(open, random)];
+    const auto opening = std::find(openings_.begin(), openings_.end(), to);
+    std::swap(walls_[wall], *opening);
+    return true;
+}
 
 }  // namespace vg

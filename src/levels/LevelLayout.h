@@ -8,10 +8,15 @@
 
 namespace vg {
 
+// How walls move: anywhere, or mostly to a slot next to where they stood, which keeps the look of
+// the family a layout started from.
+enum class WallMoves { Anywhere, MostlyNearby };
+
 class LevelLayout {
 public:
-    // A random layout with the given number of inner walls; the interior needs at least two cells.
-    LevelLayout(Dimensions dims, int wallCount, SeededRandom& random);
+    // The walls given, then the hero, the monster and the exit at random; the interior needs at least
+    // two cells.
+    LevelLayout(Dimensions dims, std::vector<LatticePos> walls, WallMoves wallMoves, SeededRandom& random);
 
     // The slots between two interior cells; the boundary walls are not among them.
     static int InnerSlotCount(Dimensions dims);
@@ -33,8 +38,10 @@ private:
     Cell RandomRingCell(SeededRandom& random) const;
     Cell MovedPiece(Cell piece, Cell other, SeededRandom& random) const;
     void MoveWall(SeededRandom& random);
+    bool MoveWallNearby(SeededRandom& random);
 
     Dimensions dims_;
+    WallMoves wallMoves_;
     std::vector<LatticePos> walls_;
     std::vector<LatticePos> openings_;
     Cell hero_;

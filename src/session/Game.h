@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/PuzzleAnalysis.h"
 #include "editor/Editor.h"
 #include "model/Geometry.h"
 #include "model/PieceScans.h"

@@ -13,79 +13,23 @@
 #include <new>
 #include <vector>
 
-#include "model/PieceScans.h"
+#include "solver/ChildSteps.h"
 #include "solver/MonsterReplies.h"
 #include "solver/OpenSlots.h"
 #include "solver/PackedState.h"
+#include "solver/StartPosition.h"
 
 namespace vg {
 
 namespace {
 
-constexpr const Direction& SlotDirection(unsigned slot) { return DirectionOf(SlotCodes[slot]); }
-
-// Each slot's move as an addition to a packed state, in a table of its own so that the move loop
-// reads one word per child.
-constexpr auto HeroSteps = [] {
-    std::array<std::uint32_t, SolverSlotCount> steps{};
-    for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-        steps[slot] = AsHeroStep(PackStep(SlotDirection(slot).rowStep, SlotDirection(slot).colStep));
-    }
-    return steps;
-}();
-
-// The replies' offset index of each child, by its parent's offset from the monster (clamped to one
-// cell more than the replies reach, as a move changes it by one) and the slot: a node finds its row
-// with two look-ups and each child its offset with one, instead of clamping.
-constexpr int ParentReach = MonsterReplies::Reach + 1;
-constexpr int ParentSpan = 2 * ParentReach + 1;
-constexpr int MaxDifference = std::max(MaxRowCount, MaxColCount) - 1;
-
-// A row's two parts, by the row or the column difference shifted to stay positive.
-constexpr auto ParentOffsetParts(unsigned scale) {
-    std::array<std::uint16_t, 2 * MaxDifference + 1> parts{};
-    for (int difference = -MaxDifference; difference <= MaxDifference; ++difference) {
-        parts[static_cast<std::size_t>(difference + MaxDifference)] =
-            static_cast<std::uint16_t>((std::clamp(difference, -ParentReach, ParentReach) + ParentReach) * scale);
-    }
-    return parts;
-}
-constexpr auto ParentRowParts = ParentOffsetParts(ParentSpan * SolverSlotCount);
-constexpr auto ParentColParts = ParentOffsetParts(SolverSlotCount);
-
-constexpr std::size_t ParentRow(int rowOffset, int colOffset) {
-    return static_cast<std::size_t>(ParentRowParts[static_cast<std::size_t>(rowOffset + MaxDifference)] +
-                                    ParentColParts[static_cast<std::size_t>(colOffset + MaxDifference)]);
-}
-
-constexpr auto ChildOffsets = [] {
-    std::array<std::uint8_t, ParentSpan * ParentSpan * SolverSlotCount> offsets{};
-    for (int rowOffset = -ParentReach; rowOffset <= ParentReach; ++rowOffset) {
-        for (int colOffset = -ParentReach; colOffset <= ParentReach; ++colOffset) {
-            for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-                offsets[ParentRow(rowOffset, colOffset) + slot] = static_cast<std::uint8_t>(MonsterReplies::OffsetIndex(
-                    rowOffset + SlotDirection(slot).rowStep, colOffset + SlotDirection(slot).colStep));
-            }
-        }
-    }
-    return offsets;
-}();
+using child_steps::ChildOffsetsOf;
+using child_steps::HeroSteps;
 
 // A queue entry's parent field: the parent's queue index and, in the low bits, the slot of the move.
 constexpr int SlotBits = 3;
 
 using QueuedNode = SolverWorkspace::QueuedNode;
-
-// Reads a board's pieces once; the whole grid is scanned, the last match winning.
-struct StartPosition {
-    std::uint32_t state;
-    std::uint32_t exit;  // the exit cell's field
-};
-
-StartPosition FindStart(const Lattice& board, Dimensions dims) {
-    const auto find = [&board, dims](CellCode code) { return *FindLast(board, dims, code, ScanArea::WholeGrid); };
-    return {PackState(find(CellHero), find(CellMonster)), PackCell(find(CellExit))};
-}
 
 class Search {
 public:
@@ -139,10 +83,7 @@ private:
     void Expand(std::uint32_t index, std::uint32_t& tail) {
         const std::uint32_t state = queue_[index].state;
         const std::uint32_t monster = MonsterField(state);
-        const Cell hero = UnpackCell(HeroField(state));
-        const Cell monsterCell = UnpackCell(monster);
-        const std::uint8_t* const childOffsets =
-            &ChildOffsets[ParentRow(hero.row - monsterCell.row, hero.col - monsterCell.col)];
+        const std::uint8_t* const childOffsets = ChildOffsetsOf(state);
         const unsigned mask = open_.Of(HeroField(state));
         unsigned moves = OpenSlots::Moves(mask);
         if (const unsigned exitSlotPlusOne = OpenSlots::ExitSlotPlusOne(mask)) {

@@ -76,7 +76,7 @@ TEST(CliOptions, AnUnknownCommandIsNamedAndTheCommandsListed) {
     for (const char* command : {"bogus", "Check", "solver"}) {
         const test::CliRun run = test::RunCli(scratch, {command, "file.lbr"});
         EXPECT_EQ(run.errors, std::string("Unknown command '") + command +
-                                  "'; the commands are play, resave, solve, check, generate, hint\n");
+                                  "'; the commands are play, resave, solve, check, generate, hint, rate\n");
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.exitCode, 2);
     }

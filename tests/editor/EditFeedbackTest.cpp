@@ -41,16 +41,16 @@ TEST_F(EditFeedback, EachEditShowsWhatIsMissingThenTheSolversVerdict) {
     Press(ToolExit, {0, 3});
     EXPECT_EQ(Last(), "no monster");
     Press(ToolMonster, {5, 5});
-    EXPECT_EQ(Last(), "escape in 3");
+    EXPECT_EQ(Last(), "escape in 3, rating 1.1 Easy");  // a free monster makes a step aside lose
     ToggleRightOf({5, 4});
     ToggleBelow({4, 5});
-    EXPECT_EQ(Last(), "escape in 3");  // the monster is shut in from now on
+    EXPECT_EQ(Last(), "escape in 3, rating 1.0 Easy");  // the monster is shut in from now on
     ToggleRightOf({1, 1});
-    EXPECT_EQ(Last(), "escape in 5");  // round by row 2
+    EXPECT_EQ(Last(), "escape in 5, rating 1.0 Easy");  // round by row 2
     ToggleBelow({1, 1});
     EXPECT_EQ(Last(), "no escape");
     ToggleBelow({1, 1});
-    EXPECT_EQ(Last(), "escape in 5");
+    EXPECT_EQ(Last(), "escape in 5, rating 1.0 Easy");
     Press(ToolNone, {1, 1});
     EXPECT_EQ(Last(), "no hero");
     EXPECT_EQ(window.feedbackCount, 10);  // one verdict per press and one when editing began
@@ -62,13 +62,27 @@ TEST_F(EditFeedback, SeveralPiecesReadFromAFileAreCounted) {
     EXPECT_EQ(window.Feedback(), "2 heroes, 2 monsters");
 }
 
+// The step right lets the monster down and loses; a pass first holds him above the wall.
+TEST_F(EditFeedback, APuzzleShowsItsRatingBesideItsEscape) {
+    Load(test::Drawing(3, 3)
+             .Hero({3, 1})
+             .Monster({1, 1})
+             .Wall(SlotRight({2, 1}))
+             .Wall(SlotBelow({2, 1}))
+             .Wall(SlotBelow({2, 3}))
+             .Exit({0, 3})
+             .Text());
+    game.Edit1Click();
+    EXPECT_EQ(window.Feedback(), "escape in 6, rating 2.2 Easy");
+}
+
 TEST_F(EditFeedback, UndoAndRedoShowTheVerdictOfTheBoardTheyLeave) {
     DrawEscapable();
     ToggleRightOf({1, 1});
     ToggleBelow({1, 1});
     ASSERT_EQ(Last(), "no escape");
     game.UndoEdit();
-    EXPECT_EQ(Last(), "escape in 5");
+    EXPECT_EQ(Last(), "escape in 5, rating 1.0 Easy");
     game.RedoEdit();
     EXPECT_EQ(Last(), "no escape");
 }

@@ -34,7 +34,7 @@ expect() {
 
 expect 'vantor-cli ge' 'generate'
 expect 'vantor-cli --v' '--version'
-expect 'vantor-cli generate --r' '--rows'
+expect 'vantor-cli generate --r' '--rating --rows'
 expect 'vantor-cli generate --rows ' ''
 expect 'vantor-cli generate -o ' 'a.lbr b.lbr levels'
 expect 'vantor-cli solve --r' '--record'
@@ -44,6 +44,10 @@ expect 'vantor-cli play a.lbr ' ''
 expect 'vantor-cli hint a.lbr U' ''
 expect 'vantor-cli resave a.lbr ' 'a.lbr b.lbr levels'
 expect 'vantor-cli check a.lbr b' 'b.lbr'
+expect 'vantor-cli rate a.lbr b' 'b.lbr'
+expect 'vantor-cli generate --difficulty f' 'fiendish'
+expect 'vantor-cli generate --style s' 'scatter spiral'
+expect 'vantor-cli generate --rating ' ''
 
 # Whatever the help lists, the completion offers.
 top=" $(offers 'vantor-cli ') "

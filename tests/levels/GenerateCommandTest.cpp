@@ -17,6 +17,7 @@
 #include "CliRunner.h"
 #include "GameFixture.h"
 #include "LevelFixtures.h"
+#include "analysis/PuzzleAnalysis.h"
 
 namespace vg {
 namespace {
@@ -51,7 +52,7 @@ struct JobsCase {
 // Requests whose first runs fail as well as ones the first run decides, so that a fault in the
 // scheduling of runs on threads would show in the bytes.
 const JobsCase JobsCases[] = {
-    {"FirstRunsFail", {"--rows", "6", "--cols", "6", "--min-moves", "55", "--seed", "1"}},
+    {"FirstRunsFail", {"--rows", "6", "--cols", "6", "--min-moves", "55", "--seed", "4"}},
     {"FirstRunDecides", {"--rows", "12", "--cols", "10", "--min-moves", "30", "--max-moves", "30", "--seed", "4"}},
 };
 
@@ -103,8 +104,10 @@ TEST_P(GenerateChecked, TheFilePassesCheckWithItsShortestEscapeOfAtLeastTheLeast
     const auto shortest = level.ShortestEscape();
     ASSERT_TRUE(shortest);
     EXPECT_GE(shortest->CountMoves(), generate.minMoves);
+    const PuzzleAnalysis analysis = AnalyseLabyrinth(level.Held().Play().StoredBoard(), level.Held().Play().Dims());
     EXPECT_EQ(run.out, "shortest escape: " + std::to_string(shortest->CountMoves()) +
-                           (shortest->CountMoves() == 1 ? " move (" : " moves (") + shortest->Letters() + ")\n");
+                           (shortest->CountMoves() == 1 ? " move (" : " moves (") + shortest->Letters() + ")\n" +
+                           "rating: " + RatingText(*analysis.rating) + "\n");
 
     const test::CliRun check = test::RunCli(scratch, {"check", output});
     EXPECT_TRUE(check.out.ends_with("\n" + output + ": verdict: playable, the recorded solution escapes\n"))
@@ -146,6 +149,23 @@ const RefusedSettings RefusedSettingsCases[] = {
     {"WallsBeyondAll",
      {"--rows", "5", "--cols", "5", "--walls", "101"},
      "The share of walls must be 0 to 100 percent\n"},
+    {"RatingNotARange", {"--rows", "5", "--cols", "5", "--rating", "4"}, "Rating '4' is not LOW-HIGH, such as 4.5-6\n"},
+    {"RatingWithTwoDecimals",
+     {"--rows", "5", "--cols", "5", "--rating", "4.25-6"},
+     "Rating '4.25-6' is not LOW-HIGH, such as 4.5-6\n"},
+    {"RatingBeyondTen",
+     {"--rows", "5", "--cols", "5", "--rating", "4-11"},
+     "The rating must run from a low to a high end within 1.0 to 10.0\n"},
+    {"RatingHighBelowLow",
+     {"--rows", "5", "--cols", "5", "--rating", "6-4.5"},
+     "The rating must run from a low to a high end within 1.0 to 10.0\n"},
+    {"UnknownDifficulty",
+     {"--rows", "5", "--cols", "5", "--difficulty", "tricky"},
+     "Difficulty 'tricky' is none of easy, medium, hard, fiendish and nightmare\n"},
+    {"UnknownStyle",
+     {"--rows", "5", "--cols", "5", "--style", "cave"},
+     "Style 'cave' is none of any, scatter, maze, rooms, pillars, hall, spiral\n"},
+    {"RatingAndDifficultyTogether", {"--rows", "5", "--cols", "5", "--rating", "2-3", "--difficulty", "easy"}, nullptr},
     {"RowsNotANumber", {"--rows", "five", "--cols", "5"}, nullptr},
     {"RowsMissing", {"--cols", "5"}, nullptr},
 };

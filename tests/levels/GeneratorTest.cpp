@@ -1,4 +1,5 @@
-// The generator's search, called directly: escapes within the bounds, recorded as the solver finds them, and hard.
+// The generator's search, called directly: escapes within the bounds, recorded as the solver finds them, puzzles
+// within the band asked for, and the hardest it finds without one.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -6,9 +7,11 @@
 #include <stop_token>
 
 #include "GameFixture.h"
+#include "analysis/MazeDistance.h"
+#include "analysis/PuzzleAnalysis.h"
 #include "files/LabyrinthText.h"
+#include "levels/Difficulty.h"
 #include "levels/LabyrinthGenerator.h"
-#include "levels/MazeDistance.h"
 #include "model/PieceScans.h"
 #include "solver/Solver.h"
 
@@ -16,13 +19,15 @@ namespace vg {
 namespace {
 
 GeneratorSettings Settings(int rows, int cols, std::uint64_t seed, int minMoves, std::optional<int> maxMoves = {},
-                           int wallPercent = GeneratorSettings{}.wallPercent) {
+                           std::optional<int> wallPercent = {}) {
     return {.interiorRows = rows,
             .interiorCols = cols,
             .seed = seed,
             .minMoves = minMoves,
             .maxMoves = maxMoves,
-            .wallPercent = wallPercent};
+            .wallPercent = wallPercent,
+            .rating = {},
+            .style = LayoutStyle::Any};
 }
 
 GeneratedLabyrinth GenerateOrFail(const GeneratorSettings& settings) {
@@ -71,21 +76,79 @@ INSTANTIATE_TEST_SUITE_P(Requests, GeneratorBounds, testing::ValuesIn(BoundedCas
 
 using GeneratorUnbounded = testing::TestWithParam<std::uint64_t>;
 
-// Sparse random walls give escapes of a few moves more than the straight way; the search must do
-// far better: long escapes in which the monster forces detours the walls alone would not.
-TEST_P(GeneratorUnbounded, FindsLongEscapesThatTheMonsterLengthens) {
+// Without a band to aim at, the search makes the hardest puzzle it can: on 8 by 8, a Fiendish one with
+// few equal escapes, many decisions and deep traps, and an escape that the monster makes far longer
+// than the walls alone would.
+TEST_P(GeneratorUnbounded, MakesTheHardestPuzzleItCanWhereTheMonsterForcesADetour) {
     const GeneratedLabyrinth found = GenerateOrFail(Settings(8, 8, GetParam(), 1));
     ExpectPlayableWithShortestEscapeRecorded(found);
     const auto hero = FindLast(found.board, found.dims, CellHero, ScanArea::WholeGrid);
     const auto exit = FindLast(found.board, found.dims, CellExit, ScanArea::WholeGrid);
     const auto walk = MazeDistance(found.board, found.dims, *hero, *exit);
     ASSERT_TRUE(walk);
-    EXPECT_GE(found.solution.CountMoves(), 48);
     EXPECT_GE(found.solution.CountMoves(), *walk + 10);
+    const PuzzleAnalysis analysis = AnalyseLabyrinth(found.board, found.dims);
+    ASSERT_TRUE(analysis.rating);
+    EXPECT_GE(analysis.rating->tenths, BandInfo(RatingBand::Fiendish).lowTenths);
+    EXPECT_LE(analysis.figures.escapes, 3u);
+    EXPECT_GE(analysis.figures.decisions.size(), 10u);
+    EXPECT_GE(analysis.figures.lookahead, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratorUnbounded, testing::Values(1u, 2u, 3u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+struct BandCase {
+    const char* name;
+    RatingBand band;
+    LayoutStyle style;
+    std::uint64_t seed;
+    friend void PrintTo(const BandCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// Each band a labyrinth can reach on 6 by 6, from two seeds of any family, and each family once.
+const BandCase BandCases[] = {
+    {"EasyAny1", RatingBand::Easy, LayoutStyle::Any, 1},
+    {"EasyAny2", RatingBand::Easy, LayoutStyle::Any, 2},
+    {"MediumAny1", RatingBand::Medium, LayoutStyle::Any, 1},
+    {"MediumAny2", RatingBand::Medium, LayoutStyle::Any, 2},
+    {"HardAny1", RatingBand::Hard, LayoutStyle::Any, 1},
+    {"HardAny2", RatingBand::Hard, LayoutStyle::Any, 2},
+    {"EasyMaze", RatingBand::Easy, LayoutStyle::Maze, 1},
+    {"MediumRooms", RatingBand::Medium, LayoutStyle::Rooms, 1},
+    {"HardPillars", RatingBand::Hard, LayoutStyle::Pillars, 1},
+    {"EasyHall", RatingBand::Easy, LayoutStyle::Hall, 2},
+    {"MediumSpiral", RatingBand::Medium, LayoutStyle::Spiral, 2},
+    {"HardScatter", RatingBand::Hard, LayoutStyle::Scatter, 2},
+};
+
+using GeneratorBands = testing::TestWithParam<BandCase>;
+
+// The band holds, and so do the figures the search aims at in every band: one escape, no walled-off
+// cell, a trap that takes looking ahead to see. The figures handed over are the analysis of the board.
+TEST_P(GeneratorBands, TheRatingLiesInTheBandAndThePuzzleIsAGoodOne) {
+    const BandCase& c = GetParam();
+    GeneratorSettings settings = Settings(6, 6, c.seed, 1);
+    settings.rating = DifficultyBand(c.band);
+    settings.style = c.style;
+    const GeneratedLabyrinth found = GenerateOrFail(settings);
+    ExpectPlayableWithShortestEscapeRecorded(found);
+    const PuzzleAnalysis analysis = AnalyseLabyrinth(found.board, found.dims);
+    ASSERT_TRUE(analysis.rating);
+    EXPECT_EQ(analysis.rating->band, c.band);
+    EXPECT_EQ(found.analysis.rating, analysis.rating);
+    EXPECT_EQ(found.analysis.figures.path, analysis.figures.path);
+    EXPECT_EQ(analysis.figures.escapes, 1u);
+    EXPECT_EQ(analysis.figures.unreachable, 0);
+    EXPECT_GT(analysis.figures.lookahead, 0);
+    if (c.style == LayoutStyle::Any) {
+        EXPECT_NE(found.style, LayoutStyle::Any);
+    } else {
+        EXPECT_EQ(found.style, c.style);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, GeneratorBands, testing::ValuesIn(BandCases), test::CaseName);
 
 TEST(Generator, ReportsProgressThroughTheRunsAndGivesUpAfterTheLast) {
     std::vector<GeneratorProgress> reports;
@@ -117,8 +180,8 @@ struct ThreadCountCase {
 // every run fail on every thread count.
 const ThreadCountCase ThreadCountCases[] = {
     {"TheFirstRunDecides", Settings(6, 6, 3, 1), 1},
-    {"TheSecondRunDecides", Settings(6, 6, 2, 55), 2},
-    {"TheThirdRunDecides", Settings(6, 6, 1, 55), 3},
+    {"TheSecondRunDecides", Settings(6, 6, 5, 55), 2},
+    {"TheThirdRunDecides", Settings(6, 6, 4, 55), 3},
     {"NoRunDecides", Settings(2, 2, 1, 50), GeneratorRunCount},
 };
 

@@ -74,7 +74,7 @@ TEST_F(RealDialogs, OkCancelBoxKeepsLeadingBlanksAndReportsTheAnswer) {
     for (const auto& [button, expected] : {std::pair{QMessageBox::Ok, true}, std::pair{QMessageBox::Cancel, false}}) {
         bool answered = !expected;
         Answer<QMessageBox>([&] { answered = dialogs.AskOkCancel(text, "Find solution!"); },
-                            [&](QMessageBox& box) {
+                            [&, button = button](QMessageBox& box) {
                                 EXPECT_EQ(box.windowTitle(), "Find solution!");
                                 EXPECT_EQ(box.text().toStdString(), text);
                                 EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
