@@ -315,6 +315,14 @@ Baumtiefe=%2</translation>
         <source>No labyrinth to solve: open one with File › Open or Levels › Continue</source>
         <translation>Kein Labyrinth zum Lösen: Öffne eines mit Datei › Öffnen oder Labyrinthe › Weiter</translation>
     </message>
+    <message>
+        <source>Nightmare</source>
+        <translation>Albtraum</translation>
+    </message>
+    <message>
+        <source>rating %1 %2</source>
+        <translation>Bewertung %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -1055,6 +1063,10 @@ Baumtiefe=%2</translation>
         <source>Choose folder</source>
         <translation>Ordner wählen</translation>
     </message>
+    <message>
+        <source>Rating</source>
+        <translation>Bewertung</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::PaletteRow</name>
@@ -1188,16 +1200,47 @@ Baumtiefe=%2</translation>
         <translation>Suche läuft...</translation>
     </message>
     <message>
-        <source>Run %1 of %2, longest escape so far: %3 moves</source>
-        <translation>Lauf %1 von %2, längstes Entkommen bisher: %3 Züge</translation>
-    </message>
-    <message>
-        <source>No such labyrinth was found; try other bounds, walls or seed.</source>
-        <translation>Kein solches Labyrinth gefunden; versuche andere Grenzen, Wände oder einen anderen Startwert.</translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Ratings of the difficulty</source>
+        <translation>Bewertungen der Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>rated %1 to %2</source>
+        <translation>bewertet %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Run %1 of %2</source>
+        <translation>Durchlauf %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the closest so far: escape in %n moves, rated %1</source>
+        <translation>
+            <numerusform>das nächste bisher: Entkommen in %n Zug, bewertet %1</numerusform>
+            <numerusform>das nächste bisher: Entkommen in %n Zügen, bewertet %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No labyrinth with an escape was found; try other walls or another seed.</source>
+        <translation>Es wurde kein Labyrinth mit einem Entkommen gefunden; versuche andere Wände oder einen anderen Startwert.</translation>
+    </message>
+    <message>
+        <source>No labyrinth rated %1 to %2 was found; the closest was rated %3.</source>
+        <translation>Es wurde kein Labyrinth mit einer Bewertung von %1 bis %2 gefunden; das nächste war mit %3 bewertet.</translation>
+    </message>
+    <message>
+        <source>No labyrinth between %1 and %2 moves</source>
+        <translation>Kein Labyrinth mit %1 bis %2 Zügen</translation>
+    </message>
+    <message>
+        <source>%1; the longest found: %2</source>
+        <translation>%1; das längste gefundene: %2</translation>
+    </message>
+    <message>
+        <source>%1; the shortest found: %2</source>
+        <translation>%1; das kürzeste gefundene: %2</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1381,13 @@ Baumtiefe=%2</translation>
     <message>
         <source>Testing: %1 goes back to editing.</source>
         <translation>Test: %1 geht zurück zum Bearbeiten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A new labyrinth, rated %1: its shortest escape takes %n moves.</source>
+        <translation>
+            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzestes Entkommen braucht %n Zug.</numerusform>
+            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzestes Entkommen braucht %n Züge.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,14 @@
         <source>No labyrinth to solve: open one with File › Open or Levels › Continue</source>
         <translation>Нет лабиринта для решения: откройте его через Файл › Открыть или Уровни › Продолжить</translation>
     </message>
+    <message>
+        <source>Nightmare</source>
+        <translation>Кошмар</translation>
+    </message>
+    <message>
+        <source>rating %1 %2</source>
+        <translation>сложность %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -1063,6 +1071,10 @@
         <source>Choose folder</source>
         <translation>Выбор папки</translation>
     </message>
+    <message>
+        <source>Rating</source>
+        <translation>Сложность</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::PaletteRow</name>
@@ -1196,16 +1208,48 @@
         <translation>Поиск...</translation>
     </message>
     <message>
-        <source>Run %1 of %2, longest escape so far: %3 moves</source>
-        <translation>Прогон %1 из %2, самый долгий побег пока: ходов — %3</translation>
-    </message>
-    <message>
-        <source>No such labyrinth was found; try other bounds, walls or seed.</source>
-        <translation>Такой лабиринт не найден; попробуйте другие границы, стены или зерно.</translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Ratings of the difficulty</source>
+        <translation>Оценки сложности</translation>
+    </message>
+    <message>
+        <source>rated %1 to %2</source>
+        <translation>сложность от %1 до %2</translation>
+    </message>
+    <message>
+        <source>Run %1 of %2</source>
+        <translation>Прогон %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the closest so far: escape in %n moves, rated %1</source>
+        <translation>
+            <numerusform>ближайший пока: побег за %n ход, сложность %1</numerusform>
+            <numerusform>ближайший пока: побег за %n хода, сложность %1</numerusform>
+            <numerusform>ближайший пока: побег за %n ходов, сложность %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No labyrinth with an escape was found; try other walls or another seed.</source>
+        <translation>Не найдено ни одного лабиринта с выходом; попробуйте другие стены или другое зерно.</translation>
+    </message>
+    <message>
+        <source>No labyrinth rated %1 to %2 was found; the closest was rated %3.</source>
+        <translation>Лабиринт сложностью от %1 до %2 не найден; ближайший имел сложность %3.</translation>
+    </message>
+    <message>
+        <source>No labyrinth between %1 and %2 moves</source>
+        <translation>Нет лабиринта на %1–%2 ходов</translation>
+    </message>
+    <message>
+        <source>%1; the longest found: %2</source>
+        <translation>%1; самый длинный найденный: %2</translation>
+    </message>
+    <message>
+        <source>%1; the shortest found: %2</source>
+        <translation>%1; самый короткий найденный: %2</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1390,14 @@
     <message>
         <source>Testing: %1 goes back to editing.</source>
         <translation>Проверка: %1 возвращает к правке.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A new labyrinth, rated %1: its shortest escape takes %n moves.</source>
+        <translation>
+            <numerusform>Новый лабиринт сложностью %1: его кратчайший побег занимает %n ход.</numerusform>
+            <numerusform>Новый лабиринт сложностью %1: его кратчайший побег занимает %n хода.</numerusform>
+            <numerusform>Новый лабиринт сложностью %1: его кратчайший побег занимает %n ходов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

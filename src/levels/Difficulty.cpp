@@ -2,16 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 namespace vg {
 
 namespace {
-
-// Bounds in moves per row and column; the old pack's labyrinths ran from 0.5 to 1.2.
-constexpr std::array<double, DifficultyPresets.size() + 1> Bounds{0.3, 0.6, 0.9, 1.2, 1.5, 1.8};
-
-int BoundFor(std::size_t index, int span) { return static_cast<int>(std::lround(Bounds[index] * span)); }
 
 bool SameWord(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -39,13 +33,6 @@ std::optional<Difficulty> DifficultyNamed(std::string_view name) {
         if (SameWord(preset.name, name)) return preset.difficulty;
     }
     return std::nullopt;
-}
-
-MoveRange PresetRange(Difficulty difficulty, int interiorRows, int interiorCols) {
-    const int span = interiorRows + interiorCols;
-    const auto index = static_cast<std::size_t>(difficulty);
-    const int low = index == 0 ? std::max(1, BoundFor(0, span)) : BoundFor(index, span) + 1;
-    return {low, std::max(low, BoundFor(index + 1, span))};
 }
 
 std::string GenerateCommandLine(const GeneratorSettings& settings, std::string_view output) {

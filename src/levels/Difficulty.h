@@ -34,16 +34,6 @@ constexpr RatingRange DifficultyBand(Difficulty difficulty) {
 // A preset by its name in any case ("easy", "Hard"); nullopt for any other word.
 std::optional<Difficulty> DifficultyNamed(std::string_view name);
 
-struct MoveRange {
-    int minMoves;
-    int maxMoves;
-    friend bool operator==(const MoveRange&, const MoveRange&) = default;
-};
-
-// The shortest escape's bounds, scaled to rows + columns; the presets' ranges follow one another without
-// a gap or an overlap, and Hard reaches the old pack's longest labyrinths.
-MoveRange PresetRange(Difficulty difficulty, int interiorRows, int interiorCols);
-
 // "vantor-cli generate --rows R --cols C --min-moves A [--max-moves B] [--walls W] [--difficulty D | --rating
 // L-H] [--style S] --seed S -o FILE".
 std::string GenerateCommandLine(const GeneratorSettings& settings, std::string_view output);

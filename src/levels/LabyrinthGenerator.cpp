@@ -212,7 +212,14 @@ public:
             if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random_)) {
                 current = std::move(next);
             }
-            if (step % ReportEvery == 0) report({run_, step, longestMoves_, best_ ? best_->evaluation.tenths : 0});
+            if (step % ReportEvery == 0) {
+                report({.run = run_,
+                        .step = step,
+                        .bestMoves = longestMoves_,
+                        .bestTenths = best_ ? best_->evaluation.tenths : 0,
+                        .closestMoves = closestMoves_,
+                        .closestTenths = closestTenths_});
+            }
         }
         if (!best_) return std::nullopt;
         return RunResult{std::move(*best_), style_};
@@ -221,7 +228,16 @@ public:
 private:
     // Keeps the candidate when it is the best so far; the first one kept makes the run sure to succeed.
     void KeepIfBetter(const Candidate& candidate) {
-        if (candidate.evaluation.withinBounds) longestMoves_ = std::max(longestMoves_, candidate.evaluation.moves);
+        const Evaluation& evaluation = candidate.evaluation;
+        if (evaluation.withinBounds) longestMoves_ = std::max(longestMoves_, evaluation.moves);
+        if (evaluation.moves > 0) {
+            const int distance = DistanceFromBounds(settings_, evaluation.moves, evaluation.tenths);
+            if (closestMoves_ == 0 || distance < closestDistance_) {
+                closestDistance_ = distance;
+                closestMoves_ = evaluation.moves;
+                closestTenths_ = evaluation.tenths;
+            }
+        }
         if (!Improves(candidate.evaluation, best_)) return;
         if (!best_) standing_.SureToSucceed();
         best_ = candidate;
@@ -235,9 +251,19 @@ private:
     std::optional<int> targetTenths_;
     std::optional<Candidate> best_;
     int longestMoves_ = 0;
+    int closestDistance_ = 0;
+    int closestMoves_ = 0;
+    int closestTenths_ = 0;
 };
 
 }  // namespace
+
+int DistanceFromBounds(const GeneratorSettings& settings, int moves, int tenths) {
+    const auto beyond = [](int value, int low, int high) { return std::max({0, low - value, value - high}); };
+    const RatingRange band = settings.rating.value_or(RatingRange{});
+    return beyond(moves, settings.minMoves, settings.maxMoves.value_or(std::numeric_limits<int>::max())) +
+           beyond(tenths, band.lowTenths, band.highTenths);
+}
 
 std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
     const auto fits = [](int size) { return size >= 1 && size <= MaxInteriorSize; };

@@ -45,7 +45,15 @@ struct GeneratorProgress {
     int step = 0;        // within the run
     int bestMoves = 0;   // the run's longest acceptable shortest escape so far; 0 before the first
     int bestTenths = 0;  // the rating of the run's best labyrinth so far, in tenths; 0 before the first
+    // The escape and rating of the labyrinth with an escape nearest the bounds that the run has met, within them
+    // or not: what a search that fails came closest to. 0 before the first.
+    int closestMoves = 0;
+    int closestTenths = 0;
 };
+
+// How far an escape of `moves` moves rated `tenths` lies outside the settings' bounds: the moves beyond the move
+// bounds and the tenths beyond the rating band, added up; 0 within them.
+int DistanceFromBounds(const GeneratorSettings& settings, int moves, int tenths);
 // Called on the search's worker threads, from whichever run is reporting, but never twice at once:
 // a report may touch the caller's state without a lock of its own, yet it holds up every run while
 // it lasts, so a window should only pass the figures on to its own thread.

@@ -12,27 +12,6 @@
 namespace vg {
 namespace {
 
-TEST(Difficulty, PresetsFollowOneAnotherAndGrowWithTheSize) {
-    const std::pair<int, int> sizes[] = {{5, 5}, {5, 12}, {10, 10}, {17, 23}, {30, 30}};
-    for (const auto& [rows, cols] : sizes) {
-        SCOPED_TRACE(std::to_string(rows) + "x" + std::to_string(cols));
-        int previousMax = 0;
-        for (const DifficultyPreset& preset : DifficultyPresets) {
-            const MoveRange range = PresetRange(preset.difficulty, rows, cols);
-            EXPECT_GE(range.minMoves, 1);
-            EXPECT_LE(range.minMoves, range.maxMoves) << preset.name;
-            if (previousMax > 0) {
-                EXPECT_EQ(range.minMoves, previousMax + 1) << preset.name;
-            }
-            previousMax = range.maxMoves;
-        }
-    }
-    EXPECT_EQ(PresetRange(Difficulty::Easy, 5, 5), (MoveRange{3, 6}));
-    EXPECT_EQ(PresetRange(Difficulty::Fiendish, 5, 5), (MoveRange{13, 15}));
-    // The pack's largest labyrinth is Hard.
-    EXPECT_EQ(PresetRange(Difficulty::Hard, 30, 30), (MoveRange{55, 72}));
-}
-
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;

@@ -1,5 +1,6 @@
 // The level maker's window: the editor's verdict in the palette row, "Save changes?" before each command
 // that drops the labyrinth, undo and redo from the Levels menu, and the random labyrinth dialog.
+#include <QLocale>
 #include <QMenuBar>
 #include <QThreadPool>
 #include <QtTest/QTest>
@@ -8,6 +9,7 @@
 
 #include "GameFixture.h"
 #include "MainFormFixture.h"
+#include "board/BoardNotice.h"
 #include "editor/EditFeedback.h"
 #include "files/LabyrinthText.h"
 #include "levels/Difficulty.h"
@@ -211,27 +213,45 @@ protected:
     }
 };
 
-TEST_F(RandomDialog, PresetsFillTheBoundsAndTheCommandLineFollowsEverySetting) {
+TEST_F(RandomDialog, PresetsAskForTheirRatingBandAndTheCommandLineFollowsEverySetting) {
     form.RandomLabyrinth1Click();
     ASSERT_TRUE(dialog().isVisible());
     choose(12, 20, "Hard", 77);
-    const MoveRange hard = PresetRange(Difficulty::Hard, 12, 20);
-    EXPECT_EQ(dialog().Widgets().minMoves->value(), hard.minMoves);
-    EXPECT_EQ(dialog().Widgets().maxMoves->value(), hard.maxMoves);
+    const GeneratorSettings hard = dialog().Settings();
+    ASSERT_TRUE(hard.rating);
+    EXPECT_EQ(*hard.rating, DifficultyBand(Difficulty::Hard));
+    EXPECT_EQ(hard.maxMoves, std::nullopt) << "a preset leaves the escape's length free";
     EXPECT_FALSE(dialog().Widgets().minMoves->isEnabled());
     dialog().Widgets().walls->setValue(25);
     EXPECT_EQ(dialog().Widgets().commandLine->text().toStdString(),
               GenerateCommandLine(dialog().Settings(), "labyrinth.lbr"));
-    EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--rows 12 --cols 20 --min-moves " +
-                                                                QString::number(hard.minMoves)));
-    EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--walls 25 --seed 77"));
+    EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--rows 12 --cols 20 --min-moves 1"));
+    EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--walls 25 --difficulty hard --seed 77"));
 
     dialog().Widgets().difficulty->setCurrentText("Custom");
     EXPECT_TRUE(dialog().Widgets().minMoves->isEnabled());
     dialog().Widgets().maxMoves->setValue(50);
     EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--max-moves 50"));
+    EXPECT_FALSE(dialog().Widgets().commandLine->text().contains("--difficulty"));
     dialog().CancelClick();
     EXPECT_FALSE(dialog().isVisible());
+}
+
+// On a 5 by 5 board no escape takes 60 moves: the bar runs to its end, and the text says how near it came.
+TEST_F(RandomDialog, ARequestThatCannotBeMetSaysTheClosestItCame) {
+    form.RandomLabyrinth1Click();
+    choose(5, 5, "Custom", 1);
+    dialog().Widgets().maxMoves->setValue(80);
+    dialog().Widgets().minMoves->setValue(60);
+    dialog().GenerateClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog().Generating(), 60000);
+    drain();
+    const QString status = dialog().Widgets().status->text();
+    EXPECT_TRUE(status.startsWith("No labyrinth between 60 and 80 moves; the longest found: ")) << status.toStdString();
+    EXPECT_GT(status.section(": ", 1).toInt(), 0) << status.toStdString();
+    EXPECT_EQ(dialog().Widgets().progress->value(), dialog().Widgets().progress->maximum());
+    EXPECT_TRUE(dialog().isVisible());
+    dialog().CancelClick();
 }
 
 TEST_F(RandomDialog, CancelAbandonsTheSearchAndTheLabyrinthStays) {
@@ -269,6 +289,12 @@ TEST_F(RandomDialog, TheResultOpensAsANewLabyrinthWithItsShortestEscapeRecorded)
     EXPECT_EQ(game().Record().SolutionLength(), expected->solution.CountMoves());
     EXPECT_TRUE(form.ShowSolution1().isEnabled());
     EXPECT_TRUE(form.Save1().isEnabled());
+    // The note over the board tells what was made, in the rating's own words.
+    ASSERT_TRUE(expected->analysis.rating);
+    const BoardNotice* note = form.Canvas().findChild<BoardNotice*>();
+    ASSERT_TRUE(note && note->Showing());
+    EXPECT_TRUE(note->text().contains(QLocale().toString(expected->analysis.rating->tenths / 10.0, 'f', 1) + " Easy"))
+        << note->text().toStdString();
 
     const std::string saved = dir.File("random.lbr");
     script.saveNames.push_back(saved);

@@ -34,9 +34,9 @@ protected:
 TEST_F(LevelsWindowTest, ListsEveryLabyrinthOfTheFolderWithItsProgress) {
     showFolder();
     ASSERT_EQ(table().rowCount(), 3);
-    EXPECT_EQ(row(0), QStringList({"01-solved", "5x5", "2", "3", "solved"}));
-    EXPECT_EQ(row(1), QStringList({"02-unsolved", "5x5", QStringLiteral(u"—"), QStringLiteral(u"—"), ""}));
-    EXPECT_EQ(row(2), QStringList({"03-unreadable", "?", "", "", "unreadable"}));
+    EXPECT_EQ(row(0), QStringList({"01-solved", "5x5", "1.0 Easy", "2", "3", "solved"}));
+    EXPECT_EQ(row(1), QStringList({"02-unsolved", "5x5", "1.0 Easy", QStringLiteral(u"—"), QStringLiteral(u"—"), ""}));
+    EXPECT_EQ(row(2), QStringList({"03-unreadable", "?", "", "", "", "unreadable"}));
     EXPECT_FALSE(table().item(2, LevelsWindow::ColumnName)->toolTip().isEmpty());
     EXPECT_TRUE(table().item(0, LevelsWindow::ColumnName)->toolTip().isEmpty());
 }
@@ -48,9 +48,9 @@ TEST_F(LevelsWindowTest, ProgressFollowsTheContentAcrossARestartRenamesAndCopies
     level("04-copy.lbr", NearExit());  // the solved walls and pieces, without a solution, under another name
     showFolder();
     ASSERT_EQ(table().rowCount(), 4);
-    EXPECT_EQ(row(0).mid(3), QStringList({"3", "solved"}));
-    EXPECT_EQ(row(3), QStringList({"04-copy", "5x5", QStringLiteral(u"—"), "3", "solved"}));
-    EXPECT_EQ(row(1).mid(3), QStringList({QStringLiteral(u"—"), ""}));
+    EXPECT_EQ(row(0).mid(4), QStringList({"3", "solved"}));
+    EXPECT_EQ(row(3), QStringList({"04-copy", "5x5", "1.0 Easy", QStringLiteral(u"—"), "3", "solved"}));
+    EXPECT_EQ(row(1).mid(4), QStringList({QStringLiteral(u"—"), ""}));
 }
 
 TEST_F(LevelsWindowTest, EnterOpensTheCurrentRowAsFileOpenDoes) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <thread>
 #include <utility>
 
@@ -56,7 +58,8 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
                 new QLabel(this),
                 new QProgressBar(this),
                 new QPushButton(tr("&Generate"), this),
-                new QPushButton(tr("Cancel"), this)} {
+                new QPushButton(tr("Cancel"), this)},
+      band_(new QLabel(this)) {
     setWindowTitle(tr("Random Labyrinth"));
     setModal(true);
     for (const DifficultyPreset& preset : DifficultyPresets) {
@@ -80,17 +83,22 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     // Each label is its field's buddy, and so its accessible name; the row of two bounds names them itself.
     form->addRow(tr("&Rows:"), controls_.rows);
     form->addRow(tr("&Columns:"), controls_.cols);
-    form->addRow(tr("&Difficulty:"), controls_.difficulty);
+    auto* difficultyRow = new QHBoxLayout;
+    difficultyRow->addWidget(controls_.difficulty, 1);
+    difficultyRow->addWidget(band_);
+    form->addRow(tr("&Difficulty:"), difficultyRow);
     form->addRow(tr("Shortest &escape:"), movesRow);
     form->addRow(tr("&Walls, %:"), controls_.walls);
     form->addRow(tr("&Seed:"), seedRow);
-    for (const auto& [row, field] :
-         {std::pair<QLayout*, QWidget*>{movesRow, controls_.minMoves}, {seedRow, controls_.seed}}) {
+    for (const auto& [row, field] : {std::pair<QLayout*, QWidget*>{difficultyRow, controls_.difficulty},
+                                     {movesRow, controls_.minMoves},
+                                     {seedRow, controls_.seed}}) {
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(row))) label->setBuddy(field);
     }
     controls_.minMoves->setAccessibleName(tr("Shortest escape, at least"));
     controls_.maxMoves->setAccessibleName(tr("Shortest escape, at most"));
     controls_.seed->setAccessibleName(tr("Seed"));
+    band_->setAccessibleName(tr("Ratings of the difficulty"));
     controls_.progress->setAccessibleName(tr("Progress"));
     controls_.status->setAccessibleName(tr("Status"));
     auto* buttons = new QHBoxLayout;
@@ -132,26 +140,38 @@ void RandomLabyrinthForm::showEvent(QShowEvent* event) {
     controls_.progress->setValue(0);
 }
 
+std::optional<Difficulty> RandomLabyrinthForm::Preset() const {
+    const int index = controls_.difficulty->currentIndex();
+    if (index < 0 || index >= static_cast<int>(DifficultyPresets.size())) return std::nullopt;
+    return DifficultyPresets[static_cast<std::size_t>(index)].difficulty;
+}
+
+// A preset asks for a rating band, whatever the escape's length; "Custom" bounds the length instead.
 GeneratorSettings RandomLabyrinthForm::Settings() const {
     GeneratorSettings settings;
     settings.interiorRows = controls_.rows->value();
     settings.interiorCols = controls_.cols->value();
-    settings.minMoves = controls_.minMoves->value();
-    settings.maxMoves = controls_.maxMoves->value();
+    if (const auto preset = Preset()) {
+        settings.rating = DifficultyBand(*preset);
+    } else {
+        settings.minMoves = controls_.minMoves->value();
+        settings.maxMoves = controls_.maxMoves->value();
+    }
     settings.wallPercent = controls_.walls->value();
     settings.seed = static_cast<std::uint64_t>(controls_.seed->value());
     return settings;
 }
 
 void RandomLabyrinthForm::PresetChanged() {
-    const bool custom = controls_.difficulty->currentIndex() >= static_cast<int>(DifficultyPresets.size());
-    controls_.minMoves->setEnabled(custom && !Generating());
-    controls_.maxMoves->setEnabled(custom && !Generating());
-    if (!custom) {
-        const MoveRange range = PresetRange(static_cast<Difficulty>(controls_.difficulty->currentIndex()),
-                                            controls_.rows->value(), controls_.cols->value());
-        controls_.minMoves->setValue(range.minMoves);
-        controls_.maxMoves->setValue(range.maxMoves);
+    const auto preset = Preset();
+    controls_.minMoves->setEnabled(!preset && !Generating());
+    controls_.maxMoves->setEnabled(!preset && !Generating());
+    band_->setVisible(preset.has_value());
+    if (preset) {
+        const RatingRange band = DifficultyBand(*preset);
+        band_->setText(tr("rated %1 to %2")
+                           .arg(QLocale().toString(band.lowTenths / 10.0, 'f', 1),
+                                QLocale().toString(band.highTenths / 10.0, 'f', 1)));
     }
     UpdateCommandLine();
 }
@@ -175,6 +195,8 @@ void RandomLabyrinthForm::GenerateClick() {
     auto job = std::make_shared<Job>();
     job_ = job;
     SetInputsEnabled(false);
+    stepsMade_ = {};
+    closest_ = {};
     controls_.progress->setValue(0);
     controls_.status->setText(tr("Searching..."));
     const QPointer<RandomLabyrinthForm> form(this);
@@ -198,22 +220,52 @@ void RandomLabyrinthForm::GenerateClick() {
     });
 }
 
+// The runs report side by side: the bar adds up the steps they have made, and the text names the labyrinth
+// nearest the bounds that any of them has met.
 void RandomLabyrinthForm::ShowProgress(const GeneratorProgress& progress) {
-    controls_.progress->setValue((progress.run - 1) * GeneratorStepCount + progress.step);
-    controls_.status->setText(tr("Run %1 of %2, longest escape so far: %3 moves")
-                                  .arg(progress.run)
-                                  .arg(GeneratorRunCount)
-                                  .arg(progress.bestMoves));
+    stepsMade_[static_cast<std::size_t>(progress.run - 1)] = progress.step;
+    controls_.progress->setValue(std::accumulate(stepsMade_.begin(), stepsMade_.end(), 0));
+    const GeneratorSettings settings = Settings();
+    if (progress.closestMoves > 0 &&
+        (closest_.closestMoves == 0 ||
+         DistanceFromBounds(settings, progress.closestMoves, progress.closestTenths) <
+             DistanceFromBounds(settings, closest_.closestMoves, closest_.closestTenths))) {
+        closest_ = progress;
+    }
+    QString text = tr("Run %1 of %2").arg(progress.run).arg(GeneratorRunCount);
+    if (closest_.closestMoves > 0) text += QStringLiteral("; ") + Closest();
+    controls_.status->setText(text);
+}
+
+QString RandomLabyrinthForm::Closest() const {
+    return tr("the closest so far: escape in %n moves, rated %1", nullptr, closest_.closestMoves)
+        .arg(QLocale().toString(closest_.closestTenths / 10.0, 'f', 1));
+}
+
+// How near the search came to what was asked.
+QString RandomLabyrinthForm::Failure() const {
+    const GeneratorSettings settings = Settings();
+    if (closest_.closestMoves == 0)
+        return tr("No labyrinth with an escape was found; try other walls or another seed.");
+    const QString rating = QLocale().toString(closest_.closestTenths / 10.0, 'f', 1);
+    if (const auto preset = Preset()) {
+        const RatingRange band = DifficultyBand(*preset);
+        return tr("No labyrinth rated %1 to %2 was found; the closest was rated %3.")
+            .arg(QLocale().toString(band.lowTenths / 10.0, 'f', 1), QLocale().toString(band.highTenths / 10.0, 'f', 1),
+                 rating);
+    }
+    const QString bounds = tr("No labyrinth between %1 and %2 moves").arg(settings.minMoves).arg(*settings.maxMoves);
+    return closest_.closestMoves < settings.minMoves
+               ? tr("%1; the longest found: %2").arg(bounds).arg(closest_.closestMoves)
+               : tr("%1; the shortest found: %2").arg(bounds).arg(closest_.closestMoves);
 }
 
 void RandomLabyrinthForm::Finished(std::optional<GeneratedLabyrinth> found) {
     job_.reset();
     SetInputsEnabled(true);
-    if (!found) {
-        controls_.status->setText(tr("No such labyrinth was found; try other bounds, walls or seed."));
-        return;
-    }
+    // The search has run its course either way.
     controls_.progress->setValue(controls_.progress->maximum());
+    if (!found) return controls_.status->setText(Failure());
     accept();
     open_(std::move(*found));
 }

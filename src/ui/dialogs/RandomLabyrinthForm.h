@@ -8,11 +8,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <stop_token>
 
+#include "levels/Difficulty.h"
 #include "levels/LabyrinthGenerator.h"
 
 namespace vg::ui {
@@ -30,7 +32,7 @@ public:
     struct Controls {
         QSpinBox* rows;
         QSpinBox* cols;
-        QComboBox* difficulty;  // the presets, then "Custom", which frees the two bounds
+        QComboBox* difficulty;  // the rating bands, then "Custom", which bounds the escape's moves instead
         QSpinBox* minMoves;
         QSpinBox* maxMoves;
         QSpinBox* walls;
@@ -65,13 +67,21 @@ private:
 
     void PresetChanged();
     void UpdateCommandLine();
+    // The preset chosen, or nullopt for "Custom".
+    std::optional<Difficulty> Preset() const;
     void ShowProgress(const GeneratorProgress& progress);
+    QString Closest() const;
+    QString Failure() const;
     void Finished(std::optional<GeneratedLabyrinth> found);
     void SetInputsEnabled(bool enabled);
     void AbandonJob();
 
     Open open_;
     Controls controls_;
+    QLabel* band_;  // the preset's ratings
+    // What the search has met so far: the steps each run has made, and the labyrinth nearest the bounds.
+    std::array<int, GeneratorRunCount> stepsMade_{};
+    GeneratorProgress closest_{};
     std::shared_ptr<Job> job_;
 };
 

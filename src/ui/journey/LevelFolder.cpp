@@ -9,11 +9,13 @@
 #include <system_error>
 #include <variant>
 
+#include "analysis/PuzzleAnalysis.h"
 #include "files/BoundedRead.h"
 #include "files/LabyrinthKey.h"
 #include "files/LabyrinthText.h"
 #include "journey/FileNames.h"
 #include "language/CoreTexts.h"
+#include "solver/Solver.h"
 
 namespace vg::ui {
 
@@ -48,8 +50,17 @@ QStringList LabyrinthFiles(const QString& folder) {
     return files;
 }
 
-LevelEntry ReadLevel(const QString& path) {
-    LevelEntry entry{path, {}, {}, {}, {}};
+namespace {
+
+// A labyrinth the solver refuses (no hero, several exits) has no rating, as it has no escape.
+std::optional<Rating> RatingOf(const LabyrinthFile& file, AnalysisWorkspace& workspace) {
+    if (RefuseUnsolvable(file.board, file.dims)) return std::nullopt;
+    return workspace.Analyse(file.board, file.dims).rating;
+}
+
+// Rated in `workspace` when there is one.
+LevelEntry ReadLevelIn(const QString& path, AnalysisWorkspace* workspace) {
+    LevelEntry entry{path, {}, {}, {}, {}, {}};
     const std::string fileName = FileNameBytes(path);
     const FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
@@ -65,12 +76,22 @@ LevelEntry ReadLevel(const QString& path) {
     entry.key = LabyrinthKey(file.board, file.dims);
     entry.dims = file.dims;
     if (file.solution) entry.solutionLength = file.solution->length;
+    if (workspace) entry.rating = RatingOf(file, *workspace);
     return entry;
 }
 
-std::vector<LevelEntry> ReadLevelFolder(const QString& folder) {
+}  // namespace
+
+LevelEntry ReadLevel(const QString& path) { return ReadLevelIn(path, nullptr); }
+
+std::vector<LevelEntry> ReadLevelFolder(const QString& folder, LevelReading reading) {
+    // One workspace for the folder: its memory is paid for once, and let go with the list.
+    std::optional<AnalysisWorkspace> workspace;
+    if (reading == LevelReading::Rated) workspace.emplace();
     std::vector<LevelEntry> entries;
-    for (const QString& path : LabyrinthFiles(folder)) entries.push_back(ReadLevel(path));
+    for (const QString& path : LabyrinthFiles(folder)) {
+        entries.push_back(ReadLevelIn(path, workspace ? &*workspace : nullptr));
+    }
     return entries;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Rating.h"
 #include "model/Boards.h"
 
 namespace vg::ui {
@@ -17,6 +18,7 @@ struct LevelEntry {
     std::string key;  // the content key, for the player's progress
     Dimensions dims;
     std::optional<int> solutionLength;
+    std::optional<Rating> rating;  // when asked for, and the labyrinth has an escape
 
     bool Readable() const { return error.isEmpty(); }
 };
@@ -29,8 +31,12 @@ QString DefaultLevelFolder();
 
 // The *.lbr files of the folder as absolute paths, in name order.
 QStringList LabyrinthFiles(const QString& folder);
+// Whether a level's puzzle is rated as it is read: the levels window shows the rating, the journey's commands need
+// none.
+enum class LevelReading { Plain, Rated };
+
 LevelEntry ReadLevel(const QString& path);
-std::vector<LevelEntry> ReadLevelFolder(const QString& folder);
+std::vector<LevelEntry> ReadLevelFolder(const QString& folder, LevelReading reading = LevelReading::Plain);
 
 // The nearest readable labyrinth after (`step` 1) or before (`step` -1) the file in its folder's name order.
 std::optional<QString> NeighbourLabyrinth(const QString& file, int step);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/FocusRing.h"
+#include "language/CoreTexts.h"
 
 namespace vg::ui {
 
@@ -32,7 +33,8 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     : QDialog(parent), progress_(progress), folderLabel_(new QLabel(this)), table_(new QTableWidget(this)) {
     setWindowTitle(tr("Levels"));
     table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels({tr("Labyrinth"), tr("Size"), tr("Solution"), tr("Your best"), tr("Solved")});
+    table_->setHorizontalHeaderLabels(
+        {tr("Labyrinth"), tr("Size"), tr("Rating"), tr("Solution"), tr("Your best"), tr("Solved")});
     table_->setAccessibleName(tr("Labyrinths"));
     folderLabel_->setAccessibleName(tr("Folder"));
     table_->verticalHeader()->hide();
@@ -66,7 +68,7 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
 void LevelsWindow::ShowFolder(const QString& folder, const QString& current) {
     folder_ = folder;
     folderLabel_->setText(FileNameShown(folder));
-    const std::vector<LevelEntry> entries = ReadLevelFolder(folder);
+    const std::vector<LevelEntry> entries = ReadLevelFolder(folder, LevelReading::Rated);
     table_->clearContents();
     table_->setRowCount(static_cast<int>(entries.size()));
     int currentRow = 0;
@@ -83,11 +85,15 @@ void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
     QStringList texts;
     if (entry.Readable()) {
         const LabyrinthProgress progress = progress_.Of(entry.key);
-        texts = {LevelName(entry.path),
-                 QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
-                 Count(entry.solutionLength), Count(progress.bestEscape), SolvedMark(progress)};
+        texts = {
+            LevelName(entry.path),
+            QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
+            entry.rating ? RatingShown(entry.rating->tenths, std::string(BandInfo(entry.rating->band).name)) : NoValue,
+            Count(entry.solutionLength),
+            Count(progress.bestEscape),
+            SolvedMark(progress)};
     } else {
-        texts = {LevelName(entry.path), QStringLiteral("?"), QString(), QString(), tr("unreadable")};
+        texts = {LevelName(entry.path), QStringLiteral("?"), QString(), QString(), QString(), tr("unreadable")};
     }
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts[column]);

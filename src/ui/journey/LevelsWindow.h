@@ -13,7 +13,7 @@ namespace vg::ui {
 class LevelsWindow : public QDialog {
     Q_OBJECT
 public:
-    enum Column { ColumnName, ColumnSize, ColumnSolution, ColumnBest, ColumnSolved, ColumnCount };
+    enum Column { ColumnName, ColumnSize, ColumnRating, ColumnSolution, ColumnBest, ColumnSolved, ColumnCount };
 
     LevelsWindow(QWidget* parent, const Progress& progress);
 

@@ -3,6 +3,7 @@
 #include "language/CoreTexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -108,6 +109,9 @@ const std::vector<Entry>& Catalogue() {
         {QT_TRANSLATE_NOOP("CoreTexts", "Medium"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "Hard"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "Fiendish"), {}},
+        {QT_TRANSLATE_NOOP("CoreTexts", "Nightmare"), {}},
+        // A labyrinth's rating, as the editor's verdict ends: the rating, then its band.
+        {QT_TRANSLATE_NOOP("CoreTexts", "rating %1 %2"), {Arg::Verbatim, Arg::Text}},
         {QT_TRANSLATE_NOOP("CoreTexts", "Rows and columns must be 1 to %1"), {Arg::Number}},
         {QT_TRANSLATE_NOOP("CoreTexts", "A 1 by 1 interior has no room for two pieces"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "The least number of moves must be at least 1"), {}},
@@ -208,6 +212,10 @@ QString Translate(const QString& text) {
 QString CoreText(const std::string& text) { return Translate(QString::fromStdString(text)); }
 
 QString GameTitle() { return CoreText("Vantor and Grusvald"); }
+
+QString RatingShown(int tenths, const std::string& bandName) {
+    return QLocale().toString(tenths / 10.0, 'f', 1) + QLatin1Char(' ') + CoreText(bandName);
+}
 
 QStringList CoreTextExamples() {
     QStringList examples;

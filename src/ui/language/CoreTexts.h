@@ -15,6 +15,10 @@ QString CoreText(const std::string& text);
 // The editor's verdict: its comma-separated parts ("no hero, 2 exits") each translated as CoreText does.
 QString CoreFeedback(const std::string& verdict);
 
+// A labyrinth's rating as the player reads it, "4.5 Medium": the number in the player's locale, the band's name
+// translated.
+QString RatingShown(int tenths, const std::string& bandName);
+
 // The game's name, as the window's title and the boxes' caption have it.
 QString GameTitle();
 

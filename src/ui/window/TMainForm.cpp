@@ -146,7 +146,15 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols, SizeUse use) { SizeChosen(rows, cols, use); });
     aboutForm_ = new TAboutForm(this);
     randomForm_ = new RandomLabyrinthForm(this, [this](const GeneratedLabyrinth& found) {
-        door_->Run([this, found] { game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution); });
+        door_->Run([this, found] {
+            game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution);
+            // What was made, in the words of the Levels window and the editor.
+            if (const auto rating = found.analysis.rating) {
+                journey_->Tell(tr("A new labyrinth, rated %1: its shortest escape takes %n moves.", nullptr,
+                                  found.solution.CountMoves())
+                                   .arg(RatingShown(rating->tenths, std::string(BandInfo(rating->band).name))));
+            }
+        });
     });
     journey_->Welcome();
 }
