@@ -23,7 +23,7 @@ TEST(BoardScale, EveryBoardPixelIsAWholeSquareOfDevicePixels) {
         {1, 0.75, 1, {190, 190}},  // never less than one device pixel
     };
     for (const auto& c : cases) {
-        const BoardScale scale(c.zoom, c.ratio);
+        const BoardView scale = ZoomView(c.zoom, c.ratio);
         EXPECT_EQ(scale.DevicePixels(), c.devicePixels) << c.zoom << " at " << c.ratio;
         const QSize logical = scale.ToLogical(QSize(142, 142));
         EXPECT_EQ(logical, c.logical) << c.zoom << " at " << c.ratio;
@@ -49,7 +49,7 @@ TEST(BoardScale, PointerPositionsFallInTheBoardPixelBeneathThem) {
         {2, 1.25, {2.0 / 1.25, 3.0 / 1.25}, {0, 1}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BoardScale(c.zoom, c.ratio).ToBoard(c.logical), c.board)
+        EXPECT_EQ(ZoomView(c.zoom, c.ratio).ToBoard(c.logical), c.board)
             << c.zoom << " at " << c.ratio << ": " << c.logical.x() << "," << c.logical.y();
     }
 }
@@ -67,7 +67,7 @@ TEST(BoardScale, RepaintedAreaCoversEveryDevicePixelOfTheBoardArea) {
         {1, 1.5, {3, 0, 3, 1}, {4, 0, 4, 2}},          // device 6 to 11: logical 4 to 8 exactly
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BoardScale(c.zoom, c.ratio).ToLogical(c.board), c.logical) << c.zoom << " at " << c.ratio;
+        EXPECT_EQ(ZoomView(c.zoom, c.ratio).ToLogical(c.board), c.logical) << c.zoom << " at " << c.ratio;
     }
 }
 
@@ -76,7 +76,7 @@ TEST(BoardView, OnACanvasOfTheZoomsSizeIsTheZoomsScale) {
     for (const qreal ratio : {0.75, 1.0, 1.25, 1.5, 2.0, 3.0}) {
         for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
             for (const QSize board : {QSize(142, 142), QSize(142, 162), QSize(642, 662), QSize(182, 82)}) {
-                const BoardScale scale(zoom, ratio);
+                const BoardView scale = ZoomView(zoom, ratio);
                 const BoardView view = BoardView::Fit(board, scale.ToLogical(board), ratio, BoardFitting::WholePixels);
                 const std::string what = std::to_string(zoom) + " at " + std::to_string(ratio);
                 EXPECT_EQ(view.DevicePixels(), scale.DevicePixels()) << what;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +42,17 @@ protected:
     void open(const std::string& name) {
         script.openNames.push_back(Fixture(name));
         form.Open1Click();
+    }
+    // The window with room for a canvas of that size, and for the verdict's line under it in Edit mode, whose height
+    // follows the width it is given.
+    void resizeCanvasTo(QSize canvas) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const int line = form.FeedbackLine().isVisible() ? form.FeedbackLine().height() : 0;
+            form.resize(canvas.width(), form.MainMenu1().heightForWidth(canvas.width()) + canvas.height() + line +
+                                            StatusPanels::BarHeight);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(form.Canvas().size(), canvas);
     }
 
     // What one test's game remembers (a game left in a labyrinth, say) never reaches the next one's.

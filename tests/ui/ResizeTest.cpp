@@ -19,17 +19,6 @@ protected:
         open("corridor.lbr");  // 142 by 142 board pixels; hero at (4, 3)
     }
     int menuHeight() { return form.MainMenu1().height(); }
-    // The window with room for a canvas of that size, and for the verdict's line under it in Edit mode, whose height
-    // follows the width it is given.
-    void resizeCanvasTo(QSize canvas) {
-        for (int pass = 0; pass < 2; ++pass) {
-            const int line = form.FeedbackLine().isVisible() ? form.FeedbackLine().height() : 0;
-            form.resize(canvas.width(), form.MainMenu1().heightForWidth(canvas.width()) + canvas.height() + line +
-                                            StatusPanels::BarHeight);
-            QCoreApplication::processEvents();
-        }
-        ASSERT_EQ(form.Canvas().size(), canvas);
-    }
     QImage screen() { return form.Canvas().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     std::optional<Cell> hero() {
         return FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);

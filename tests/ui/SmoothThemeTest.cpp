@@ -39,17 +39,6 @@ protected:
         open("corridor.lbr");  // hero at (4, 3), monster at (1, 5), exit at (0, 1); walls above (2, 1) to (2, 3)
         form.View1().ThemeItem(ThemeName::Smooth).trigger();
     }
-    // The window with room for a canvas of that size, and for the verdict's line under it in Edit mode, whose height
-    // follows the width it is given.
-    void resizeCanvasTo(QSize canvas) {
-        for (int pass = 0; pass < 2; ++pass) {
-            const int line = form.FeedbackLine().isVisible() ? form.FeedbackLine().height() : 0;
-            form.resize(canvas.width(), form.MainMenu1().heightForWidth(canvas.width()) + canvas.height() + line +
-                                            StatusPanels::BarHeight);
-            QCoreApplication::processEvents();
-        }
-        ASSERT_EQ(form.Canvas().size(), canvas);
-    }
     QImage screen() { return form.Canvas().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // A board rectangle on the screen, in device pixels, rounded inwards.
     QRect onScreen(QRect board) {

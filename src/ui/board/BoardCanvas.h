@@ -34,7 +34,7 @@ public:
 
     // How board pixels map onto this widget's screen as it is now, or at a zoom.
     BoardView Scale() const;
-    BoardScale ScaleAt(int zoom) const { return {zoom, devicePixelRatioF()}; }
+    BoardView ScaleAt(int zoom) const { return ZoomView(zoom, devicePixelRatioF()); }
     // Shows a painted area at the next paint, or at once (the animation cannot wait for the event loop).
     void ShowLater(const QRect& area) { update(Scale().ToLogical(area)); }
     void ShowNow(const QRect& area) { repaint(Scale().ToLogical(area)); }

@@ -30,6 +30,10 @@ BoardView BoardView::Fit(QSize board, QSize canvas, qreal devicePixelRatio, Boar
     return {scale, offset, devicePixelRatio};
 }
 
+QSize BoardView::ToLogical(QSize boardSize) const {
+    return {Ceil(boardSize.width() * devicePixels_ / ratio_), Ceil(boardSize.height() * devicePixels_ / ratio_)};
+}
+
 QRect BoardView::ToLogical(QRect boardArea) const {
     const auto logical = [this](int boardPixels, int offset) {
         return (offset + boardPixels * devicePixels_) / ratio_;

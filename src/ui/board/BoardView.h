@@ -25,6 +25,8 @@ public:
     qreal LogicalPixels() const { return devicePixels_ / ratio_; }
     QPoint Offset() const { return offset_; }
 
+    // The logical size that holds every device pixel of a board of that size, rounded up; the offset left out.
+    QSize ToLogical(QSize boardSize) const;
     // The logical area of the canvas that covers every device pixel of the board area, rounded outwards.
     QRect ToLogical(QRect boardArea) const;
     // The board pixel under a logical position of the canvas; outside the board for a position in its margins.
