@@ -1086,10 +1086,6 @@ Baumtiefe=%2</translation>
         <source>Hero tool</source>
         <translation>Werkzeug Held</translation>
     </message>
-    <message>
-        <source>Verdict</source>
-        <translation>Befund</translation>
-    </message>
 </context>
 <context>
     <name>vg::ui::Progress</name>

@@ -1094,10 +1094,6 @@
         <source>Hero tool</source>
         <translation>Инструмент «герой»</translation>
     </message>
-    <message>
-        <source>Verdict</source>
-        <translation>Оценка</translation>
-    </message>
 </context>
 <context>
     <name>vg::ui::Progress</name>

@@ -66,9 +66,7 @@ PaletteRow::PaletteRow(BoardCanvas& canvas, BoardPainter& painter, const std::fu
       line_(new EditFeedbackLabel(canvas.parentWidget(), EditFeedbackLabel::Fit::Wrap)) {
     okButton_->setFocusPolicy(Qt::NoFocus);
     okButton_->hide();
-    feedback_->setAccessibleName(tr("Verdict"));
     feedback_->hide();
-    line_->setAccessibleName(tr("Verdict"));
     line_->setContentsMargins(LineMargin, 0, LineMargin, 0);
     line_->hide();
     for (std::size_t index = 0; index < Palette.size(); ++index) {
