@@ -21,7 +21,7 @@ QString KeyText(const QKeySequence& key) { return key.toString(QKeySequence::Nat
 
 }  // namespace
 
-Journey::Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages)
+Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, GameWindow& messages)
     : window_(window),
       game_(game),
       messages_(messages),

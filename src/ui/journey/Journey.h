@@ -23,7 +23,7 @@ class Journey : public QObject {
     Q_OBJECT
 public:
     // `window` parents the dialogs, `canvas` carries the notes; store problems are told through `messages`.
-    Journey(QWidget& window, QWidget& canvas, Game& game, GameWindow& messages);
+    Journey(QWidget& window, QWidget& canvas, const Game& game, GameWindow& messages);
 
     // Live keys and clicks: an escape or a catch among them ends a game.
     void Live(const std::function<void()>& input) { Watch(input, Input::Live); }
@@ -96,7 +96,7 @@ private:
     QString EscapeFeedback(int moves, bool recorded, const LabyrinthProgress& progress) const;
 
     QWidget& window_;
-    Game& game_;
+    const Game& game_;
     GameWindow& messages_;
     bool helped_ = false;  // since the labyrinth was begun or its game started afresh
     bool begun_ = false;   // a labyrinth was begun during the command being watched
