@@ -323,6 +323,10 @@ Baumtiefe=%2</translation>
         <source>rating %1 %2</source>
         <translation>Bewertung %1 %2</translation>
     </message>
+    <message>
+        <source>The rating must run from a low to a high end within 1.0 to 10.0</source>
+        <translation>Die Bewertung muss von einem unteren zu einem oberen Ende innerhalb von 1,0 bis 10,0 reichen</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

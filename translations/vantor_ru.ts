@@ -329,6 +329,10 @@
         <source>rating %1 %2</source>
         <translation>сложность %1 %2</translation>
     </message>
+    <message>
+        <source>The rating must run from a low to a high end within 1.0 to 10.0</source>
+        <translation>Сложность должна идти от нижней границы к верхней в пределах от 1,0 до 10,0</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

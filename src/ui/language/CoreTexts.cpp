@@ -117,6 +117,7 @@ const std::vector<Entry>& Catalogue() {
         {QT_TRANSLATE_NOOP("CoreTexts", "The least number of moves must be at least 1"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "The greatest number of moves must not be less than the least"), {}},
         {QT_TRANSLATE_NOOP("CoreTexts", "The share of walls must be 0 to 100 percent"), {}},
+        {QT_TRANSLATE_NOOP("CoreTexts", "The rating must run from a low to a high end within 1.0 to 10.0"), {}},
     };
     return entries;
 }
