@@ -26,7 +26,6 @@ public:
     qreal ImageScale() const { return imageScale_; }
     // A board of that size in board pixels; a new size gets a new backing image.
     void SetBoardSize(QSize size);
-    QSize BoardSize() const { return boardSize_; }
     // Whole device pixels per board pixel, or any scale; and the colour around the board.
     void SetFitting(BoardFitting fitting, QColor surround);
     // A backing image at `scale` image pixels per board pixel; its pixels are to be painted afresh.

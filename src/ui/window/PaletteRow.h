@@ -32,8 +32,6 @@ public:
     PaletteRow(BoardCanvas& canvas, BoardPainter& painter, const std::function<void(EditTool)>& choose);
 
     QPushButton& OKButton() { return *okButton_; }
-    // The buttons over the exit, monster and hero pictures, from the left.
-    QAbstractButton& ToolButton(std::size_t index) { return *tools_[index]; }
     EditFeedbackLabel& Feedback() { return *feedback_; }
     EditFeedbackLabel& FeedbackLine() { return *line_; }
 
