@@ -1,0 +1,75 @@
+// What the core says, as an id with its arguments: each front end renders it in the player's language.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vg {
+
+enum class MessageId {
+    // The original game's messages, questions and captions.
+    MissingHero,               // "Where is Vantor?"
+    MissingExit,               // "Exit not found!!!"
+    MissingMonster,            // "From who run away?"
+    ErrorFile,                 // "Error File!!!"
+    NoFileNameYet,             // "oi oi oi"
+    NotAPiece,                 // "ou nou!"
+    FindSolution,              // "Find solution!"
+    FindBetterSolution,        // "Find better solution!"
+    SaveLabyrinthAndSolution,  // "            Save labirint and solution?"
+    SaveSolution,              // "\t   Save solution?"
+    GameTitle,                 // "Vantor and Grusvald"
+    // The solver's boxes: nodes and depth; the escape's moves; none.
+    SolverTreeSize,
+    SolverSolution,
+    SolverNoSolution,
+    // The status bar: the modes, the mode at the moment of a catch, the interior size (rows, columns), a count,
+    // and a labyrinth without a recorded solution.
+    ModePlay,
+    ModeEdit,
+    ModeDeadEnd,
+    ModeExit,
+    CaughtMode,
+    SizePanel,
+    CountPanel,
+    NoSolutionPanel,
+    // Editing, help, the shortest escape and unsaved edits.
+    NoEscapePlayAnyway,
+    SavedWithoutEscape,
+    NoLabyrinthToSolve,  // names two commands: open a file, continue the journey
+    NoEscapeFromHere,
+    CaughtHelp,   // names two commands: undo, restart
+    EscapedHelp,  // names one command: restart
+    FinishEditingFirst,
+    NoEscapeAtAll,
+    ShortestNotLonger,  // the shortest escape's moves
+    SaveChanges,
+};
+
+// A command that a text names; each front end says how it is reached there (a key, a menu path, a button).
+enum class CommandName { OpenFile, ContinueJourney, UndoMove, Restart };
+
+// A rating in tenths (48 for 4.8), shown in the player's decimal form.
+struct Tenths {
+    int value;
+    friend bool operator==(Tenths, Tenths) = default;
+};
+
+// A number, a rating, a text shown as it is (a file name, a field of a file), or a command named.
+using MessageArg = std::variant<std::int64_t, Tenths, std::string, CommandName>;
+
+struct Message {
+    MessageId id;
+    std::vector<MessageArg> args;
+    // Messages within this one, rendered in turn: a verdict's parts, a failure's reason.
+    std::vector<Message> parts;
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+inline Message Say(MessageId id) { return Message{id, {}, {}}; }
+inline Message Say(MessageId id, std::vector<MessageArg> args) { return Message{id, std::move(args), {}}; }
+
+}  // namespace vg
