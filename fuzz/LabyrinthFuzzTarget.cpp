@@ -12,7 +12,8 @@
 
 #include "GameSnapshot.h"
 #include "MoveModel.h"
-#include "RecordingWindow.h"
+#include "DrivenGame.h"
+#include "RecordingFront.h"
 #include "files/BoundedRead.h"
 #include "files/LabyrinthText.h"
 #include "model/Boards.h"
@@ -51,16 +52,6 @@ void CheckRoundTrip(const LabyrinthFile& first) {
     Check(FormatLabyrinth(second->board, second->dims, movesAgain) == text, "writing is stable");
 }
 
-// Records menus, panels and messages, but not the drawing, which would dominate the run time.
-class QuietWindow : public test::RecordingWindow {
-public:
-    void RedrawBoard() override {}
-    void RedrawCell(Cell) override {}
-    void RedrawWallSlot(LatticePos) override {}
-    void SlideSprite(Cell, Cell, Sprite) override {}
-    void SetStatusPanel(StatusPanel panel, const std::string& text) override { panels[panel] = text; }
-};
-
 const std::string& ScratchFile() {
     static const std::string path = [] {
         char name[] = "/tmp/vg-fuzz-XXXXXX";
@@ -87,14 +78,14 @@ std::uint64_t SeedOf(std::string_view bytes) {
 }
 
 // How many moves of `moves` take the hero out from the starting position; 0 when they do not.
-int EscapeLength(const Game& game, const MoveList& moves) {
+int EscapeLength(const test::DrivenGame& game, const MoveList& moves) {
     Lattice board = game.Play().StoredBoard();
     const PlayedMoves played = PlayMoves(board, game.Play().Dims(), moves);
     return played.end == ModeExit ? played.movesPlayed : 0;
 }
 
 // The solver's escape, played through the rules, escapes, and no escape the file records is shorter.
-void CheckSolver(Game& game) {
+void CheckSolver(test::DrivenGame& game) {
     game.Solve1Click();
     const int found = game.Solver().Path().CountMoves();
     if (found > 0) Check(EscapeLength(game, game.Solver().Path()) == found, "the solver's path escapes at its end");
@@ -108,7 +99,7 @@ void CheckSolver(Game& game) {
 
 // Steps, undos, restarts and replays of the recorded solution; play never changes the stored
 // board, never makes pieces, and keeps the history the player made.
-void PlayAtRandom(Game& game, test::RecordingWindow& window, std::uint64_t seed) {
+void PlayAtRandom(test::DrivenGame& game, test::RecordingFront& window, std::uint64_t seed) {
     const Lattice stored = game.Play().StoredBoard();
     const Dimensions dims = game.Play().Dims();
     const int heroes = CountPieces(stored, dims, CellHero);
@@ -135,12 +126,12 @@ void PlayAtRandom(Game& game, test::RecordingWindow& window, std::uint64_t seed)
 
 void CheckOpenCommand(std::string_view bytes, const LabyrinthFile* parsed) {
     WriteScratch(bytes);
-    QuietWindow window;
-    Game game(window);
+    test::RecordingFront window;
+    test::DrivenGame game(window);
     game.Start();
     window.Take();
     const test::GameSnapshot before = test::TakeSnapshot(game, window);
-    const bool loaded = game.LoadLabyrinth(ScratchFile());
+    const bool loaded = game.LoadLabyrinth(ScratchFile()).Has<LabyrinthBegun>();
     Check(loaded == (parsed != nullptr), "Open reads what the reader reads");
     if (!loaded) {
         Check(test::Differences(before, test::TakeSnapshot(game, window)).empty(), "a refused file changes nothing");

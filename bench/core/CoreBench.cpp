@@ -15,12 +15,12 @@ MoveCode Sideways(int moveIndex) { return moveIndex % 2 == 0 ? MoveRight : MoveL
 void BM_HeroStepWithMonsterReply(benchmark::State& state) {
     HeadlessGame headless("shadow-30x30.lbr");
     Game& game = headless.game;
-    game.HeroStep(MoveRight, ReplayLive);
+    game.HeroStep(MoveRight);
     if (At(game.Play().Board(), Cell{2, 11}) != CellMonster) state.SkipWithError("the monster did not answer");
     game.Restart();
     int moves = 0;
     for (auto _ : state) {
-        game.HeroStep(Sideways(moves++), ReplayLive);
+        game.HeroStep(Sideways(moves++));
         if (moves == 1 << 16) {  // keep the history from growing without bound
             state.PauseTiming();
             game.Restart();
@@ -36,12 +36,12 @@ void BM_UndoAtTheEndOfAThousandMoves(benchmark::State& state) {
     constexpr int HistoryLength = 1000;
     HeadlessGame headless("shadow-30x30.lbr");
     Game& game = headless.game;
-    for (int move = 0; move < HistoryLength; ++move) game.HeroStep(Sideways(move), ReplayLive);
+    for (int move = 0; move < HistoryLength; ++move) game.HeroStep(Sideways(move));
     if (game.Play().History().CountMoves() != HistoryLength) state.SkipWithError("the game ended early");
     for (auto _ : state) {
         game.UndoLastMove();
         state.PauseTiming();
-        game.HeroStep(Sideways(HistoryLength - 1), ReplayLive);
+        game.HeroStep(Sideways(HistoryLength - 1));
         state.ResumeTiming();
     }
 }

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLabyrinths.h"
-#include "NullWindow.h"
 #include "editor/EditFeedback.h"
 #include "session/Game.h"
 
@@ -11,10 +10,9 @@ namespace vg::bench {
 namespace {
 
 void RunPresses(benchmark::State& state, const std::string& name) {
-    test::NullWindow window;
-    Game game(window);
+    Game game;
     game.Start();
-    if (!game.LoadLabyrinth(BenchFile(name))) std::exit(EXIT_FAILURE);
+    if (!game.LoadLabyrinth(BenchFile(name)).Has<LabyrinthBegun>()) std::exit(EXIT_FAILURE);
     game.Edit1Click();
     // The inner wall right of cell (15, 15), toggled at each press.
     const int x = 20 * 15 + 20;

@@ -36,7 +36,7 @@ bool StepWithoutACatch(Game& game, std::optional<MoveCode> last) {
     for (const MoveCode code : {MoveLeft, MoveRight, MoveUp, MoveDown, MovePass}) {
         if (last && Reverse(*last) == code) continue;
         const int before = game.Play().History().CountMoves();
-        game.HeroStep(code, ReplayLive);
+        game.HeroStep(code);
         if (game.Play().History().CountMoves() == before) continue;
         if (game.Play().Mode() == ModePlay) return true;
         game.UndoLastMove();
@@ -73,7 +73,7 @@ void BM_EscapeFromHere(benchmark::State& state, const char* name, int quarters) 
     const int played = moves.CountMoves() * quarters / 4;
     HeadlessGame headless(name);
     Game& game = headless.game;
-    for (int index = 0; index < played; ++index) game.HeroStep(moves[index], ReplayLive);
+    for (int index = 0; index < played; ++index) game.HeroStep(moves[index]);
     if (game.Play().Mode() != ModePlay || game.Play().History().CountMoves() != played) {
         state.SkipWithError("the game did not reach the position");
         return;

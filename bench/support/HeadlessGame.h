@@ -5,7 +5,6 @@
 #include <string>
 
 #include "BenchLabyrinths.h"
-#include "NullWindow.h"
 #include "session/Game.h"
 
 namespace vg::bench {
@@ -14,10 +13,9 @@ class HeadlessGame {
 public:
     explicit HeadlessGame(const std::string& name) {
         game.Start();
-        if (!game.LoadLabyrinth(BenchFile(name))) std::exit(EXIT_FAILURE);
+        if (!game.LoadLabyrinth(BenchFile(name)).Has<LabyrinthBegun>()) std::exit(EXIT_FAILURE);
     }
-    test::NullWindow window;
-    Game game{window};
+    Game game;
 };
 
 }  // namespace vg::bench

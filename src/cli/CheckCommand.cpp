@@ -9,7 +9,7 @@
 #include "CommandFile.h"
 #include "CommandHelp.h"
 #include "Commands.h"
-#include "ConsoleWindow.h"
+#include "ConsoleMessages.h"
 #include "levels/LabyrinthCheck.h"
 #include "session/Game.h"
 
@@ -20,10 +20,10 @@ namespace {
 // The findings as they are, the verdict after them with the file's name, so that several files
 // still read as one block each.
 int Check(const std::string& fileName) {
-    ConsoleWindow window(fileName);
-    Game game(window);
+    const ConsoleMessages messages(fileName);
+    Game game;
     game.Start();
-    const auto text = LoadCommandFile(game, fileName);
+    const auto text = LoadCommandFile(game, messages, fileName);
     if (!text) {
         std::cout << fileName << ": " << UnreadableVerdict << '\n';
         return ExitError;

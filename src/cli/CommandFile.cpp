@@ -10,7 +10,7 @@
 
 namespace vg::cli {
 
-std::optional<std::string> LoadCommandFile(Game& game, const std::string& fileName) {
+std::optional<std::string> LoadCommandFile(Game& game, const ConsoleMessages& messages, const std::string& fileName) {
     FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
         std::cerr << CannotOpenMessage(fileName, read.why) << '\n';
@@ -21,7 +21,7 @@ std::optional<std::string> LoadCommandFile(Game& game, const std::string& fileNa
         std::cerr << fileName << ": line " << error->line << ": " << error->message << '\n';
         return std::nullopt;
     }
-    if (!game.LoadLabyrinth(fileName)) return std::nullopt;
+    if (!messages.Print(game.Open(fileName, read)).Has<LabyrinthBegun>()) return std::nullopt;
     return std::move(read.bytes);
 }
 

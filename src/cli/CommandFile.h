@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "ConsoleMessages.h"
 #include "session/Game.h"
 
 namespace vg::cli {
 
 // The file's text when the game has read it; otherwise nullopt, and the reason is on stderr:
 // "Cannot open file FILE", or "FILE: line N: " before the game's own message for a read error.
-std::optional<std::string> LoadCommandFile(Game& game, const std::string& fileName);
+std::optional<std::string> LoadCommandFile(Game& game, const ConsoleMessages& messages, const std::string& fileName);
 
 }  // namespace vg::cli

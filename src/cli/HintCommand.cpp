@@ -6,7 +6,7 @@
 #include "CommandFile.h"
 #include "CommandHelp.h"
 #include "Commands.h"
-#include "ConsoleWindow.h"
+#include "ConsoleMessages.h"
 #include "MoveKeys.h"
 #include "session/Game.h"
 #include "solver/EscapeFromHere.h"

@@ -26,8 +26,10 @@ std::unique_ptr<ConsoleGame> PlayMovesOnFile(const std::string& fileName, std::s
         return nullptr;
     }
     auto played = std::make_unique<ConsoleGame>(fileName);
-    if (!LoadCommandFile(played->game, fileName)) return nullptr;
-    for (const char letter : moves) played->game.FormKeyDown(DirectionOf(*MoveFromLetter(letter)).key);
+    if (!LoadCommandFile(played->game, played->messages, fileName)) return nullptr;
+    for (const char letter : moves) {
+        played->messages.Print(played->game.FormKeyDown(DirectionOf(*MoveFromLetter(letter)).key));
+    }
     return played;
 }
 

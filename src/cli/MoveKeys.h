@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Commands.h"
-#include "ConsoleWindow.h"
+#include "ConsoleMessages.h"
 #include "session/Game.h"
 
 namespace vg::cli {
@@ -15,11 +15,11 @@ namespace vg::cli {
 inline constexpr Argument FileArgument{"FILE", "Labyrinth file (.lbr)"};
 inline constexpr Argument MovesArgument{"MOVES", "Move letters, as key presses in play"};
 
-// A game on a window without a screen.
+// A game without a screen, its messages on stderr.
 struct ConsoleGame {
-    explicit ConsoleGame(const std::string& subject) : window(subject) { game.Start(); }
-    ConsoleWindow window;
-    Game game{window};
+    explicit ConsoleGame(const std::string& subject) : messages(subject) { game.Start(); }
+    ConsoleMessages messages;
+    Game game;
 };
 
 // The file read as Open reads it and the moves pressed as keys from its starting position; null, with

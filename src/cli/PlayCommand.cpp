@@ -5,7 +5,7 @@
 #include "CommandFile.h"
 #include "CommandHelp.h"
 #include "Commands.h"
-#include "ConsoleWindow.h"
+#include "ConsoleMessages.h"
 #include "MoveKeys.h"
 #include "model/PieceScans.h"
 #include "session/Game.h"

@@ -8,7 +8,7 @@
 #include "CommandFile.h"
 #include "CommandHelp.h"
 #include "Commands.h"
-#include "ConsoleWindow.h"
+#include "ConsoleMessages.h"
 #include "analysis/PuzzleAnalysis.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
@@ -57,10 +57,10 @@ void Print(const std::string& fileName, const PuzzleAnalysis& analysis) {
 }
 
 int Rate(const std::string& fileName, AnalysisWorkspace& workspace) {
-    ConsoleWindow window(fileName);
-    Game game(window);
+    const ConsoleMessages messages(fileName);
+    Game game;
     game.Start();
-    if (!LoadCommandFile(game, fileName)) return ExitError;
+    if (!LoadCommandFile(game, messages, fileName)) return ExitError;
     const Lattice& board = game.Play().StoredBoard();
     if (const auto refusal = RefuseUnsolvable(board, game.Play().Dims())) {
         std::cerr << fileName << ": " << *refusal << '\n';

@@ -1,35 +1,25 @@
 // vantor-cli resave IN OUT: reads a labyrinth as Open does and writes it as Save does.
-#include <memory>
 #include <string>
 
 #include "CommandFile.h"
 #include "CommandHelp.h"
 #include "Commands.h"
-#include "ConsoleWindow.h"
+#include "ConsoleMessages.h"
 #include "session/Game.h"
 
 namespace vg::cli {
 
 namespace {
 
-// Answers the save dialog with the output file name.
-class ResaveWindow : public ConsoleWindow {
-public:
-    ResaveWindow(std::string source, std::string target)
-        : ConsoleWindow(std::move(source)), target_(std::move(target)) {}
-    std::optional<std::string> AskSaveFileName() override { return target_; }
-
-private:
-    std::string target_;
-};
-
 int Resave(const std::string& input, const std::string& output) {
-    ResaveWindow window(input, output);
-    Game game(window);
+    ConsoleMessages messages(input);
+    Game game;
     game.Start();
-    if (!LoadCommandFile(game, input)) return ExitError;
-    window.SetSubject(output);
-    return game.SaveLabyrinth(true) ? ExitOk : ExitError;
+    if (!LoadCommandFile(game, messages, input)) return ExitError;
+    messages.SetSubject(output);
+    // The save dialog, answered with the output file name.
+    game.SaveLabyrinth(SaveChoice::AskName);
+    return messages.Print(game.SaveAs(output)).Has<LabyrinthWritten>() ? ExitOk : ExitError;
 }
 
 }  // namespace

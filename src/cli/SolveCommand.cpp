@@ -8,7 +8,7 @@
 #include "CommandFile.h"
 #include "CommandHelp.h"
 #include "Commands.h"
-#include "ConsoleWindow.h"
+#include "ConsoleMessages.h"
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
 #include "session/Game.h"
@@ -48,10 +48,10 @@ int Record(const Game& game, const std::string& fileName, const MoveList& escape
 
 int Solve(const SolveRequest& request) {
     const std::string& fileName = request.fileName;
-    ConsoleWindow window(fileName);
-    Game game(window);
+    const ConsoleMessages messages(fileName);
+    Game game;
     game.Start();
-    if (!LoadCommandFile(game, fileName)) return ExitError;
+    if (!LoadCommandFile(game, messages, fileName)) return ExitError;
     if (const auto refusal = RefuseUnsolvable(game.Play().StoredBoard(), game.Play().Dims())) {
         std::cerr << fileName << ": " << *refusal << '\n';
         return ExitError;

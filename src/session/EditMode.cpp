@@ -8,12 +8,11 @@
 
 namespace vg {
 
-namespace {
-const std::string NoEscapeText = "This labyrinth has no escape. Play it anyway?";
-const std::string NoEscapeCaption = "Vantor and Grusvald";
-}  // namespace
+Outcome Game::Edit1Click() {
+    return Reported([this] { EnterEditing(); });
+}
 
-void Game::Edit1Click() {
+void Game::EnterEditing() {
     // Edit pressed again while editing drops the edits, not what the first Edit set aside.
     if (play_.Mode() != ModeEdit) record_.SetAsideForEditing();
     play_.SetMode(ModeEdit);
@@ -27,42 +26,57 @@ void Game::Edit1Click() {
     } else {
         editor_.BeginEditing();
     }
-    RedrawBoard();
-    ShowEditFeedback();
+    ShowBoard();
+    Show(VerdictChanged{});
 }
 
-void Game::EditAtPoint(int x, int y) {
-    editor_.EditAtPoint(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer());
-    ShowEditFeedback();
+Outcome Game::EditAtPoint(int x, int y) {
+    return Reported([this, x, y] {
+        editor_.EditAtPoint(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer());
+        Show(VerdictChanged{});
+    });
 }
 
-void Game::FormMouseMove(int x, int y) {
-    if (play_.Mode() != ModeEdit) return;
-    if (editor_.DragTo(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer())) ShowEditFeedback();
+Outcome Game::FormMouseMove(int x, int y) {
+    return Reported([this, x, y] {
+        if (play_.Mode() != ModeEdit) return;
+        if (editor_.DragTo(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer())) Show(VerdictChanged{});
+    });
 }
 
-void Game::FormMouseUp() { editor_.EndStroke(); }
-
-void Game::UndoEdit() {
-    if (play_.Mode() != ModeEdit) return;
-    Dimensions dims = play_.Dims();
-    ShowEdit(editor_.UndoEdit(play_.MutableBoard(), dims, EditRedrawer()), dims);
+Outcome Game::UndoEdit() {
+    return Reported([this] {
+        if (play_.Mode() != ModeEdit) return;
+        Dimensions dims = play_.Dims();
+        ShowEdit(editor_.UndoEdit(play_.MutableBoard(), dims, EditRedrawer()), dims);
+    });
 }
 
-void Game::RedoEdit() {
-    if (play_.Mode() != ModeEdit) return;
-    Dimensions dims = play_.Dims();
-    ShowEdit(editor_.RedoEdit(play_.MutableBoard(), dims, EditRedrawer()), dims);
+Outcome Game::RedoEdit() {
+    return Reported([this] {
+        if (play_.Mode() != ModeEdit) return;
+        Dimensions dims = play_.Dims();
+        ShowEdit(editor_.RedoEdit(play_.MutableBoard(), dims, EditRedrawer()), dims);
+    });
 }
 
-void Game::ClearInnerWalls() { ApplyTransform(WithoutInnerWalls); }
-void Game::MirrorLeftRight() { ApplyTransform(MirroredLeftRight); }
-void Game::MirrorTopBottom() { ApplyTransform(MirroredTopBottom); }
-void Game::RotateQuarterTurn() { ApplyTransform(TurnedQuarter); }
+Outcome Game::ClearInnerWalls() {
+    return Reported([this] { ApplyTransform(WithoutInnerWalls); });
+}
+Outcome Game::MirrorLeftRight() {
+    return Reported([this] { ApplyTransform(MirroredLeftRight); });
+}
+Outcome Game::MirrorTopBottom() {
+    return Reported([this] { ApplyTransform(MirroredTopBottom); });
+}
+Outcome Game::RotateQuarterTurn() {
+    return Reported([this] { ApplyTransform(TurnedQuarter); });
+}
 
-void Game::ResizeLabyrinth(int interiorRows, int interiorCols) {
+Outcome Game::ResizeLabyrinth(int interiorRows, int interiorCols) {
     const Dimensions to = FromInterior(interiorRows, interiorCols);
-    ApplyTransform([to](const Lattice& board, Dimensions from) { return Resized(board, from, to); });
+    return Reported(
+        [&] { ApplyTransform([to](const Lattice& board, Dimensions from) { return Resized(board, from, to); }); });
 }
 
 void Game::ApplyTransform(const BoardTransform& transform) {
@@ -75,48 +89,55 @@ void Game::ShowEdit(EditScope scope, Dimensions dims) {
     if (scope == EditScope::None) return;
     if (scope == EditScope::WholeBoard) {
         play_.ResizePlayBoard(dims);
-        RedrawBoard();
+        ShowBoard();
     }
-    ShowEditFeedback();
+    Show(VerdictChanged{});
 }
 
 RedrawEdit Game::EditRedrawer() {
     return [this](const EditRedraw& redraw) {
-        if (const Cell* cell = std::get_if<Cell>(&redraw)) return window_.RedrawCell(*cell);
-        window_.RedrawWallSlot(std::get<LatticePos>(redraw));
+        if (const Cell* cell = std::get_if<Cell>(&redraw)) return RedrawCell(*cell);
+        const LatticePos slot = std::get<LatticePos>(redraw);
+        Show(SlotShown{slot, At(play_.Board(), slot)});
     };
 }
 
-void Game::ShowEditFeedback() {
-    window_.ShowEditFeedback([this] { return editor_.Feedback(play_.Board(), play_.Dims()); });
+Outcome Game::OKButtonClick() {
+    return Reported([this] { CommitEdits(EscapeQuestion::Ask, CommitUse::Play); });
 }
 
-void Game::OKButtonClick() { CommitEdits(EscapeQuestion::Ask); }
-
-void Game::TestLabyrinth() {
-    if (editor_.Testing()) return Edit1Click();
-    if (play_.Mode() != ModeEdit) return;
-    // Before the commit, whose redraw shows the way back.
-    editor_.StartTesting();
-    if (!CommitEdits(EscapeQuestion::Ask)) editor_.BackToEditing();
+Outcome Game::TestLabyrinth() {
+    return Reported([this] {
+        if (editor_.Testing()) return EnterEditing();
+        if (play_.Mode() != ModeEdit) return;
+        CommitEdits(EscapeQuestion::Ask, CommitUse::Test);
+    });
 }
 
-bool Game::CommitEdits(EscapeQuestion question) {
+bool Game::CommitEdits(EscapeQuestion question, CommitUse use) {
     if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) {
-        window_.ShowMessage(*missing);
+        ShowMessage(Say(MessageId::Relayed, {*missing}));
         return false;
     }
-    if (question == EscapeQuestion::Ask && !EscapesOrPlayAnyway()) return false;
-    const bool restored = record_.FinishEditing(play_.BoardEdited());
-    play_.CommitBoard();
-    play_.SetMode(ModePlay);
-    window_.EnableMenuItem(MenuItem::Save1, true);
-    if (restored) window_.EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
-    RedrawBoard();
+    if (question == EscapeQuestion::Ask && LacksEscape()) {
+        Ask(QuestionId::PlayWithoutEscape, Say(MessageId::NoEscapePlayAnyway), Say(MessageId::GameTitle),
+            Followup::Commit(use));
+        return false;
+    }
+    FinishCommit(use);
     return true;
 }
 
-bool Game::EscapesOrPlayAnyway() { return !LacksEscape() || window_.AskOkCancel(NoEscapeText, NoEscapeCaption); }
+void Game::FinishCommit(CommitUse use) {
+    // A test keeps the undo and redo for the way back to editing.
+    if (use == CommitUse::Test) editor_.StartTesting();
+    const bool restored = record_.FinishEditing(play_.BoardEdited());
+    play_.CommitBoard();
+    play_.SetMode(ModePlay);
+    EnableMenuItem(MenuItem::Save1, true);
+    if (restored) EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
+    ShowBoard();
+}
 
 // A board the solver refuses (several exits read from a file) is not questioned: it may still be played.
 bool Game::LacksEscape() {
@@ -124,14 +145,16 @@ bool Game::LacksEscape() {
     return !RefuseUnsolvable(board, play_.Dims()) && !editor_.Escapes(board, play_.Dims());
 }
 
-void Game::StartNewLabyrinth(int interiorRows, int interiorCols) {
-    play_.SetMode(ModeEdit);
-    EnableMenuItems(false, false);
-    record_.Forget();
-    play_.NewEmptyBoard(FromInterior(interiorRows, interiorCols));
-    BeginLabyrinth();
-    RedrawBoard();
-    ShowEditFeedback();
+Outcome Game::StartNewLabyrinth(int interiorRows, int interiorCols) {
+    return Reported([this, interiorRows, interiorCols] {
+        play_.SetMode(ModeEdit);
+        EnableMenuItems(false, false);
+        record_.Forget();
+        play_.NewEmptyBoard(FromInterior(interiorRows, interiorCols));
+        BeginLabyrinth();
+        ShowBoard();
+        Show(VerdictChanged{});
+    });
 }
 
 }  // namespace vg

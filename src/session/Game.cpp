@@ -1,39 +1,66 @@
+// The game's start, the whole board and its status panels, and the questions it asks.
 #include "session/Game.h"
-
-#include <string>
 
 namespace vg {
 
-void Game::Start() {
-    play_.SetMode(ModePlay);
-    EnableMenuItems(false, false);
-    record_ = FileRecord{};
-    play_.MutableHistory().ClearMoves();
-    play_.NewEmptyBoard(Dimensions{7, 7});
-    BeginLabyrinth();
-    RedrawBoard();
+namespace {
+
+Message Count(int count) { return Say(MessageId::CountPanel, {std::int64_t{count}}); }
+
+Message ModeMessage(GameMode mode) {
+    switch (mode) {
+    case ModePlay: return Say(MessageId::ModePlay);
+    case ModeEdit: return Say(MessageId::ModeEdit);
+    case ModeDeadEnd: return Say(MessageId::ModeDeadEnd);
+    case ModeExit: return Say(MessageId::ModeExit);
+    }
+    return Say(MessageId::ModePlay);
 }
 
-void Game::RedrawBoard() {
-    window_.RedrawBoard();
+}  // namespace
+
+Game::Game(LabyrinthFiles& files) : files_(files) {}
+
+Outcome Game::Start() {
+    return Reported([this] {
+        play_.SetMode(ModePlay);
+        EnableMenuItems(false, false);
+        record_ = FileRecord{};
+        play_.MutableHistory().ClearMoves();
+        play_.NewEmptyBoard(Dimensions{7, 7});
+        BeginLabyrinth();
+        ShowBoard();
+    });
+}
+
+Outcome Game::RedrawBoard() {
+    return Reported([this] { ShowBoard(); });
+}
+
+void Game::ShowBoard() {
+    Show(BoardShown{});
     const Dimensions dims = play_.Dims();
-    window_.SetStatusPanel(PanelSize, std::to_string(InteriorRows(dims)) + "x" + std::to_string(InteriorCols(dims)));
+    ShowPanel(StatusPanel::Size, Say(MessageId::SizePanel, {std::int64_t{InteriorRows(dims)},
+                                                            std::int64_t{InteriorCols(dims)}}));
     WriteMoveCount();
     // The exit keeps whatever text the escape wrote.
-    if (play_.Mode() != ModeExit) window_.SetStatusPanel(PanelMode, std::string(ModeText(play_.Mode())));
-    window_.SetStatusPanel(PanelSolution, record_.HasSolution() ? std::to_string(record_.SolutionLength()) : "no");
+    if (play_.Mode() != ModeExit) ShowPanel(StatusPanel::Mode, ModeMessage(play_.Mode()));
+    ShowPanel(StatusPanel::Solution,
+              record_.HasSolution() ? Count(record_.SolutionLength()) : Say(MessageId::NoSolutionPanel));
 }
 
-void Game::WriteMoveCount() { window_.SetStatusPanel(PanelMoves, std::to_string(play_.History().CountMoves())); }
+void Game::WriteMoveCount() { ShowPanel(StatusPanel::Moves, Count(play_.History().CountMoves())); }
 
 void Game::EnableMenuItems(bool saveEnabled, bool showSolutionEnabled) {
-    window_.EnableMenuItem(MenuItem::Save1, saveEnabled);
-    window_.EnableMenuItem(MenuItem::ShowSolution1, showSolutionEnabled);
+    EnableMenuItem(MenuItem::Save1, saveEnabled);
+    EnableMenuItem(MenuItem::ShowSolution1, showSolutionEnabled);
 }
 
-void Game::NewEmptyBoard() {
-    play_.NewEmptyBoard(play_.Dims());
-    RedrawBoard();
+void Game::Ask(QuestionId id, Message text, Message caption, Followup followup) {
+    question_ = Question{id, std::move(text), std::move(caption)};
+    followup_ = std::move(followup);
 }
+
+Message Game::EditVerdict() { return Say(MessageId::Relayed, {editor_.Feedback(play_.Board(), play_.Dims())}); }
 
 }  // namespace vg

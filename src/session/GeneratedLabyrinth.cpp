@@ -6,15 +6,17 @@
 
 namespace vg {
 
-void Game::OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveList solution) {
-    record_ = FileRecord{};
-    record_.TakeOverSolution(std::move(solution));
-    record_.SetHasSolution();
-    play_.StartFrom(board, dims);
-    BeginLabyrinth();
-    record_.MarkUnsaved();
-    EnableMenuItems(true, true);
-    RedrawBoard();
+Outcome Game::OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveList solution) {
+    return Reported([&] {
+        record_ = FileRecord{};
+        record_.TakeOverSolution(std::move(solution));
+        record_.SetHasSolution();
+        play_.StartFrom(board, dims);
+        BeginLabyrinth();
+        record_.MarkUnsaved();
+        EnableMenuItems(true, true);
+        ShowBoard();
+    });
 }
 
 }  // namespace vg

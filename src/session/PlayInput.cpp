@@ -18,25 +18,29 @@ std::optional<MoveCode> MoveTowards(Cell hero, Cell clicked) {
 
 }  // namespace
 
-void Game::FormKeyDown(Key key) {
-    if (play_.Mode() == ModePlay) {
-        if (const auto move = MoveOfKey(key)) HeroStep(*move, ReplayLive);
-    }
-    if (!UndoAndRestartAllowed(play_.Mode())) return;
-    if (key == Key::Backspace) UndoLastMove();
-    if (key == Key::Enter) Restart();
+Outcome Game::FormKeyDown(Key key) {
+    return Reported([this, key] {
+        if (play_.Mode() == ModePlay) {
+            if (const auto move = MoveOfKey(key)) HeroStep(*move);
+        }
+        if (!UndoAndRestartAllowed(play_.Mode())) return;
+        if (key == Key::Backspace) UndoLastMove();
+        if (key == Key::Enter) Restart();
+    });
 }
 
-void Game::FormMouseDown(MouseButton button, int x, int y) {
-    const GameMode mode = play_.Mode();
-    if (mode == ModeEdit) return EditAtPoint(x, y);
-    if (button == MouseButton::Right && UndoAndRestartAllowed(mode)) return UndoLastMove();
-    if (button != MouseButton::Left || mode != ModePlay) return;
+Outcome Game::FormMouseDown(MouseButton button, int x, int y) {
+    return Reported([this, button, x, y] {
+        const GameMode mode = play_.Mode();
+        if (mode == ModeEdit) return EditAtPoint(x, y), void();
+        if (button == MouseButton::Right && UndoAndRestartAllowed(mode)) return UndoLastMove(), void();
+        if (button != MouseButton::Left || mode != ModePlay) return;
 
-    const auto hero = FindLast(play_.Board(), play_.Dims(), CellHero, ScanArea::Interior);
-    const Cell clicked = CellAtPixel(x, y);
-    if (!hero || !IsOnGrid(play_.Dims(), clicked)) return;
-    if (const auto move = MoveTowards(*hero, clicked)) HeroStep(*move, ReplayLive);
+        const auto hero = FindLast(play_.Board(), play_.Dims(), CellHero, ScanArea::Interior);
+        const Cell clicked = CellAtPixel(x, y);
+        if (!hero || !IsOnGrid(play_.Dims(), clicked)) return;
+        if (const auto move = MoveTowards(*hero, clicked)) HeroStep(*move);
+    });
 }
 
 }  // namespace vg

@@ -4,17 +4,20 @@
 
 namespace vg {
 
-void Game::RecordShortestEscape() {
-    if (play_.Mode() == ModeEdit) return window_.ShowMessage("Finish editing with OK first.");
-    const Lattice& start = play_.StoredBoard();
-    if (const auto refusal = RefuseUnsolvable(start, play_.Dims())) return window_.ShowMessage(*refusal);
-    SolverOutcome outcome = SolveBoard(start, play_.Dims());
-    if (!outcome.escaped) return window_.ShowMessage("This labyrinth has no escape.");
-    const int moves = outcome.path.CountMoves();
-    if (!OfferToRecord(outcome.path)) {
-        window_.ShowMessage("The shortest escape takes " + std::to_string(moves) +
-                            " moves; the recorded solution is not longer.");
-    }
+Outcome Game::RecordShortestEscape() {
+    return Reported([this] {
+        if (play_.Mode() == ModeEdit) return ShowMessage(Say(MessageId::FinishEditingFirst));
+        const Lattice& start = play_.StoredBoard();
+        if (const auto refusal = RefuseUnsolvable(start, play_.Dims())) {
+            return ShowMessage(Say(MessageId::Relayed, {*refusal}));
+        }
+        SolverOutcome outcome = SolveBoard(start, play_.Dims());
+        if (!outcome.escaped) return ShowMessage(Say(MessageId::NoEscapeAtAll));
+        const int moves = outcome.path.CountMoves();
+        if (!OfferToRecord(std::move(outcome.path))) {
+            ShowMessage(Say(MessageId::ShortestNotLonger, {std::int64_t{moves}}));
+        }
+    });
 }
 
 }  // namespace vg

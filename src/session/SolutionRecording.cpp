@@ -5,48 +5,56 @@
 
 namespace vg {
 
-namespace {
-const std::string FindSolutionCaption = "Find solution!";
-const std::string FindBetterCaption = "Find better solution!";
-const std::string SaveLabyrinthAndSolutionText = "            Save labirint and solution?";
-const std::string SaveSolutionText = "\t   Save solution?";
-}  // namespace
-
-void Game::ReachExit(int replayed) {
+void Game::ReachExit(ReplayMode replay) {
     play_.SetMode(ModeExit);
-    window_.SetStatusPanel(PanelMode, std::string(ModeText(ModeExit)));
-    if (replayed == 1) return;
-    OfferToRecord(play_.MutableHistory());
+    ShowPanel(StatusPanel::Mode, Say(MessageId::ModeExit));
+    if (replay == ReplayLive) OfferToRecord(std::nullopt);
 }
 
-bool Game::OfferToRecord(MoveList& escape) {
-    switch (record_.CaseFor(escape.CountMoves())) {
+bool Game::OfferToRecord(std::optional<MoveList> escape) {
+    const RecordingCase recording =
+        record_.CaseFor(escape ? escape->CountMoves() : play_.History().CountMoves());
+    const auto ask = [&](QuestionId id, MessageId text, MessageId caption) {
+        Ask(id, Say(text), Say(caption), Followup::Recording(recording, std::move(escape)));
+    };
+    switch (recording) {
     case RecordingCase::LabyrinthAndSolution:
-        if (!window_.AskOkCancel(SaveLabyrinthAndSolutionText, FindSolutionCaption)) break;
-        TakeOverSolution(escape);
-        record_.SetHasSolution();
-        window_.EnableMenuItem(MenuItem::ShowSolution1, true);
-        // Stored only once the file is actually written.
-        SaveLabyrinth(true);
-        RedrawBoard();
-        break;
+        ask(QuestionId::RecordLabyrinthAndSolution, MessageId::SaveLabyrinthAndSolution, MessageId::FindSolution);
+        return true;
     case RecordingCase::FirstSolution:
-        if (!window_.AskOkCancel(SaveSolutionText, FindSolutionCaption)) break;
-        TakeOverSolution(escape);
-        record_.SetHasSolution();
-        SaveLabyrinth(false);
-        RedrawBoard();
-        window_.EnableMenuItem(MenuItem::ShowSolution1, true);
-        break;
+        ask(QuestionId::RecordSolution, MessageId::SaveSolution, MessageId::FindSolution);
+        return true;
     case RecordingCase::BetterSolution:
-        if (!window_.AskOkCancel(SaveSolutionText, FindBetterCaption)) break;
-        TakeOverSolution(escape);
-        SaveLabyrinth(false);
-        RedrawBoard();
-        break;
+        ask(QuestionId::RecordBetterSolution, MessageId::SaveSolution, MessageId::FindBetterSolution);
+        return true;
     case RecordingCase::Nothing: return false;
     }
-    return true;
+    return false;
+}
+
+// OK to one of the recording prompts.
+void Game::RecordEscape(const Followup& followup) {
+    MoveList offered = followup.escape.value_or(MoveList{});
+    TakeOverSolution(followup.escape ? offered : play_.MutableHistory());
+    switch (followup.recording) {
+    case RecordingCase::LabyrinthAndSolution:
+        record_.SetHasSolution();
+        EnableMenuItem(MenuItem::ShowSolution1, true);
+        // Stored only once the file is actually written; the redraw follows the save dialog's answer.
+        Ask(QuestionId::FileToSaveAs, {}, {}, Followup::Save(SaveUse::Recording));
+        break;
+    case RecordingCase::FirstSolution:
+        record_.SetHasSolution();
+        SaveLabyrinth(SaveChoice::CurrentName);
+        ShowBoard();
+        EnableMenuItem(MenuItem::ShowSolution1, true);
+        break;
+    case RecordingCase::BetterSolution:
+        SaveLabyrinth(SaveChoice::CurrentName);
+        ShowBoard();
+        break;
+    case RecordingCase::Nothing: break;
+    }
 }
 
 void Game::TakeOverSolution(MoveList& escape) { record_.TakeOverSolution(std::exchange(escape, MoveList{})); }

@@ -1,48 +1,34 @@
 // The solver's commands, which exist without a caller because the original game carries its solver unbound: the
 // search from the stored board with its two boxes, the path replay, the copy to the solver board.
-#include <string>
-
 #include "session/Game.h"
 
 namespace vg {
 
-namespace {
-
-std::string TreeSizeText(const SolverOutcome& outcome) {
-    return "Всего " + std::to_string(outcome.searchNodeCount) +
-           " вершин.\nГлубина дерева=" + std::to_string(outcome.searchDepth);
+Outcome Game::SolveLabyrinth(SolverBoxes boxes) {
+    return Reported([this, boxes] {
+        const SolverState::Result result = solver_.SolveLabyrinth();
+        if (boxes == SolverBoxes::Hidden) return;
+        if (result.refusal) return ShowMessage(Say(MessageId::Relayed, {*result.refusal}));
+        ShowMessage(Say(MessageId::SolverTreeSize, {std::int64_t{result.outcome.searchNodeCount},
+                                                    std::int64_t{result.outcome.searchDepth}}));
+        ShowMessage(result.outcome.escaped
+                        ? Say(MessageId::SolverSolution, {std::int64_t{result.outcome.path.CountMoves()}})
+                        : Say(MessageId::SolverNoSolution));
+    });
 }
 
-std::string SolutionText(const SolverOutcome& outcome) {
-    if (!outcome.escaped) return "Решения нет.";
-    return "Решение в " + std::to_string(outcome.path.CountMoves()) + " ходов.";
+Outcome Game::Solve1Click() {
+    return Reported([this] {
+        CopyToSolverBoard(play_.StoredBoard(), play_.Dims());
+        SolveLabyrinth(SolverBoxes::Shown);
+    });
 }
 
-}  // namespace
-
-int Game::SolveLabyrinth(bool show) {
-    const SolverState::Result result = solver_.SolveLabyrinth();
-    if (result.refusal) {
-        if (show) window_.ShowMessage(*result.refusal);
-        return -1;
-    }
-    if (show) {
-        window_.ShowMessage(TreeSizeText(result.outcome));
-        window_.ShowMessage(SolutionText(result.outcome));
-    }
-    return result.outcome.escaped ? solver_.Path().CountMoves() : -1;
+Outcome Game::ShowSolve1Click() {
+    return Reported([this] {
+        ShowMessage(Say(MessageId::CountPanel, {std::int64_t{solver_.Path().CountMoves()}}));
+        ReplayMoves(ReplayKind::Solution, solver_.Path());
+    });
 }
-
-void Game::Solve1Click() {
-    CopyToSolverBoard(play_.StoredBoard(), play_.Dims());
-    SolveLabyrinth(true);
-}
-
-void Game::ShowSolve1Click() {
-    window_.ShowMessage(std::to_string(solver_.Path().CountMoves()));
-    ReplayMoves(solver_.Path());
-}
-
-void Game::Modify1Click() { CopyToSolverBoard(play_.StoredBoard(), play_.Dims()); }
 
 }  // namespace vg

@@ -1,20 +1,29 @@
-// The hero's step and the monster's reply, drawn from what the rules decide.
+// The hero's step and the monster's reply, reported as the steps the rules decide.
 #include "session/Game.h"
 
 namespace vg {
 
-bool Game::HeroStep(int moveCode, ReplayMode replay) {
-    const Turn turn = DecideTurn(play_.Board(), play_.Dims(), moveCode);
-    if (turn.outcome == TurnOutcome::Blocked) return false;
-    if (replay == ReplayLive) play_.RecordMove(static_cast<MoveCode>(moveCode));
+Outcome Game::HeroStep(MoveCode move) {
+    return Reported([this, move] { Step(move, ReplayLive); });
+}
+
+Outcome Game::MovePiece(Cell from, Cell to) {
+    return Reported([this, from, to] { MovePiece(from, to, ReplayLive); });
+}
+
+TurnOutcome Game::Step(MoveCode move, ReplayMode replay) {
+    const Turn turn = DecideTurn(play_.Board(), play_.Dims(), move);
+    if (replay != ReplaySilent) outcome_.turn = turn.outcome;
+    if (turn.outcome == TurnOutcome::Blocked) return turn.outcome;
+    if (replay == ReplayLive) play_.RecordMove(move);
     if (turn.hero) MovePiece(turn.hero->from, turn.hero->to, replay);
-    WriteMoveCount();
+    if (replay != ReplaySilent) WriteMoveCount();
     if (turn.outcome == TurnOutcome::Escaped) {
-        ReachExit(replay == ReplayLive ? 0 : 1);
+        ReachExit(replay);
     } else {
         MonsterReply(turn, replay);
     }
-    return true;
+    return turn.outcome;
 }
 
 void Game::MonsterReply(const Turn& turn, ReplayMode replay) {
@@ -24,24 +33,16 @@ void Game::MonsterReply(const Turn& turn, ReplayMode replay) {
 
 void Game::MarkDeadEnd() {
     play_.SetMode(ModeDeadEnd);
-    window_.SetStatusPanel(PanelMode, std::string(CaughtText));
+    ShowPanel(StatusPanel::Mode, Say(MessageId::CaughtMode));
 }
 
 void Game::MovePiece(Cell from, Cell to, ReplayMode replay) {
     Lattice& board = play_.MutableBoard();
     const std::int32_t piece = At(board, from);
-    if (piece != CellHero && piece != CellMonster) {
-        window_.ShowMessage("ou nou!");
-        return;
-    }
-    const bool drawn = replay != ReplaySilent;
+    if (piece != CellHero && piece != CellMonster) return ShowMessage(Say(MessageId::NotAPiece));
     At(board, from) = CellEmpty;
-    if (drawn) {
-        window_.RedrawCell(from);
-        window_.SlideSprite(from, to, piece == CellHero ? Sprite::Hero : Sprite::Monster);
-    }
     At(board, to) = piece;
-    if (drawn) window_.RedrawCell(to);
+    if (replay != ReplaySilent) Show(PieceStep{piece == CellHero ? Piece::Hero : Piece::Monster, from, to});
 }
 
 }  // namespace vg

@@ -1,78 +1,107 @@
-// Positions are rebuilt from the stored board and a list of moves, never saved.
+// Positions are rebuilt from the stored board and a list of moves, never saved; a replay plays one move a command.
 #include "model/PieceScans.h"
 #include "session/Game.h"
 
 namespace vg {
 
-void Game::UndoLastMove() {
-    const Dimensions dims = play_.Dims();
-    const Pieces before = FindPieces(play_.Board(), dims, ScanArea::WholeGrid);
+Outcome Game::UndoLastMove() {
+    return Reported([this] {
+        const Dimensions dims = play_.Dims();
+        const Pieces before = FindPieces(play_.Board(), dims, ScanArea::WholeGrid);
 
-    play_.SetMode(ModePlay);
-    play_.RestoreBoard();
-    play_.TakeBackLastMove();
-    // The history may run past the game's end after a replay; the rebuild stops there too.
-    for (const MoveCode code : play_.History()) {
-        if (play_.Mode() != ModePlay) break;
-        HeroStep(code, ReplaySilent);
-    }
+        play_.SetMode(ModePlay);
+        play_.RestoreBoard();
+        play_.TakeBackLastMove();
+        // The history may run past the game's end after a replay; the rebuild stops there too.
+        for (const MoveCode code : play_.History()) {
+            if (play_.Mode() != ModePlay) break;
+            Step(code, ReplaySilent);
+        }
 
-    // Only the cells the pieces left or reached can look different now.
-    RedrawPieceCells(before);
-    RedrawPieceCells(FindPieces(play_.Board(), dims, ScanArea::WholeGrid));
-    WriteMoveCount();
-    window_.SetStatusPanel(PanelMode, std::string(ModeText(ModePlay)));
+        // Only the cells the pieces left or reached can look different now.
+        RedrawPieceCells(before);
+        RedrawPieceCells(FindPieces(play_.Board(), dims, ScanArea::WholeGrid));
+        WriteMoveCount();
+        ShowPanel(StatusPanel::Mode, Say(MessageId::ModePlay));
+    });
 }
 
 void Game::RedrawPieceCells(const Pieces& pieces) {
-    if (pieces.hero) window_.RedrawCell(*pieces.hero);
-    if (pieces.monster) window_.RedrawCell(*pieces.monster);
+    if (pieces.hero) RedrawCell(*pieces.hero);
+    if (pieces.monster) RedrawCell(*pieces.monster);
 }
 
-void Game::Restart() {
-    play_.RestoreBoard();
-    play_.TakeBackAllMoves();
-    play_.SetMode(ModePlay);
-    RedrawBoard();
+Outcome Game::Restart() {
+    return Reported([this] {
+        play_.RestoreBoard();
+        play_.TakeBackAllMoves();
+        play_.SetMode(ModePlay);
+        ShowBoard();
+    });
 }
 
-int Game::ResumeMoves(const MoveList& moves) {
-    play_.SetMode(ModePlay);
-    play_.RestoreBoard();
-    play_.ClearMoves();
-    for (const MoveCode code : moves) {
-        if (play_.Mode() != ModePlay) break;
-        if (HeroStep(code, ReplaySilent)) play_.RecordMove(code);
+Outcome Game::ResumeMoves(const MoveList& moves) {
+    return Reported([&] {
+        play_.SetMode(ModePlay);
+        play_.RestoreBoard();
+        play_.ClearMoves();
+        for (const MoveCode code : moves) {
+            if (play_.Mode() != ModePlay) break;
+            if (Step(code, ReplaySilent) != TurnOutcome::Blocked) play_.RecordMove(code);
+        }
+        ShowBoard();
+    });
+}
+
+Outcome Game::ShowSolution1Click() {
+    return Reported([this] { ReplayMoves(ReplayKind::Solution, record_.Solution()); });
+}
+
+void Game::ReplayMoves(ReplayKind kind, MoveList moves) {
+    if (kind == ReplayKind::Solution) {
+        play_.SetMode(ModePlay);
+        play_.RestoreBoard();
+        ShowBoard();
+        Show(ReplayProgress{0});
     }
-    RedrawBoard();
-    return play_.History().CountMoves();
+    replay_ = Replay{kind, std::move(moves)};
+    if (replay_->moves.CountMoves() == 0) replay_.reset();
 }
 
-void Game::ReplayMoves(const MoveList& moves) {
-    play_.SetMode(ModePlay);
-    play_.RestoreBoard();
-    RedrawBoard();
-    MoveList made;
-    window_.ShowReplayProgress(0);
-    for (int played = 0; played < moves.CountMoves() && play_.Mode() == ModePlay;) {
-        const MoveCode code = moves[played++];
-        if (HeroStep(code, ReplayAnimated)) made.AppendMove(code);
-        window_.ShowReplayProgress(made.CountMoves());
-        if (!ReplayStopped(moves, played)) continue;
-        // The position shown is the player's now, as if these moves had been made by hand.
-        play_.MutableHistory() = std::move(made);
-        WriteMoveCount();
-        return;
-    }
+Outcome Game::ReplayNextMove() {
+    return Reported([this] {
+        if (!replay_) return;
+        Replay& replay = *replay_;
+        const MoveCode code = replay.moves[replay.played++];
+        if (replay.kind == ReplayKind::EscapeFromHere) {
+            // The player's own moves, though drawn like a replay: the exit asks nothing.
+            play_.RecordMove(code);
+            Step(code, ReplayAnimated);
+        } else {
+            if (Step(code, ReplayAnimated) != TurnOutcome::Blocked) replay.made.AppendMove(code);
+            Show(ReplayProgress{replay.made.CountMoves()});
+        }
+        // Nothing is left to play once the game has ended or the last move is made.
+        if (play_.Mode() != ModePlay || replay.played == replay.moves.CountMoves()) EndReplay();
+    });
 }
 
-bool Game::ReplayStopped(const MoveList& moves, int played) {
-    // Nothing is left to put off once the game has ended or the last move is made.
-    if (play_.Mode() != ModePlay || played == moves.CountMoves() || !window_.ReplayStopRequested()) return false;
-    MoveList rest;
-    for (int index = played; index < moves.CountMoves(); ++index) rest.AppendMove(moves[index]);
-    play_.PutOff(rest);
-    return true;
+Outcome Game::StopReplay() {
+    return Reported([this] {
+        if (!replay_) return;
+        Replay& replay = *replay_;
+        MoveList rest;
+        for (int index = replay.played; index < replay.moves.CountMoves(); ++index) rest.AppendMove(replay.moves[index]);
+        play_.PutOff(rest);
+        if (replay.kind == ReplayKind::Solution) {
+            // The position shown is the player's now, as if these moves had been made by hand.
+            play_.MutableHistory() = std::move(replay.made);
+            WriteMoveCount();
+        }
+        EndReplay();
+    });
 }
+
+void Game::EndReplay() { replay_.reset(); }
 
 }  // namespace vg

@@ -7,26 +7,39 @@ bool Game::HasUnsavedEdits() const {
     return record_.HasUnsavedEdits() || (play_.Mode() == ModeEdit && play_.BoardEdited());
 }
 
-bool Game::SettleUnsavedEdits() {
-    if (!HasUnsavedEdits()) return true;
-    switch (window_.AskSaveChanges()) {
-    case SaveChangesAnswer::Discard: return true;
-    case SaveChangesAnswer::Cancel: return false;
-    case SaveChangesAnswer::Save: break;
+Outcome Game::SettleUnsavedEdits() {
+    return Reported([this] { Settle(AfterSettle::Report); });
+}
+
+void Game::Settle(AfterSettle after) {
+    if (!HasUnsavedEdits()) return Settled(Settlement::GoOn, after);
+    Ask(QuestionId::SaveChanges, Say(MessageId::SaveChanges), Say(MessageId::GameTitle),
+        Followup::Settle(after));
+}
+
+// The file must hold what is on the screen, and only a board that passed OK's checks is saved. The user asked to
+// save: a board without an escape is saved all the same, and that is said after.
+void Game::SaveChangesFirst(AfterSettle after) {
+    if (play_.Mode() != ModeEdit) {
+        return Ask(QuestionId::FileToSaveAs, {}, {}, Followup::Save(SaveUse::Settle, after));
     }
-    if (play_.Mode() != ModeEdit) return SaveLabyrinth(true);
-    // The file must hold what is on the screen, and only a board that passed OK's checks is saved. The user
-    // asked to save: a board without an escape is saved all the same, and that is said after.
-    if (!CommitEdits(EscapeQuestion::Skip) || !SaveLabyrinth(true)) return false;
-    if (LacksEscape()) window_.ShowMessage(std::string(SavedWithoutEscapeText));
-    return true;
+    if (!CommitEdits(EscapeQuestion::Skip, CommitUse::Play)) return Settled(Settlement::Stop, after);
+    Ask(QuestionId::FileToSaveAs, {}, {}, Followup::Save(SaveUse::SettleEdits, after));
+}
+
+void Game::Settled(Settlement settlement, AfterSettle after) {
+    if (after == AfterSettle::Report) {
+        outcome_.settled = settlement;
+    } else if (settlement == Settlement::GoOn) {
+        Ask(QuestionId::FileToOpen, {}, {}, {});
+    }
 }
 
 // Whatever the editor held belonged to the labyrinth before: a test of it ends, and its undo with it.
 void Game::BeginLabyrinth(const std::string& fileName) {
     record_.Begin();
     editor_.BeginEditing();
-    window_.LabyrinthBegun(fileName);
+    Show(LabyrinthBegun{fileName});
 }
 
 }  // namespace vg

@@ -66,6 +66,7 @@ std::string EnglishText(const Message& message) {
     case MessageId::ShortestNotLonger:
         return "The shortest escape takes " + Count(message, 0) + " moves; the recorded solution is not longer.";
     case MessageId::SaveChanges: return "Save changes?";
+    case MessageId::Relayed: return std::get<std::string>(message.args.at(0));
     }
     return {};
 }

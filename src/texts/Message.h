@@ -46,6 +46,8 @@ enum class MessageId {
     NoEscapeAtAll,
     ShortestNotLonger,  // the shortest escape's moves
     SaveChanges,
+    // A lower layer's text not yet given an id of its own, shown as it is.
+    Relayed,
 };
 
 // A command that a text names; each front end says how it is reached there (a key, a menu path, a button).

@@ -36,7 +36,7 @@ TEST_F(TestAndBack, TestPlaysTheBoardAndBackRestoresTheEditingWithItsUndoAndRedo
     EXPECT_EQ(game.Play().Mode(), ModePlay);
     EXPECT_TRUE(game.Editing().Testing());
     EXPECT_EQ(game.Play().StoredBoard(), edited);
-    EXPECT_EQ(window.panels[PanelMode], "Play");
+    EXPECT_EQ(window.Panel(StatusPanel::Mode), "Play");
 
     // Every help of play while testing.
     game.ShowHint();
@@ -160,9 +160,9 @@ TEST_F(TestAndBack, ALabyrinthWithoutEscapeIsSavedAndSaidSoWithoutAQuestion) {
     // The same from the question before a command that drops the labyrinth: committed as OK commits.
     game.EditAtPoint(40, 31);
     window.Take();
-    window.saveChangesAnswers.push_back(SaveChangesAnswer::Save);
+    window.saveChangesAnswers.push_back(test::SaveChangesAnswer::Save);
     window.saveNames.push_back(saved);
-    EXPECT_TRUE(game.SettleUnsavedEdits());
+    EXPECT_EQ(game.SettleUnsavedEdits().settled, Settlement::GoOn);
     const Calls calls = window.Take();
     EXPECT_EQ(calls.front(), "AskSaveChanges");
     EXPECT_EQ(calls.back(), SavedWithoutEscape);

@@ -27,17 +27,17 @@ protected:
 
 struct CommandCase {
     const char* name;
-    std::function<void(Game&)> command;
+    std::function<void(test::DrivenGame&)> command;
     const char* expected;
     const char* sizePanel;
 };
 
 const CommandCase CommandCases[] = {
-    {"ClearInnerWalls", [](Game& game) { game.ClearInnerWalls(); }, "cleared", "3x4"},
-    {"MirrorLeftRight", [](Game& game) { game.MirrorLeftRight(); }, "mirrored-left-right", "3x4"},
-    {"MirrorTopBottom", [](Game& game) { game.MirrorTopBottom(); }, "mirrored-top-bottom", "3x4"},
-    {"RotateQuarterTurn", [](Game& game) { game.RotateQuarterTurn(); }, "turned", "4x3"},
-    {"Resize", [](Game& game) { game.ResizeLabyrinth(5, 5); }, "resized-5x5", "5x5"},
+    {"ClearInnerWalls", [](test::DrivenGame& game) { game.ClearInnerWalls(); }, "cleared", "3x4"},
+    {"MirrorLeftRight", [](test::DrivenGame& game) { game.MirrorLeftRight(); }, "mirrored-left-right", "3x4"},
+    {"MirrorTopBottom", [](test::DrivenGame& game) { game.MirrorTopBottom(); }, "mirrored-top-bottom", "3x4"},
+    {"RotateQuarterTurn", [](test::DrivenGame& game) { game.RotateQuarterTurn(); }, "turned", "4x3"},
+    {"Resize", [](test::DrivenGame& game) { game.ResizeLabyrinth(5, 5); }, "resized-5x5", "5x5"},
 };
 
 class WholeBoardCommands : public WholeBoardEdits, public ::testing::WithParamInterface<CommandCase> {};
@@ -50,12 +50,12 @@ TEST_P(WholeBoardCommands, RedrawTheWholeBoardAndUndoAndRedoInOneStep) {
     const Calls calls = window.Take();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "RedrawBoard");
-    EXPECT_EQ(window.panels[PanelSize], c.sizePanel);
+    EXPECT_EQ(window.Panel(StatusPanel::Size), c.sizePanel);
     EXPECT_TRUE(game.HasUnsavedEdits());
 
     game.UndoEdit();
     EXPECT_EQ(PlayText(), start);
-    EXPECT_EQ(window.panels[PanelSize], "3x4");
+    EXPECT_EQ(window.Panel(StatusPanel::Size), "3x4");
     EXPECT_FALSE(game.HasUnsavedEdits());
     game.RedoEdit();
     EXPECT_EQ(PlayText(), Expected(c.expected));
@@ -67,7 +67,7 @@ TEST_F(WholeBoardEdits, AResizedBoardIsDroppedByEditAndCommittedByOkAtItsOwnSize
     game.RotateQuarterTurn();
     game.Edit1Click();  // drops the edits: the stored board comes back at its size
     EXPECT_EQ(PlayText(), Expected("start"));
-    EXPECT_EQ(window.panels[PanelSize], "3x4");
+    EXPECT_EQ(window.Panel(StatusPanel::Size), "3x4");
 
     game.ResizeLabyrinth(5, 5);
     game.OKButtonClick();

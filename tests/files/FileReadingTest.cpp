@@ -107,7 +107,7 @@ TEST_P(MalformedFile, ShowsTheErrorAndChangesNothing) {
     PlayTheWorkedExample();
     const test::GameSnapshot before = test::TakeSnapshot(game);
 
-    EXPECT_FALSE(game.LoadLabyrinth(dir.Write("bad.lbr", test::JoinLines(lines, "\r\n"))));
+    EXPECT_FALSE(game.LoadLabyrinth(dir.Write("bad.lbr", test::JoinLines(lines, "\r\n"))).Has<LabyrinthBegun>());
 
     EXPECT_EQ(window.calls, (Calls{std::string("Error ") + c.error}));
     EXPECT_EQ(test::TakeSnapshot(game), before);
@@ -125,7 +125,7 @@ TEST_P(SizeOutsideTheRange, IsRefusedNamingTheRange) {
     const test::GameSnapshot before = test::TakeSnapshot(game);
     auto lines = SixByFourLines();
     lines[static_cast<std::size_t>(line)] = size;
-    EXPECT_FALSE(game.LoadLabyrinth(dir.Write("bad.lbr", test::JoinLines(lines, "\r\n"))));
+    EXPECT_FALSE(game.LoadLabyrinth(dir.Write("bad.lbr", test::JoinLines(lines, "\r\n"))).Has<LabyrinthBegun>());
     ASSERT_EQ(window.calls.size(), 1u);
     EXPECT_THAT(window.calls[0], HasSubstr("1 to 30"));
     EXPECT_THAT(window.calls[0], HasSubstr(size));
@@ -183,7 +183,7 @@ TEST_P(Unopened, FileCannotBeOpened) {
     PlayTheWorkedExample();
     const test::GameSnapshot before = test::TakeSnapshot(game);
     const std::string path = GetParam().path(dir);
-    EXPECT_FALSE(game.LoadLabyrinth(path));
+    EXPECT_FALSE(game.LoadLabyrinth(path).Has<LabyrinthBegun>());
     EXPECT_EQ(window.Take(), (Calls{"Error Cannot open file " + path + GetParam().why}));
     EXPECT_EQ(test::TakeSnapshot(game), before);
 }
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Files, Unopened, ::testing::ValuesIn(UnopenedCases), te
 TEST_F(FileReading, ASuccessfulReadStartsPlayAndSetsTheFlagsInOrder) {
     PlayTheWorkedExample();
     const std::string path = dir.Write("six.lbr", test::JoinLines(SixByFourLines(), "\r\n"));
-    ASSERT_TRUE(game.LoadLabyrinth(path));
+    ASSERT_TRUE(game.LoadLabyrinth(path).Has<LabyrinthBegun>());
     EXPECT_EQ(window.calls, (Calls{"Enable ShowSolution1", "Enable Save1", "RedrawBoard", "Status 0 6x4", "Status 1 0",
                                    "Status 3 Play", "Status 2 2"}));
     EXPECT_EQ(game.Play().Mode(), ModePlay);
@@ -247,7 +247,7 @@ TEST_F(FileReading, CountZeroNeedsNoMoveLine) {
     Load(test::JoinLines(lines, "\r\n"));
     EXPECT_TRUE(game.Record().HasSolution());
     EXPECT_EQ(game.Record().Solution().CountMoves(), 0);
-    EXPECT_EQ(window.panels[PanelSolution], "0");
+    EXPECT_EQ(window.Panel(StatusPanel::Solution), "0");
 }
 
 TEST_F(FileReading, AnythingButExactlySolMeansNoSolution) {
@@ -259,7 +259,7 @@ TEST_F(FileReading, AnythingButExactlySolMeansNoSolution) {
         EXPECT_FALSE(game.Record().HasSolution()) << marker;
         EXPECT_EQ(game.Record().SolutionLength(), -1);
         EXPECT_FALSE(window.showSolutionEnabled);
-        EXPECT_EQ(window.panels[PanelSolution], "no");
+        EXPECT_EQ(window.Panel(StatusPanel::Solution), "no");
         EXPECT_EQ(game.Record().Solution().Letters(), "UUURUU");
     }
 }
@@ -277,7 +277,7 @@ TEST_F(FileReading, LongMoveLinesAreReadWhole) {
 TEST_F(FileReading, EveryGapGetsAnExitAndAnyCountButOneIsReported) {
     auto lines = SixByFourLines();
     lines[4] = "        |";  // a second gap, on the left of cell (1, 1)
-    ASSERT_TRUE(game.LoadLabyrinth(dir.Write("two.lbr", test::JoinLines(lines, "\r\n"))));
+    ASSERT_TRUE(game.LoadLabyrinth(dir.Write("two.lbr", test::JoinLines(lines, "\r\n"))).Has<LabyrinthBegun>());
     EXPECT_EQ(window.Take().at(1), "Message Error File!!!");
     EXPECT_EQ(CellAt({1, 0}), CellExit);
     EXPECT_EQ(CellAt({0, 3}), CellExit);
@@ -285,7 +285,7 @@ TEST_F(FileReading, EveryGapGetsAnExitAndAnyCountButOneIsReported) {
 
     lines = SixByFourLines();
     lines[3] = "+-+-+-+-+";
-    ASSERT_TRUE(game.LoadLabyrinth(dir.Write("none.lbr", test::JoinLines(lines, "\r\n"))));
+    ASSERT_TRUE(game.LoadLabyrinth(dir.Write("none.lbr", test::JoinLines(lines, "\r\n"))).Has<LabyrinthBegun>());
     EXPECT_EQ(window.Take().at(1), "Message Error File!!!");
     EXPECT_EQ(FindLast(game.Play().Board(), game.Play().Dims(), CellExit, ScanArea::WholeGrid), std::nullopt);
     EXPECT_TRUE(game.Record().LabyrinthStored());
@@ -311,7 +311,7 @@ TEST_F(FileReading, NothingObjectsToTwoHeroes) {
 TEST_F(FileReading, ReadingClearsTheRingAndTheSlotsBeyondTheBoundaryWalls) {
     // A bigger labyrinth first, so that stale values lie where the smaller one's ring is.
     Load(test::Drawing(8, 8).Hero({7, 7}).Monster({1, 1}).Exit({0, 4}).Text());
-    game.HeroStep(MoveUp, ReplayLive);
+    game.HeroStep(MoveUp);
     Load(test::DrawnFile({"+-+ +", "|T M|", "+-+-+"}));  // one row of two cells, the exit above the second
     ASSERT_EQ(game.Play().Dims(), (Dimensions{3, 4}));
     for (int row = 0; row <= 6; ++row) {

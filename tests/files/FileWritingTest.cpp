@@ -128,7 +128,7 @@ TEST_F(FileWriting, ASaveWithoutTheDialogWritesToTheFileLastReadOrWritten) {
     EXPECT_EQ(test::ReadBytes(chosen), SmallLabyrinth().Text(&recorded));
     EXPECT_EQ(test::ReadBytes(opened), SmallLabyrinth().Text());
 
-    ASSERT_TRUE(game.LoadLabyrinth(opened));
+    ASSERT_TRUE(game.LoadLabyrinth(opened).Has<LabyrinthBegun>());
     window.okCancelAnswers.push_back(true);
     Steps("UU");
     EXPECT_EQ(test::ReadBytes(opened), SmallLabyrinth().Text(&recorded));

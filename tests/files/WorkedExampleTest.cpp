@@ -42,7 +42,7 @@ TEST_F(WorkedExample, WritingGivesTheSameBytes) {
 
 TEST_F(WorkedExample, PlayingTheRecordedSolutionEscapes) {
     Load(test::ReadBytes(test::WorkedExamplePath()));
-    for (const MoveCode code : game.Record().Solution()) game.HeroStep(code, ReplayLive);
+    for (const MoveCode code : game.Record().Solution()) game.HeroStep(code);
     EXPECT_EQ(game.Play().Mode(), ModeExit);
     EXPECT_EQ(CellAt({0, 2}), CellHero);
     // The monster came along the bottom row and up column 1, then stopped below the wall under (2, 2).

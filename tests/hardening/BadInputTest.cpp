@@ -10,7 +10,7 @@
 #include "GameSnapshot.h"
 #include "HostileFiles.h"
 #include "Lines.h"
-#include "RecordingWindow.h"
+#include "RecordingFront.h"
 #include "RefusedFiles.h"
 #include "ScratchDir.h"
 #include "WorkedExample.h"
@@ -32,7 +32,7 @@ class BadInput : public ::testing::Test {
 protected:
     void SetUp() override {
         game.Start();
-        ASSERT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()));
+        ASSERT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()).Has<LabyrinthBegun>());
         game.FormKeyDown(Key::Up);
         game.FormKeyDown(Key::Up);
         window.Take();
@@ -41,14 +41,14 @@ protected:
     // Reads `text` as a file; it must be refused with `message` and leave everything as it was.
     void ExpectRefused(const std::string& fileName, const std::string& message) {
         const test::GameSnapshot before = test::TakeSnapshot(game, window);
-        EXPECT_FALSE(game.LoadLabyrinth(fileName));
+        EXPECT_FALSE(game.LoadLabyrinth(fileName).Has<LabyrinthBegun>());
         EXPECT_EQ(window.Take(), std::vector<std::string>{"Error " + message});
         EXPECT_EQ(test::Differences(before, test::TakeSnapshot(game, window)), "");
     }
 
     test::ScratchDir scratch;
-    test::RecordingWindow window;
-    Game game{window};
+    test::RecordingFront window;
+    test::DrivenGame game{window};
 };
 
 class RefusedInput : public BadInput, public ::testing::WithParamInterface<RefusedFile> {};
@@ -89,9 +89,9 @@ TEST_F(BadInput, CutOffAfterEveryLineOfTheWorkedExample) {
         const std::string text = test::JoinLines({lines.begin(), lines.begin() + static_cast<long>(kept)});
         const std::string path = scratch.Write("cut.lbr", text);
         if (kept == 14) {
-            EXPECT_TRUE(game.LoadLabyrinth(path));
+            EXPECT_TRUE(game.LoadLabyrinth(path).Has<LabyrinthBegun>());
             EXPECT_FALSE(game.Record().HasSolution());
-            EXPECT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()));
+            EXPECT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()).Has<LabyrinthBegun>());
             window.Take();
             continue;
         }
@@ -106,7 +106,7 @@ TEST_F(BadInput, CutOffAtEveryByteIsReadWholeOrRefusedWhole) {
         SCOPED_TRACE("bytes kept: " + std::to_string(kept));
         const std::string path = scratch.Write("cut.lbr", text.substr(0, kept));
         const test::GameSnapshot before = test::TakeSnapshot(game, window);
-        if (game.LoadLabyrinth(path)) {
+        if (game.LoadLabyrinth(path).Has<LabyrinthBegun>()) {
             EXPECT_EQ(game.Play().Dims(), (Dimensions{7, 7}));
             EXPECT_EQ(game.Record().FileName(), path);
         } else {
@@ -163,10 +163,10 @@ std::vector<OddButSoundFile> OddButSoundFiles() {
 class OddButSoundInput : public BadInput, public ::testing::WithParamInterface<OddButSoundFile> {};
 
 TEST_P(OddButSoundInput, ReadsAsTheWorkedExample) {
-    ASSERT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()));
+    ASSERT_TRUE(game.LoadLabyrinth(test::WorkedExamplePath()).Has<LabyrinthBegun>());
     const test::GameSnapshot expected = test::TakeSnapshot(game, window);
     const std::string path = scratch.Write("odd.lbr", GetParam().text);
-    ASSERT_TRUE(game.LoadLabyrinth(path));
+    ASSERT_TRUE(game.LoadLabyrinth(path).Has<LabyrinthBegun>());
     test::GameSnapshot read = test::TakeSnapshot(game, window);
     read.fileName = expected.fileName;
     EXPECT_EQ(test::Differences(expected, read), "");
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Files, OddButSoundInput, ::testing::ValuesIn(OddButSoun
 
 TEST_F(BadInput, AMillionMoveLettersAreReadInFull) {
     const std::string letters = std::string(999994, 'P') + "UUURUU";
-    ASSERT_TRUE(game.LoadLabyrinth(scratch.Write("long.lbr", test::WithSolution("1000000", letters))));
+    ASSERT_TRUE(game.LoadLabyrinth(scratch.Write("long.lbr", test::WithSolution("1000000", letters))).Has<LabyrinthBegun>());
     EXPECT_EQ(game.Record().SolutionLength(), 1000000);
     EXPECT_EQ(game.Record().Solution().Letters(), letters);
 }

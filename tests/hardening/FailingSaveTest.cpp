@@ -18,7 +18,7 @@
 #include "GameFixture.h"
 #include "GameSnapshot.h"
 #include "Lines.h"
-#include "RecordingWindow.h"
+#include "RecordingFront.h"
 #include "ScratchDir.h"
 #include "Unprivileged.h"
 #include "WorkedExample.h"
@@ -105,7 +105,7 @@ protected:
     void SetUp() override {
         oldFile = scratch.Write("old.lbr", OldFileText());
         game.Start();
-        ASSERT_TRUE(game.LoadLabyrinth(oldFile));
+        ASSERT_TRUE(game.LoadLabyrinth(oldFile).Has<LabyrinthBegun>());
         game.FormKeyDown(Key::Up);
         window.Take();
     }
@@ -118,7 +118,7 @@ protected:
             window.saveNames.push_back(target);
             expectedCalls.insert(expectedCalls.begin(), "AskSave");
         }
-        const bool saved = game.SaveLabyrinth(way == SaveWay::Dialog);
+        const bool saved = game.SaveLabyrinth(way == SaveWay::Dialog ? SaveChoice::AskName : SaveChoice::CurrentName).Has<LabyrinthWritten>();
         std::string problems;
         if (saved) problems += "the save reports success; ";
         if (const auto calls = window.Take(); calls != expectedCalls) {
@@ -173,8 +173,8 @@ protected:
 
     test::ScratchDir scratch;
     std::string oldFile;
-    test::RecordingWindow window;
-    Game game{window};
+    test::RecordingFront window;
+    test::DrivenGame game{window};
 };
 
 std::string TheFileRead(const test::ScratchDir& scratch) { return scratch.File("old.lbr"); }
@@ -283,7 +283,7 @@ TEST_P(WritableFileSave, KeepsItsModeOwnerAndGroup) {
     test::GiveToUnprivileged(target, identity.extra);
     const auto save = [&] {
         window.saveNames.push_back(target);
-        return game.SaveLabyrinth(true) ? std::string() : "the save failed";
+        return game.SaveLabyrinth(SaveChoice::AskName).Has<LabyrinthWritten>() ? std::string() : "the save failed";
     };
     EXPECT_EQ(unprivileged ? test::RunUnprivileged(save) : save(), "");
     struct stat status {};
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Users, WritableFileSave, ::testing::Bool(),
 TEST_F(FailingSaves, TheSameSaveSucceedsWhenThereIsRoom) {
     const std::string target = scratch.File("new.lbr");
     window.saveNames.push_back(target);
-    ASSERT_TRUE(game.SaveLabyrinth(true));
+    ASSERT_TRUE(game.SaveLabyrinth(SaveChoice::AskName).Has<LabyrinthWritten>());
     EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
     EXPECT_EQ(game.Record().Source(), FileSourceSave);
 }

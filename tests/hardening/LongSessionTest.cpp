@@ -6,7 +6,8 @@
 #include <string>
 
 #include "MoveModel.h"
-#include "RecordingWindow.h"
+#include "DrivenGame.h"
+#include "RecordingFront.h"
 #include "ScratchDir.h"
 #include "editor/HitTest.h"
 #include "session/Game.h"
@@ -105,12 +106,12 @@ protected:
 
     void Save() {
         window.saveNames = {fileName};
-        ASSERT_TRUE(game.SaveLabyrinth(!game.Record().LabyrinthStored()));
+        ASSERT_TRUE(game.SaveLabyrinth(game.Record().LabyrinthStored() ? SaveChoice::CurrentName : SaveChoice::AskName).Has<LabyrinthWritten>());
         saved = stored;
     }
 
     void Read() {
-        ASSERT_TRUE(game.LoadLabyrinth(fileName));
+        ASSERT_TRUE(game.LoadLabyrinth(fileName).Has<LabyrinthBegun>());
         ASSERT_EQ(game.Play().Dims(), (Dimensions{Interior + 2, Interior + 2}));
         EXPECT_EQ(game.Play().StoredBoard(), saved) << "the file read is not the labyrinth saved";
         stored = game.Play().StoredBoard();
@@ -139,7 +140,7 @@ protected:
         if (choice < 30) return EditTheLabyrinth(1 + Pick(3));
         if (choice < 40) return Save();
         if (choice < 50) return Read();
-        if (choice < 60 && game.Record().HasSolution()) return game.ShowSolution1Click();
+        if (choice < 60 && game.Record().HasSolution()) return game.ShowSolution1Click(), void();
         if (choice < 80) return Press(Key::Enter);
         if (choice < 180) return Press(Key::Backspace);
         Press(Steps[Pick(5)]);
@@ -156,8 +157,8 @@ protected:
     std::mt19937 random{20261219};
     test::ScratchDir scratch;
     const std::string fileName = scratch.File("session.lbr");
-    test::RecordingWindow window;
-    Game game{window};
+    test::RecordingFront window;
+    test::DrivenGame game{window};
     test::MoveModel model;
     Lattice stored{};  // the labyrinth as last committed by an edit or a read
     Lattice saved{};   // the labyrinth as last written to the file

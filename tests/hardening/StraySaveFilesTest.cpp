@@ -89,7 +89,7 @@ bool KillSaveAtFlush(int at, const std::function<void()>& save) {
 class KilledSave : public test::GameTest, public ::testing::WithParamInterface<int> {
 protected:
     // Saves the game's labyrinth over the target without the dialog.
-    void Save() { ASSERT_TRUE(game.SaveLabyrinth(false)); }
+    void Save() { ASSERT_TRUE(game.SaveLabyrinth(SaveChoice::CurrentName).Has<LabyrinthWritten>()); }
 };
 
 // Killed at the first flush the temporary stays; at the second the new file is in place and the old one's
@@ -177,7 +177,7 @@ TEST_P(SaveLookalike, IsClearedOnlyWhenItIsTheTargetsOwnLeftover) {
     const std::vector<std::string> before = Names(dir.Path());
     {
         const ClockAhead later;
-        ASSERT_TRUE(game.SaveLabyrinth(false));
+        ASSERT_TRUE(game.SaveLabyrinth(SaveChoice::CurrentName).Has<LabyrinthWritten>());
     }
     std::vector<std::string> expected = before;
     if (GetParam().cleared) std::erase_if(expected, [](const std::string& name) { return name != "board.lbr"; });

@@ -9,7 +9,8 @@
 
 #include "CliRunner.h"
 #include "Lines.h"
-#include "RecordingWindow.h"
+#include "DrivenGame.h"
+#include "RecordingFront.h"
 #include "ScratchDir.h"
 #include "WorkedExample.h"
 #include "session/Game.h"
@@ -46,13 +47,13 @@ struct WriteRun {
 
 // The game's Save through the dialog, after reading `source`.
 inline WriteRun SaveInTheGame(const std::string& source, const std::string& target) {
-    RecordingWindow window;
-    Game game(window);
+    RecordingFront window;
+    test::DrivenGame game(window);
     game.Start();
-    EXPECT_TRUE(game.LoadLabyrinth(source));
+    EXPECT_TRUE(game.LoadLabyrinth(source).Has<LabyrinthBegun>());
     window.Take();
     window.saveNames.push_back(target);
-    const bool saved = game.SaveLabyrinth(true);
+    const bool saved = game.SaveLabyrinth(SaveChoice::AskName).Has<LabyrinthWritten>();
     std::string message;
     for (const std::string& call : window.Take()) {
         if (call.starts_with("Error ")) message = call.substr(6);

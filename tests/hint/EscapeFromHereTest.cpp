@@ -35,12 +35,12 @@ using EscapeFromHerePlayedOn = ::testing::TestWithParam<test::HintCase>;
 TEST_P(EscapeFromHerePlayedOn, ThePathReachesTheExitOnItsLastMove) {
     const test::HintCase& c = GetParam();
     PlayedGame played(c.file, c.moves);
-    Game& game = played.Played();
+    test::DrivenGame& game = played.Played();
     const MoveList path = played.Escape().path;
     const int movesBefore = game.Play().History().CountMoves();
     for (int index = 0; index < path.CountMoves(); ++index) {
         ASSERT_EQ(game.Play().Mode(), ModePlay) << "before move " << index;
-        game.HeroStep(path[index], ReplayLive);
+        game.HeroStep(path[index]);
     }
     EXPECT_EQ(game.Play().Mode(), ModeExit);
     EXPECT_EQ(game.Play().History().CountMoves(), movesBefore + path.CountMoves());
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Labyrinths, EscapeFromHereRefused, ::testing::ValuesIn(
 // A play board that no play reaches from its labyrinth, as an editor in progress might leave it.
 TEST(EscapeFromHere, APositionWithoutAMonsterIsRefusedInsteadOfSearched) {
     PlayedGame played("worked-example.lbr", "U");
-    const Game& game = played.Played();
+    const test::DrivenGame& game = played.Played();
     Lattice position = game.Play().Board();
     At(position, *FindLast(position, game.Play().Dims(), CellMonster, ScanArea::WholeGrid)) = CellEmpty;
     const EscapeFromHere escape = FindEscapeFromHere(game.Play().StoredBoard(), position, game.Play().Dims());

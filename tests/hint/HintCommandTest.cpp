@@ -49,7 +49,7 @@ TEST_P(HintCommandPath, IsTheSameAsSolveGivesOnTheLabyrinthStartingHere) {
     const test::HintCase& c = GetParam();
     const test::ScratchDir scratch;
     test::PlayedGame played(c.file, c.moves);
-    const Game& game = played.Played();
+    const test::DrivenGame& game = played.Played();
     const std::string here =
         scratch.Write("here.lbr", FormatLabyrinth(game.Play().Board(), game.Play().Dims(), nullptr));
 

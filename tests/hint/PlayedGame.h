@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "RecordingWindow.h"
+#include "DrivenGame.h"
+#include "RecordingFront.h"
 #include "SolverFixtures.h"
 #include "session/Game.h"
 #include "solver/EscapeFromHere.h"
@@ -16,17 +17,17 @@ class PlayedGame {
 public:
     PlayedGame(const std::string& file, const std::string& moves) {
         game_.Start();
-        EXPECT_TRUE(game_.LoadLabyrinth(FixturePath(file)));
-        for (const char letter : moves) game_.HeroStep(*MoveFromLetter(letter), ReplayLive);
+        EXPECT_TRUE(game_.LoadLabyrinth(FixturePath(file)).Has<LabyrinthBegun>());
+        for (const char letter : moves) game_.HeroStep(*MoveFromLetter(letter));
     }
-    Game& Played() { return game_; }
+    DrivenGame& Played() { return game_; }
     EscapeFromHere Escape() const {
         return FindEscapeFromHere(game_.Play().StoredBoard(), game_.Play().Board(), game_.Play().Dims());
     }
 
 private:
-    RecordingWindow window_;
-    Game game_{window_};
+    RecordingFront window_;
+    DrivenGame game_{window_};
 };
 
 }  // namespace vg::test

@@ -9,7 +9,8 @@
 
 #include "GameSnapshot.h"
 #include "Lines.h"
-#include "RecordingWindow.h"
+#include "DrivenGame.h"
+#include "RecordingFront.h"
 #include "ScratchDir.h"
 #include "WorkedExample.h"
 #include "files/LabyrinthText.h"
@@ -80,7 +81,7 @@ inline MoveList MovesOf(std::string_view letters) {
     return moves;
 }
 
-// A started game whose start-up calls have been taken from the window.
+// A started game whose start-up lines have been taken from the recording front end.
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
@@ -91,7 +92,7 @@ protected:
     // Writes the text into the scratch folder and reads it as the Open command does.
     std::string Load(const std::string& text, const std::string& name = "board.lbr") {
         const std::string path = dir.Write(name, text);
-        EXPECT_TRUE(game.LoadLabyrinth(path));
+        EXPECT_TRUE(game.LoadLabyrinth(path).Has<LabyrinthBegun>());
         window.Take();
         return path;
     }
@@ -99,12 +100,12 @@ protected:
         for (const Key key : keys) game.FormKeyDown(key);
     }
     void Steps(std::string_view letters) {
-        for (const MoveCode code : MovesOf(letters)) game.HeroStep(code, ReplayLive);
+        for (const MoveCode code : MovesOf(letters)) game.HeroStep(code);
     }
     std::int32_t CellAt(Cell cell) const { return At(game.Play().Board(), cell); }
 
-    RecordingWindow window;
-    Game game{window};
+    RecordingFront window;
+    DrivenGame game{window};
     ScratchDir dir;
 };
 

@@ -1,4 +1,4 @@
-// Everything a command may change of a game, and of its window when one is given, for "nothing
+// Everything a command may change of a game, and of its front end when one is given, for "nothing
 // changed" checks.
 #pragma once
 
@@ -6,7 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "RecordingWindow.h"
+#include "DrivenGame.h"
+#include "RecordingFront.h"
 #include "session/Game.h"
 
 namespace vg::test {
@@ -25,7 +26,7 @@ struct GameSnapshot {
     FileSource fileSource = FileSourceNone;
     std::string fileName;
     EditTool tool = ToolNone;
-    // The window's part; left as it is without a window.
+    // The front end's part; left as it is without one.
     bool saveEnabled = false;
     bool showSolutionEnabled = false;
     std::array<std::string, 4> panels;
@@ -33,7 +34,7 @@ struct GameSnapshot {
     friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
 };
 
-inline GameSnapshot TakeSnapshot(const Game& game, const RecordingWindow* window = nullptr) {
+inline GameSnapshot TakeSnapshot(const Game& game, const RecordingFront* window = nullptr) {
     const PlayState& play = game.Play();
     const FileRecord& record = game.Record();
     GameSnapshot snapshot{play.Dims(),
@@ -59,8 +60,12 @@ inline GameSnapshot TakeSnapshot(const Game& game, const RecordingWindow* window
     }
     return snapshot;
 }
-inline GameSnapshot TakeSnapshot(const Game& game, const RecordingWindow& window) {
-    return TakeSnapshot(game, &window);
+inline GameSnapshot TakeSnapshot(const Game& game, const RecordingFront& window) { return TakeSnapshot(game, &window); }
+inline GameSnapshot TakeSnapshot(DrivenGame& game, const RecordingFront* window = nullptr) {
+    return TakeSnapshot(game.Session(), window);
+}
+inline GameSnapshot TakeSnapshot(DrivenGame& game, const RecordingFront& window) {
+    return TakeSnapshot(game.Session(), &window);
 }
 
 // The names of the parts that differ, blank-separated; empty when the two are the same.

@@ -11,7 +11,8 @@ class MoveModel {
 public:
     // Presses `key` in `game` and notes what the player saw: a step counts when the hero left
     // its cell, a pass when it was made in play; undo takes back one move, restart all of them.
-    void Press(Game& game, Key key) {
+    template <typename Session>
+    void Press(Session& game, Key key) {
         const GameMode mode = game.Play().Mode();
         const auto hero = FindLast(game.Play().Board(), game.Play().Dims(), CellHero, ScanArea::Interior);
         game.FormKeyDown(key);

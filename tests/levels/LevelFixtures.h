@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "RecordingWindow.h"
+#include "DrivenGame.h"
+#include "RecordingFront.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
 
@@ -19,11 +20,11 @@ class OpenedLabyrinth {
 public:
     explicit OpenedLabyrinth(const std::string& fileName) {
         game_.Start();
-        read_ = game_.LoadLabyrinth(fileName);
+        read_ = game_.LoadLabyrinth(fileName).Has<LabyrinthBegun>();
     }
 
     bool Read() const { return read_; }
-    const Game& Held() const { return game_; }
+    const DrivenGame& Held() const { return game_; }
 
     // nullopt when the solver refuses the board or finds no escape.
     std::optional<MoveList> ShortestEscape() const {
@@ -39,15 +40,15 @@ public:
         int played = 0;
         for (const MoveCode code : game_.Record().Solution()) {
             if (game_.Play().Mode() != ModePlay) return false;
-            game_.HeroStep(code, ReplaySilent);
+            game_.HeroStep(code);
             ++played;
         }
         return game_.Play().Mode() == ModeExit && played == game_.Record().Solution().CountMoves();
     }
 
 private:
-    RecordingWindow window_;
-    Game game_{window_};
+    RecordingFront window_;
+    DrivenGame game_{window_};
     bool read_ = false;
 };
 

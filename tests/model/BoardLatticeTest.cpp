@@ -165,8 +165,8 @@ TEST(MoveListOps, LettersAndCodesMatchBothWays) {
 }
 
 TEST(StartUp, IsPlayOnAnEmptyFiveByFiveWithNothingToSaveOrShow) {
-    test::RecordingWindow fresh;
-    Game game(fresh);
+    test::RecordingFront fresh;
+    test::DrivenGame game(fresh);
     game.Start();
     EXPECT_EQ(fresh.calls, (std::vector<std::string>{"Disable Save1", "Disable ShowSolution1", "RedrawBoard",
                                                      "Status 0 5x5", "Status 1 0", "Status 3 Play", "Status 2 no"}));

@@ -42,7 +42,7 @@ TEST_P(MonsterRule, ReplyToAPass) {
     for (const LatticePos slot : c.walls) drawing.Wall(slot);
     Load(drawing.Text());
 
-    game.HeroStep(MovePass, ReplayLive);
+    game.HeroStep(MovePass);
 
     std::vector<std::string> slides;
     int deadEndMarks = 0;
@@ -63,7 +63,7 @@ using MonsterReplyTest = test::GameTest;
 
 TEST_F(MonsterReplyTest, ACatchDrawsTheMonsterOnTheHerosCellAndLeavesNoHero) {
     Load(test::Drawing().Hero({3, 3}).Monster({3, 2}).Exit({0, 3}).Text());
-    game.HeroStep(MovePass, ReplayLive);
+    game.HeroStep(MovePass);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"Status 1 1", "RedrawCell 3 2", "Slide monster 3 2 -> 3 3",
                                                       "RedrawCell 3 3", "Status 3 Dead-End"}));
     EXPECT_EQ(FindLast(game.Play().Board(), game.Play().Dims(), CellHero, ScanArea::WholeGrid), std::nullopt);
@@ -71,7 +71,7 @@ TEST_F(MonsterReplyTest, ACatchDrawsTheMonsterOnTheHerosCellAndLeavesNoHero) {
 
 TEST_F(MonsterReplyTest, WithoutAMonsterTheHeroStillMovesAndNothingAnswers) {
     Load(test::Drawing().Hero({3, 3}).Exit({0, 3}).Text());
-    game.HeroStep(MoveLeft, ReplayLive);
+    game.HeroStep(MoveLeft);
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"RedrawCell 3 3", "Slide hero 3 3 -> 3 2", "RedrawCell 3 2", "Status 1 1"}));
     EXPECT_EQ(game.Play().Mode(), ModePlay);
@@ -79,8 +79,8 @@ TEST_F(MonsterReplyTest, WithoutAMonsterTheHeroStillMovesAndNothingAnswers) {
 
 TEST_F(MonsterReplyTest, SilentRepliesMoveTheMonsterWithoutDrawing) {
     Load(test::Drawing().Hero({3, 4}).Monster({3, 2}).Exit({0, 3}).Text());
-    game.HeroStep(MovePass, ReplaySilent);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"Status 1 0", "Status 3 Dead-End"}));
+    game.ResumeMoves(test::MovesOf("P"));
+    for (const std::string& call : window.calls) EXPECT_EQ(call.rfind("Slide", 0), std::string::npos) << call;
     EXPECT_EQ(CellAt({3, 4}), CellMonster);
     EXPECT_EQ(game.Play().Mode(), ModeDeadEnd);
 }

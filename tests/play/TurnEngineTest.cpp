@@ -18,7 +18,7 @@ using TurnEngine = test::GameTest;
 
 TEST_F(TurnEngine, LiveStepMovesRecordsCountsThenTheMonsterAnswers) {
     Load(MiddleHero().Text());
-    game.HeroStep(MoveUp, ReplayLive);
+    game.HeroStep(MoveUp);
     EXPECT_EQ(window.calls, (Calls{"RedrawCell 3 3", "Slide hero 3 3 -> 2 3", "RedrawCell 2 3", "Status 1 1",
                                    "RedrawCell 5 5", "Slide monster 5 5 -> 5 4", "RedrawCell 5 4", "RedrawCell 5 4",
                                    "Slide monster 5 4 -> 5 3", "RedrawCell 5 3"}));
@@ -30,7 +30,7 @@ TEST_F(TurnEngine, LiveStepMovesRecordsCountsThenTheMonsterAnswers) {
 struct RefusedCase {
     const char* name;
     test::Drawing drawing;
-    int moveCode;
+    MoveCode moveCode;
     friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -39,7 +39,7 @@ class RefusedStep : public test::GameTest, public ::testing::WithParamInterface<
 TEST_P(RefusedStep, ChangesNothingAndDrawsNothing) {
     Load(GetParam().drawing.Text());
     const test::GameSnapshot before = test::TakeSnapshot(game);
-    game.HeroStep(GetParam().moveCode, ReplayLive);
+    game.HeroStep(GetParam().moveCode);
     EXPECT_EQ(window.calls, Calls{});
     EXPECT_EQ(test::TakeSnapshot(game), before);
 }
@@ -51,8 +51,8 @@ const RefusedCase RefusedCases[] = {
     {"WallRight", MiddleHero().Wall(SlotRight({3, 3})), MoveRight},
     {"BoundaryWall", test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}), MoveUp},
     {"MonsterInTheWay", test::Drawing().Hero({1, 1}).Monster({1, 2}).Exit({0, 3}), MoveRight},
-    {"CodeFive", MiddleHero(), 5},
-    {"CodeMinusOne", MiddleHero(), -1},
+    {"CodeFive", MiddleHero(), static_cast<MoveCode>(5)},
+    {"CodeMinusOne", MiddleHero(), static_cast<MoveCode>(-1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedStep, ::testing::ValuesIn(RefusedCases), test::CaseName);
@@ -60,14 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedStep, ::testing::ValuesIn(RefusedCases), 
 TEST_F(TurnEngine, WithoutAHeroAStepDoesNothing) {
     // Start-up: an empty labyrinth, already in Play mode.
     const test::GameSnapshot before = test::TakeSnapshot(game);
-    for (int code = MoveUp; code <= MovePass; ++code) game.HeroStep(code, ReplayLive);
+    for (const MoveCode code : {MoveUp, MoveDown, MoveLeft, MoveRight, MovePass}) game.HeroStep(code);
     EXPECT_EQ(window.calls, Calls{});
     EXPECT_EQ(test::TakeSnapshot(game), before);
 }
 
 TEST_F(TurnEngine, PassIsRecordedAndAnswered) {
     Load(MiddleHero().Text());
-    game.HeroStep(MovePass, ReplayLive);
+    game.HeroStep(MovePass);
     EXPECT_EQ(game.Play().History().Letters(), "P");
     EXPECT_EQ(window.calls.front(), "Status 1 1");
     EXPECT_EQ(CellAt({5, 3}), CellMonster);
@@ -75,7 +75,7 @@ TEST_F(TurnEngine, PassIsRecordedAndAnswered) {
 
 TEST_F(TurnEngine, StepOntoTheExitEndsTheGameAndTheMonsterStaysEvenWhenAdjacent) {
     Load(test::Drawing().Hero({1, 3}).Monster({1, 4}).Exit({0, 3}).Text());
-    game.HeroStep(MoveUp, ReplayLive);
+    game.HeroStep(MoveUp);
     EXPECT_EQ(game.Play().Mode(), ModeExit);
     EXPECT_EQ(window.calls, (Calls{"RedrawCell 1 3", "Slide hero 1 3 -> 0 3", "RedrawCell 0 3", "Status 1 1",
                                    "Status 3 Exit", "Ask Find solution!|\t   Save solution?"}));
@@ -84,43 +84,37 @@ TEST_F(TurnEngine, StepOntoTheExitEndsTheGameAndTheMonsterStaysEvenWhenAdjacent)
     EXPECT_EQ(FindLast(game.Play().Board(), game.Play().Dims(), CellExit, ScanArea::WholeGrid), std::nullopt);
 }
 
-TEST_F(TurnEngine, ReplayedAndSilentStepsAreNotRecordedButStillWriteTheCount) {
-    Load(MiddleHero().Wall(SlotLeft({5, 5})).Wall(SlotAbove({5, 5})).Text());  // the monster is shut in
-    Steps("P");
+// Live steps, the same moves replayed as the recorded solution, and the position rebuilt silently by undo.
+TEST_F(TurnEngine, EveryWayOfPlayingMovesLeavesTheSameBoard) {
+    const MoveList moves = test::MovesOf("LLU");
+    Load(MiddleHero().Wall(SlotLeft({5, 4})).Text(&moves));
+    for (const MoveCode code : moves) game.HeroStep(code);
+    const Lattice live = game.Play().Board();
+    EXPECT_EQ(At(live, Cell{2, 1}), CellHero);
+    EXPECT_EQ(At(live, Cell{3, 1}), CellMonster);
+
+    game.ShowSolution1Click();
+    EXPECT_EQ(game.Play().Board(), live);
+    EXPECT_EQ(game.Play().History().Letters(), "LLU") << "a replay records nothing of its own";
+
+    game.HeroStep(MovePass);
     window.Take();
-    game.HeroStep(MoveLeft, ReplayAnimated);
-    EXPECT_EQ(window.calls.at(3), "Status 1 1");
-    window.Take();
-    game.HeroStep(MoveLeft, ReplaySilent);
-    EXPECT_EQ(window.calls, (Calls{"Status 1 1"}));
-    EXPECT_EQ(game.Play().History().Letters(), "P");
+    game.UndoLastMove();
+    EXPECT_EQ(game.Play().Board(), live);
+    for (const std::string& call : window.calls) EXPECT_EQ(call.rfind("Slide", 0), std::string::npos) << call;
 }
 
-TEST_F(TurnEngine, EveryReplayModeLeavesTheSameBoard) {
-    const std::string text = MiddleHero().Wall(SlotLeft({5, 4})).Text();
-    Lattice boards[3];
-    for (const ReplayMode replay : {ReplayLive, ReplayAnimated, ReplaySilent}) {
-        Load(text);
-        for (const MoveCode code : test::MovesOf("LLU")) game.HeroStep(code, replay);
-        boards[replay] = game.Play().Board();
-    }
-    EXPECT_EQ(At(boards[ReplaySilent], Cell{2, 1}), CellHero);
-    EXPECT_EQ(At(boards[ReplaySilent], Cell{3, 1}), CellMonster);
-    EXPECT_EQ(boards[ReplayLive], boards[ReplayAnimated]);
-    EXPECT_EQ(boards[ReplayLive], boards[ReplaySilent]);
-}
-
-TEST_F(TurnEngine, SilentEscapeNeverPrompts) {
+TEST_F(TurnEngine, AnEscapeRebuiltByUndoNeverPrompts) {
     Load(test::Drawing().Hero({1, 3}).Monster({5, 5}).Exit({0, 3}).Text());
-    game.HeroStep(MoveUp, ReplaySilent);
-    EXPECT_EQ(window.calls, (Calls{"Status 1 0", "Status 3 Exit"}));
+    game.ResumeMoves(test::MovesOf("U"));
     EXPECT_EQ(game.Play().Mode(), ModeExit);
+    for (const std::string& call : window.calls) EXPECT_EQ(call.rfind("Ask", 0), std::string::npos) << call;
 }
 
 TEST_F(TurnEngine, MovingFromACellWithoutAPieceOnlySaysSo) {
     Load(MiddleHero().Text());
     const test::GameSnapshot before = test::TakeSnapshot(game);
-    game.MovePiece({2, 2}, {2, 3}, ReplayLive);
+    game.MovePiece({2, 2}, {2, 3});
     EXPECT_EQ(window.calls, (Calls{"Message ou nou!"}));
     EXPECT_EQ(test::TakeSnapshot(game), before);
 }
@@ -170,7 +164,7 @@ TEST_F(TurnEngine, CrowdedBoardsMoveAsTheRulesScanThem) {
         GameMode expectedMode = ModePlay;
         for (int step = 0; step < 40 && game.Play().Mode() == ModePlay; ++step) {
             const int moveCode = below(5);
-            game.HeroStep(moveCode, ReplaySilent);
+            game.HeroStep(static_cast<MoveCode>(moveCode));
             PlainTurn(expected, game.Play().Dims(), moveCode, expectedMode);
             ASSERT_EQ(game.Play().Board(), expected) << "round " << round << " step " << step;
             ASSERT_EQ(game.Play().Mode(), expectedMode) << "round " << round << " step " << step;

@@ -64,11 +64,9 @@ TEST_P(Undo, RebuildsTheGameMinusItsLastMoveAndRedrawsOnlyTheFourCells) {
 
     game.UndoLastMove();
 
-    // Each silently rebuilt step still writes the (unchanged) move count.
-    const std::string count = "Status 1 " + std::to_string(c.historyAfter.size());
-    Calls expected(c.historyAfter.size(), count);
-    expected.insert(expected.end(), c.redraws.begin(), c.redraws.end());
-    expected.push_back(count);
+    // The silently rebuilt steps report nothing; the count is written once, at the end.
+    Calls expected = c.redraws;
+    expected.push_back("Status 1 " + std::to_string(c.historyAfter.size()));
     expected.push_back("Status 3 Play");
     EXPECT_EQ(window.calls, expected);
     EXPECT_EQ(game.Play().Mode(), ModePlay);
@@ -154,7 +152,7 @@ TEST_F(Rebuild, ShowSolutionCountsItsMovesForTheMovesPanelFromNoneToAll) {
     Steps("P");
     game.ShowSolution1Click();
     EXPECT_EQ(window.replayProgress, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(window.panels[PanelMoves], "1") << "the player's own count, written as before";
+    EXPECT_EQ(window.Panel(StatusPanel::Moves), "1") << "the player's own count, written as before";
     window.replayProgress.clear();
     game.PlayEscapeFromHere();  // its moves join the history, so the panel counts them as it is
     EXPECT_EQ(window.replayProgress, std::vector<int>{});
@@ -165,7 +163,8 @@ TEST_F(Rebuild, ResumedMovesArePlayedSilentlyAndBecomeTheHistory) {
     Steps("P");
     game.UndoLastMove();  // something to redo, which a resumed game drops
     window.Take();
-    EXPECT_EQ(game.ResumeMoves(test::MovesOf("UUR")), 3);
+    game.ResumeMoves(test::MovesOf("UUR"));
+    EXPECT_EQ(game.Play().History().CountMoves(), 3);
     EXPECT_EQ(game.Play().History().Letters(), "UUR");
     EXPECT_EQ(game.Play().UndoneMoves().CountMoves(), 0);
     EXPECT_EQ(game.Play().Mode(), ModePlay);
@@ -178,9 +177,10 @@ TEST_F(Rebuild, ResumedMovesArePlayedSilentlyAndBecomeTheHistory) {
         EXPECT_NE(call.rfind("Slide", 0), 0u) << call;
         EXPECT_NE(call.rfind("Ask", 0), 0u) << call;
     }
-    EXPECT_EQ(window.panels[PanelMoves], "3");
+    EXPECT_EQ(window.Panel(StatusPanel::Moves), "3");
     // Moves that go on past the escape stop where the game ends, as a replay does.
-    EXPECT_EQ(game.ResumeMoves(test::MovesOf("UUURUUUU")), 6);
+    game.ResumeMoves(test::MovesOf("UUURUUUU"));
+    EXPECT_EQ(game.Play().History().CountMoves(), 6);
     EXPECT_EQ(game.Play().Mode(), ModeExit);
 }
 
@@ -188,7 +188,7 @@ TEST_F(Rebuild, ReplayingAnEmptyListOnlyShowsTheStart) {
     Load(test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}).Text());
     Steps("PP");
     window.Take();
-    game.ReplayMoves(MoveList{});
+    game.ShowSolution1Click();
     EXPECT_EQ(window.calls, (Calls{"RedrawBoard", "Status 0 5x5", "Status 1 2", "Status 3 Play", "Status 2 no"}));
     EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
     EXPECT_EQ(game.Play().Mode(), ModePlay);

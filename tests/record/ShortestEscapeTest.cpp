@@ -21,8 +21,8 @@ enum class Before { NeverStored, StoredWithoutSolution, StoredWithLonger, Stored
 
 // One game on its own window and folder, brought into a recording case.
 struct Session {
-    test::RecordingWindow window;
-    Game game{window};
+    test::RecordingFront window;
+    test::DrivenGame game{window};
     test::ScratchDir dir;
 
     explicit Session(Before before) {
@@ -32,7 +32,7 @@ struct Session {
         const MoveList* solution = before == Before::StoredWithLonger  ? &longer
                                    : before == Before::StoredWithEqual ? &equal
                                                                        : nullptr;
-        EXPECT_TRUE(game.LoadLabyrinth(dir.Write("board.lbr", TwoStepsFromTheExit().Text(solution))));
+        EXPECT_TRUE(game.LoadLabyrinth(dir.Write("board.lbr", TwoStepsFromTheExit().Text(solution))).Has<LabyrinthBegun>());
         if (before == Before::NeverStored) {
             game.Edit1Click();
             game.EditAtPoint(40, 31);  // a wall right of (1, 1), away from the escape
@@ -76,7 +76,7 @@ TEST_P(ShortestEscape, IsRecordedAsTheLiveEscapeOfItsLength) {
     recorded.window.okCancelAnswers.push_back(c.ok);
     const test::GameSnapshot before = test::TakeSnapshot(recorded.game);
 
-    for (const MoveCode code : test::MovesOf("UU")) live.game.HeroStep(code, ReplayLive);
+    for (const MoveCode code : test::MovesOf("UU")) live.game.HeroStep(code);
     recorded.game.RecordShortestEscape();
 
     Calls liveCalls = live.window.Take();
@@ -123,7 +123,7 @@ TEST(ShortestEscapeRefused, NoEscapeAnUnsolvableBoardAndEditModeAreSaidSo) {
                                    .Monster({5, 5})
                                    .Exit({0, 3})
                                    .Text();
-    ASSERT_TRUE(session.game.LoadLabyrinth(session.dir.Write("shut-in.lbr", shutIn)));
+    ASSERT_TRUE(session.game.LoadLabyrinth(session.dir.Write("shut-in.lbr", shutIn)).Has<LabyrinthBegun>());
     session.window.Take();
     session.game.RecordShortestEscape();
     EXPECT_EQ(session.window.Take(), Calls{"Message This labyrinth has no escape."});

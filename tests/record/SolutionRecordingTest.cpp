@@ -96,7 +96,7 @@ TEST_P(SolutionRecording, PromptAndOutcome) {
                          "Status 3 Exit"};
     EXPECT_EQ(window.calls, Join(steps, c.afterExit));
     EXPECT_EQ(game.Play().Mode(), ModeExit);
-    EXPECT_EQ(window.panels[PanelMode], "Exit");
+    EXPECT_EQ(window.Panel(StatusPanel::Mode), "Exit");
     if (c.recorded) {
         EXPECT_EQ(game.Play().History().CountMoves(), 0);
         EXPECT_EQ(game.Record().Solution().Letters(), "UU");

@@ -66,7 +66,7 @@ TEST_F(PlayerHelp, UndoThreeThenRedoTwoStepsForwardOneMoveAtATime) {
     EXPECT_EQ(History(), "UUUR");
     EXPECT_EQ(Board(), After("UUUR"));
     EXPECT_EQ(Undone(), "U");
-    EXPECT_EQ(window.panels[PanelMoves], "4");
+    EXPECT_EQ(window.Panel(StatusPanel::Moves), "4");
     EXPECT_EQ(game.Play().Mode(), ModePlay);
 }
 
@@ -98,16 +98,16 @@ TEST_F(PlayerHelp, RedoOfTheEscapingMoveOffersToRecordTheEscapeAsTheLiveMoveDid)
 
 struct NewMove {
     const char* name;
-    void (*make)(Game&);
+    void (*make)(test::DrivenGame&);
     friend void PrintTo(const NewMove& m, std::ostream* out) { *out << m.name; }
 };
 
 // From the worked example after U, with U and U to redo; the hero stands in cell (4, 1).
 const NewMove NewMoves[] = {
-    {"ADifferentStep", [](Game& game) { game.FormKeyDown(Key::Right); }},
-    {"TheSameStepAsTheNextRedo", [](Game& game) { game.FormKeyDown(Key::Up); }},
-    {"AClickOnTheCellAbove", [](Game& game) { game.FormMouseDown(MouseButton::Left, 31, 71); }},
-    {"TheEscapeFromHere", [](Game& game) { game.PlayEscapeFromHere(); }},
+    {"ADifferentStep", [](test::DrivenGame& game) { game.FormKeyDown(Key::Right); }},
+    {"TheSameStepAsTheNextRedo", [](test::DrivenGame& game) { game.FormKeyDown(Key::Up); }},
+    {"AClickOnTheCellAbove", [](test::DrivenGame& game) { game.FormMouseDown(MouseButton::Left, 31, 71); }},
+    {"TheEscapeFromHere", [](test::DrivenGame& game) { game.PlayEscapeFromHere(); }},
 };
 
 class NewMoveClearsRedo : public PlayerHelp, public ::testing::WithParamInterface<NewMove> {};
@@ -147,7 +147,7 @@ TEST_F(PlayerHelp, RedoAfterRestartingFromACatchWalksIntoTheCatchAgain) {
     Redo(2);
     EXPECT_EQ(game.Play().Mode(), ModeDeadEnd);
     EXPECT_EQ(History(), "PP");
-    EXPECT_EQ(window.panels[PanelMode], "Dead-End");
+    EXPECT_EQ(window.Panel(StatusPanel::Mode), "Dead-End");
 }
 
 TEST_F(PlayerHelp, RedoWaitsWhileTheGameIsOver) {
@@ -161,19 +161,18 @@ TEST_F(PlayerHelp, RedoWaitsWhileTheGameIsOver) {
 
 struct FreshStart {
     const char* name;
-    void (*start)(Game&, const std::string& otherFile);
+    void (*start)(test::DrivenGame&, const std::string& otherFile);
     friend void PrintTo(const FreshStart& s, std::ostream* out) { *out << s.name; }
 };
 
 const FreshStart FreshStarts[] = {
-    {"ReadingAFile", [](Game& game, const std::string& otherFile) { EXPECT_TRUE(game.LoadLabyrinth(otherFile)); }},
+    {"ReadingAFile", [](test::DrivenGame& game, const std::string& otherFile) { EXPECT_TRUE(game.LoadLabyrinth(otherFile).Has<LabyrinthBegun>()); }},
     {"ReadingTheSameFileAgain",
-     [](Game& game, const std::string&) { EXPECT_TRUE(game.LoadLabyrinth(game.Record().FileName())); }},
-    {"ANewLabyrinthOfTheSizeDialog", [](Game& game, const std::string&) { game.StartNewLabyrinth(4, 6); }},
-    {"AnEmptyBoard", [](Game& game, const std::string&) { game.NewEmptyBoard(); }},
+     [](test::DrivenGame& game, const std::string&) { EXPECT_TRUE(game.LoadLabyrinth(game.Record().FileName()).Has<LabyrinthBegun>()); }},
+    {"ANewLabyrinthOfTheSizeDialog", [](test::DrivenGame& game, const std::string&) { game.StartNewLabyrinth(4, 6); }},
     // Back in play with the same pieces: nothing of the old game is redone.
     {"EditingThenOk",
-     [](Game& game, const std::string&) {
+     [](test::DrivenGame& game, const std::string&) {
          game.Edit1Click();
          game.OKButtonClick();
      }},
@@ -200,8 +199,8 @@ TEST_F(PlayerHelp, AFailedReadKeepsWhatCanBeRedone) {
     Steps("UUU");
     Keys({Key::Backspace});
     const test::GameSnapshot before = test::TakeSnapshot(game);
-    EXPECT_FALSE(game.LoadLabyrinth((dir.Path() / "missing.lbr").string()));
-    EXPECT_FALSE(game.LoadLabyrinth(dir.Write("bad.lbr", test::WorkedExampleWith(1, "x"))));
+    EXPECT_FALSE(game.LoadLabyrinth((dir.Path() / "missing.lbr").string()).Has<LabyrinthBegun>());
+    EXPECT_FALSE(game.LoadLabyrinth(dir.Write("bad.lbr", test::WorkedExampleWith(1, "x"))).Has<LabyrinthBegun>());
     EXPECT_EQ(test::Differences(before, test::TakeSnapshot(game)), "");
     game.RedoMove();
     EXPECT_EQ(History(), "UUU");

@@ -42,7 +42,7 @@ protected:
         return {escape, play.History().Letters() + escape.Letters()};
     }
     void Run(Replay replay) {
-        if (replay == Replay::ShownSolution) return game.ShowSolution1Click();
+        if (replay == Replay::ShownSolution) return game.ShowSolution1Click(), void();
         game.PlayEscapeFromHere();
     }
     Lattice After(const std::string& letters) {
@@ -69,7 +69,7 @@ TEST_P(ReplayStop, LeavesThePositionInPlayAndRedoWalksTheRest) {
     EXPECT_EQ(game.Play().Mode(), ModePlay);
     EXPECT_EQ(game.Play().History().Letters(), made);
     EXPECT_EQ(Board(), After(made));
-    EXPECT_EQ(window.panels[PanelMoves], std::to_string(made.size()));
+    EXPECT_EQ(window.Panel(StatusPanel::Moves), std::to_string(made.size()));
     std::string rest = moves.Letters().substr(static_cast<std::size_t>(c.stopAfter));
     std::reverse(rest.begin(), rest.end());
     EXPECT_EQ(game.Play().UndoneMoves().Letters(), rest) << "the next to redo last";

@@ -51,7 +51,7 @@ TEST_F(UnsavedEdits, ChangesCountFromTheLastReadWriteOrNewLabyrinth) {
 struct AnswerCase {
     const char* name;
     bool inEditMode;  // the edit still on the board, or committed by OK
-    SaveChangesAnswer answer;
+    test::SaveChangesAnswer answer;
     std::optional<std::string> saveName;  // the save dialog's answer, when asked
     Calls calls;                          // from the question to the open dialog
     bool opens;
@@ -61,16 +61,16 @@ struct AnswerCase {
 const std::string Saved = "saved.lbr";
 
 const AnswerCase AnswerCases[] = {
-    {"Discard", false, SaveChangesAnswer::Discard, std::nullopt, {"AskSaveChanges", "AskOpen"}, true},
-    {"Cancel", false, SaveChangesAnswer::Cancel, std::nullopt, {"AskSaveChanges"}, false},
-    {"Save", false, SaveChangesAnswer::Save, Saved, {"AskSaveChanges", "AskSave", "AskOpen"}, true},
-    {"SaveDialogCancelled", false, SaveChangesAnswer::Save, std::nullopt, {"AskSaveChanges", "AskSave"}, false},
-    {"DiscardWhileEditing", true, SaveChangesAnswer::Discard, std::nullopt, {"AskSaveChanges", "AskOpen"}, true},
-    {"CancelWhileEditing", true, SaveChangesAnswer::Cancel, std::nullopt, {"AskSaveChanges"}, false},
+    {"Discard", false, test::SaveChangesAnswer::Discard, std::nullopt, {"AskSaveChanges", "AskOpen"}, true},
+    {"Cancel", false, test::SaveChangesAnswer::Cancel, std::nullopt, {"AskSaveChanges"}, false},
+    {"Save", false, test::SaveChangesAnswer::Save, Saved, {"AskSaveChanges", "AskSave", "AskOpen"}, true},
+    {"SaveDialogCancelled", false, test::SaveChangesAnswer::Save, std::nullopt, {"AskSaveChanges", "AskSave"}, false},
+    {"DiscardWhileEditing", true, test::SaveChangesAnswer::Discard, std::nullopt, {"AskSaveChanges", "AskOpen"}, true},
+    {"CancelWhileEditing", true, test::SaveChangesAnswer::Cancel, std::nullopt, {"AskSaveChanges"}, false},
     // Save while editing commits the board as OK would, then asks for the name.
     {"SaveWhileEditing",
      true,
-     SaveChangesAnswer::Save,
+     test::SaveChangesAnswer::Save,
      Saved,
      {"AskSaveChanges", "Enable Save1", "RedrawBoard", "Status 0 5x5", "Status 1 0", "Status 3 Play", "Status 2 no",
       "AskSave", "AskOpen"},
@@ -109,8 +109,8 @@ TEST_F(UnsavedEdits, SaveWhileEditingStopsWhenOksChecksRefuseTheBoard) {
     game.SelectTool(ToolNone);
     game.EditAtPoint(31, 111);  // the hero leaves (5, 1)
     window.Take();
-    window.saveChangesAnswers.push_back(SaveChangesAnswer::Save);
-    EXPECT_FALSE(game.SettleUnsavedEdits());
+    window.saveChangesAnswers.push_back(test::SaveChangesAnswer::Save);
+    EXPECT_EQ(game.SettleUnsavedEdits().settled, Settlement::Stop);
     EXPECT_EQ(window.Take(), (Calls{"AskSaveChanges", "Message Where is Vantor?"}));
     EXPECT_EQ(game.Play().Mode(), ModeEdit);
 }
@@ -123,7 +123,7 @@ TEST_F(UnsavedEdits, AGeneratedLabyrinthIsUnsavedUntilWritten) {
     generate();
     EXPECT_TRUE(game.HasUnsavedEdits());
     window.Take();
-    EXPECT_FALSE(game.SettleUnsavedEdits());  // answered Cancel
+    EXPECT_EQ(game.SettleUnsavedEdits().settled, Settlement::Stop);  // answered Cancel
     EXPECT_EQ(window.Take(), Calls{"AskSaveChanges"});
     window.saveNames.push_back(dir.File("generated.lbr"));
     game.Save1Click();
@@ -140,7 +140,7 @@ TEST_F(UnsavedEdits, AGeneratedLabyrinthIsUnsavedUntilWritten) {
 TEST_F(UnsavedEdits, WithoutUnsavedEditsNothingIsAsked) {
     Steps("U");
     window.Take();
-    EXPECT_TRUE(game.SettleUnsavedEdits());
+    EXPECT_EQ(game.SettleUnsavedEdits().settled, Settlement::GoOn);
     game.Open1Click();
     EXPECT_EQ(window.Take(), Calls{"AskOpen"});
 }

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "RecordingWindow.h"
+#include "DrivenGame.h"
+#include "RecordingFront.h"
 #include "SolverFixtures.h"
 #include "session/Game.h"
 
@@ -20,7 +21,7 @@ protected:
     }
 
     void Load(const std::string& name) {
-        ASSERT_TRUE(game.LoadLabyrinth(test::FixturePath(name)));
+        ASSERT_TRUE(game.LoadLabyrinth(test::FixturePath(name)).Has<LabyrinthBegun>());
         window.Take();
     }
 
@@ -29,8 +30,8 @@ protected:
                                               [](const std::string& call) { return call.starts_with("Slide hero"); }));
     }
 
-    test::RecordingWindow window;
-    Game game{window};
+    test::RecordingFront window;
+    test::DrivenGame game{window};
 };
 
 TEST_F(SolverCommands, SolveShowsTheTreeAndTheSolutionAndTouchesNoGameState) {
@@ -54,7 +55,8 @@ TEST_F(SolverCommands, SolveShowsTheTreeAndTheSolutionAndTouchesNoGameState) {
 
 TEST_F(SolverCommands, SilentSolveReturnsTheLengthAndShowsNothing) {
     game.Modify1Click();
-    EXPECT_EQ(game.SolveLabyrinth(false), 6);
+    game.SolveLabyrinth(SolverBoxes::Hidden);
+    EXPECT_EQ(game.Solver().Path().CountMoves(), 6);
     EXPECT_TRUE(window.Take().empty());
     EXPECT_EQ(game.Solver().Path().Letters(), "UUURUU");
 }
@@ -65,7 +67,8 @@ TEST_F(SolverCommands, NoEscapeSaysSoAndLeavesThePathEmpty) {
     game.Solve1Click();
     EXPECT_EQ(window.Take(), (Calls{"Message Всего 5 вершин.\nГлубина дерева=5", "Message Решения нет."}));
     EXPECT_EQ(game.Solver().Path().CountMoves(), 0);
-    EXPECT_EQ(game.SolveLabyrinth(false), -1);
+    game.SolveLabyrinth(SolverBoxes::Hidden);
+    EXPECT_EQ(game.Solver().Path().CountMoves(), 0);
 }
 
 TEST_F(SolverCommands, RefusedBoardShowsWhyAndSearchesNothing) {
@@ -74,14 +77,16 @@ TEST_F(SolverCommands, RefusedBoardShowsWhyAndSearchesNothing) {
     game.Solve1Click();
     EXPECT_EQ(window.Take(), (Calls{"Message Cannot solve: the labyrinth must hold exactly one monster, it holds 0."}));
     EXPECT_EQ(game.Solver().Path().CountMoves(), 0);
-    EXPECT_EQ(game.SolveLabyrinth(false), -1);
+    game.SolveLabyrinth(SolverBoxes::Hidden);
+    EXPECT_EQ(game.Solver().Path().CountMoves(), 0);
     EXPECT_TRUE(window.Take().empty());
 }
 
 TEST_F(SolverCommands, SolveSearchesTheSolverBoardAsLastCopied) {
     game.Modify1Click();
     Load("solver/shut-in-monster.lbr");
-    EXPECT_EQ(game.SolveLabyrinth(true), 6);
+    game.SolveLabyrinth(SolverBoxes::Shown);
+    EXPECT_EQ(game.Solver().Path().CountMoves(), 6);
     EXPECT_EQ(window.Take(), (Calls{"Message Всего 10 вершин.\nГлубина дерева=7", "Message Решение в 6 ходов."}));
     game.Solve1Click();
     EXPECT_EQ(window.Take(), (Calls{"Message Всего 25 вершин.\nГлубина дерева=5", "Message Решение в 4 ходов."}));

@@ -1,0 +1,38 @@
+// The command-line tool's side of the game's outcomes: nothing is drawn, questions stay unanswered, and the boxes'
+// messages go to stderr in English.
+#pragma once
+
+#include <iostream>
+#include <string>
+#include <utility>
+
+#include "session/Outcome.h"
+#include "texts/EnglishText.h"
+
+namespace vg::cli {
+
+class ConsoleMessages {
+public:
+    // Messages about the subject, a file, name it: those that do not yet are prefixed with it.
+    explicit ConsoleMessages(std::string subject = {}) : subject_(std::move(subject)) {}
+
+    void SetSubject(std::string subject) { subject_ = std::move(subject); }
+
+    // Prints the outcome's messages and passes it on.
+    const Outcome& Print(const Outcome& outcome) const {
+        for (const Effect& effect : outcome.effects) {
+            if (const auto* shown = std::get_if<MessageShown>(&effect)) Print(EnglishText(shown->text));
+        }
+        return outcome;
+    }
+
+private:
+    void Print(const std::string& text) const {
+        if (!subject_.empty() && text.find(subject_) == std::string::npos) std::cerr << subject_ << ": ";
+        std::cerr << text << '\n';
+    }
+
+    std::string subject_;
+};
+
+}  // namespace vg::cli
