@@ -11,6 +11,8 @@ inline constexpr int MaxColCount = 32;
 inline constexpr int LatticeSize = 2 * MaxRowCount + 1;
 
 enum CellCode : std::int32_t { CellEmpty = 0, CellHero = 1, CellMonster = 2, CellExit = 3 };
+// The two pieces that move; their sliding sprites are ImTS and ImMHS.
+enum class Piece { Hero, Monster };
 
 inline constexpr std::int32_t SlotOpen = 0;
 inline constexpr std::int32_t SlotWall = 1;

@@ -16,7 +16,6 @@
 
 namespace vg {
 
-enum class Piece { Hero, Monster };  // the sliding sprites ImTS and ImMHS
 enum class MenuItem { Save1, ShowSolution1 };
 enum class StatusPanel { Size = 0, Moves = 1, Solution = 2, Mode = 3 };
 enum class MessageBox { Plain, Error };
@@ -69,14 +68,19 @@ struct LabyrinthBegun {
 struct LabyrinthWritten {
     std::string fileName;
 };
+// The player's escape of `moves` moves became the labyrinth's solution.
+struct SolutionRecorded {
+    int moves;
+};
 // How many moves of a shown solution are made: the moves panel counts them while the replay runs, though the
 // player's own count stays what it is.
 struct ReplayProgress {
     int movesMade;
 };
 
-using Effect = std::variant<BoardShown, CellShown, SlotShown, PieceStep, PanelShown, MenuItemShown, HintShown,
-                            NoticeShown, MessageShown, VerdictChanged, LabyrinthBegun, LabyrinthWritten, ReplayProgress>;
+using Effect =
+    std::variant<BoardShown, CellShown, SlotShown, PieceStep, PanelShown, MenuItemShown, HintShown, NoticeShown,
+                 MessageShown, VerdictChanged, LabyrinthBegun, LabyrinthWritten, SolutionRecorded, ReplayProgress>;
 
 // What a question asks, and so which answers it takes: Yes or Cancel for the OK/Cancel boxes; Yes (save), No
 // (discard) or Cancel for unsaved edits; a name (Game::SaveAs, Game::Open) or Cancel for the file dialogs.

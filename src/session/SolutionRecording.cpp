@@ -12,8 +12,7 @@ void Game::ReachExit(ReplayMode replay) {
 }
 
 bool Game::OfferToRecord(std::optional<MoveList> escape) {
-    const RecordingCase recording =
-        record_.CaseFor(escape ? escape->CountMoves() : play_.History().CountMoves());
+    const RecordingCase recording = record_.CaseFor(escape ? escape->CountMoves() : play_.History().CountMoves());
     const auto ask = [&](QuestionId id, MessageId text, MessageId caption) {
         Ask(id, Say(text), Say(caption), Followup::Recording(recording, std::move(escape)));
     };
@@ -35,7 +34,9 @@ bool Game::OfferToRecord(std::optional<MoveList> escape) {
 // OK to one of the recording prompts.
 void Game::RecordEscape(const Followup& followup) {
     MoveList offered = followup.escape.value_or(MoveList{});
-    TakeOverSolution(followup.escape ? offered : play_.MutableHistory());
+    MoveList& escape = followup.escape ? offered : play_.MutableHistory();
+    Show(SolutionRecorded{escape.CountMoves()});
+    TakeOverSolution(escape);
     switch (followup.recording) {
     case RecordingCase::LabyrinthAndSolution:
         record_.SetHasSolution();

@@ -42,6 +42,8 @@ public:
     // empty queue answers no).
     int stopQuestions = 0;
     std::deque<bool> stopAnswers;
+    // Apart from `calls` too: the length of every escape recorded as the solution.
+    std::vector<int> recorded;
     // Apart from `calls` too: the replay's move counts, as shown.
     std::vector<int> replayProgress;
 
@@ -104,6 +106,7 @@ private:
     void Log(const VerdictChanged&) { ++feedbackCount; }
     void Log(const LabyrinthBegun& begin) { begun.push_back(begin.fileName); }
     void Log(const LabyrinthWritten& write) { written.push_back(write.fileName); }
+    void Log(const SolutionRecorded& recording) { recorded.push_back(recording.moves); }
     void Log(const ReplayProgress& progress) { replayProgress.push_back(progress.movesMade); }
 
     Outcome Answer(Game& game, const Question& question) {

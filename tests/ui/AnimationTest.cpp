@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <utility>
@@ -128,14 +129,14 @@ TEST(FrameDelay, EachPauseEndsAtItsFramesShareOfTheSlideFromItsStart) {
     EXPECT_EQ(delay.EndOf(20), start + milliseconds(210));
 }
 
-TEST(SteadyFrameClock, WaitsInTheEventLoopUntilTheDeadlineHasPassed) {
+TEST(SteadyFrameClock, CallsFromTheEventLoopOnceTheDeadlineHasPassed) {
     SteadyFrameClock clock;
-    bool timerRan = false;
-    QTimer::singleShot(0, [&] { timerRan = true; });
     const FrameClock::Time deadline = clock.Now() + std::chrono::milliseconds(15);
-    clock.WaitUntil(deadline, QEventLoop::AllEvents);
-    EXPECT_GE(clock.Now(), deadline);
-    EXPECT_TRUE(timerRan) << "the wait runs the event loop";
+    std::optional<FrameClock::Time> calledAt;
+    clock.At(deadline, [&] { calledAt = clock.Now(); });
+    EXPECT_FALSE(calledAt) << "nothing waits: the call comes from the event loop";
+    QTRY_VERIFY(calledAt.has_value());
+    EXPECT_GE(*calledAt, deadline);
 }
 
 // The window on a clock of the test's own: frames are counted in clock time, and no test waits in real time.

@@ -30,10 +30,10 @@ TEST_F(BoardDrawing, FirstScreenShowsTheEmptyFiveByFiveLabyrinth) {
     EXPECT_TRUE(allOf(QRect(0, 0, 1, image().height()), Black));
 
     const StatusPanels& panels = form.StatusBar1();
-    EXPECT_EQ(panels.Text(PanelSize), "5x5");
-    EXPECT_EQ(panels.Text(PanelMoves), "0");
-    EXPECT_EQ(panels.Text(PanelSolution), "no");
-    EXPECT_EQ(panels.Text(PanelMode), "Play");
+    EXPECT_EQ(panels.Text(StatusPanel::Size), "5x5");
+    EXPECT_EQ(panels.Text(StatusPanel::Moves), "0");
+    EXPECT_EQ(panels.Text(StatusPanel::Solution), "no");
+    EXPECT_EQ(panels.Text(StatusPanel::Mode), "Play");
     EXPECT_FALSE(form.Save1().isEnabled());
     EXPECT_FALSE(form.ShowSolution1().isEnabled());
     EXPECT_EQ(form.windowTitle(), "Vantor and Grusvald");
@@ -42,7 +42,7 @@ TEST_F(BoardDrawing, FirstScreenShowsTheEmptyFiveByFiveLabyrinth) {
 TEST_F(BoardDrawing, RedrawnCellRepaintsTheWallOnItsRight) {
     open("corridor.lbr");  // cell (2, 2) has walls above it and on its right
     form.Canvas().Image().fill(Qt::red);
-    form.RedrawCell(Cell{2, 2});
+    form.Presenter().ShowCell(Cell{2, 2}, At(game().Play().Board(), Cell{2, 2}));
     EXPECT_TRUE(allOf(QRect(60, 40, 2, 22), Black));   // the right wall, over both cells' borders
     EXPECT_TRUE(allOf(QRect(40, 40, 22, 2), Black));   // the wall above
     EXPECT_TRUE(allOf(QRect(41, 42, 1, 19), Silver));  // the open left side

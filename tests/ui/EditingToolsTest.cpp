@@ -137,7 +137,7 @@ TEST_F(EditingTools, InEditModeTheLevelsMenuSaysUndoEditAndCtrlZTakesBackOneEdit
 
 // New 5 by 5 labyrinth: the line between columns 1 and 2 runs through pixels 40 and 41.
 TEST_F(EditingTools, ADragAcrossFourSlotsDrawsFourWallsUndoneInOneStepAndASecondDragErasesThem) {
-    game().StartNewLabyrinth(5, 5);
+    throughDoor([&] { return game().StartNewLabyrinth(5, 5); });
     const Lattice empty = game().Play().Board();
     drag({40, 31}, {{40, 50}, {41, 70}, {40, 91}});
     for (const LatticePos slot : {LatticePos{3, 4}, LatticePos{5, 4}, LatticePos{7, 4}, LatticePos{9, 4}}) {
@@ -154,7 +154,7 @@ TEST_F(EditingTools, ADragAcrossFourSlotsDrawsFourWallsUndoneInOneStepAndASecond
 }
 
 TEST_F(EditingTools, ADragAlongTheRimChangesNothing) {
-    game().StartNewLabyrinth(5, 5);
+    throughDoor([&] { return game().StartNewLabyrinth(5, 5); });
     const Lattice empty = game().Play().Board();
     drag({71, 21}, {{130, 21}, {130, 130}, {11, 130}, {11, 21}});  // from the top wall's strip, round the ring
     EXPECT_EQ(game().Play().Board(), empty);
@@ -280,7 +280,7 @@ const QString LongVerdict = QStringLiteral("escape in 123, rating 9.5 very diffi
 
 TEST_F(EditingTools, TheVerdictIsShownWholeUnderThePaletteOfASmallBoardAndInTheRowOfALargeOne) {
     const int playHeight = form.height();
-    game().StartNewLabyrinth(5, 5);
+    throughDoor([&] { return game().StartNewLabyrinth(5, 5); });
     QTRY_COMPARE(form.FeedbackLine().Feedback(), "no hero, no monster, no exit");
     const EditFeedbackLabel& line = form.FeedbackLine();
     ASSERT_TRUE(line.isVisible());
@@ -289,16 +289,16 @@ TEST_F(EditingTools, TheVerdictIsShownWholeUnderThePaletteOfASmallBoardAndInTheR
     EXPECT_EQ(line.geometry().top(), form.Canvas().geometry().bottom() + 1);  // right under the palette row
     EXPECT_EQ(form.height(), playHeight + 20 + line.height());
     for (const QString& text : {LongVerdict, LongVerdict + " " + LongVerdict}) {
-        form.ShowEditFeedback([text] { return text.toStdString(); });
+        form.ShowVerdict(text);
         QTRY_COMPARE(line.text(), text);
         const QRect room = line.contentsRect();
         EXPECT_LE(line.fontMetrics().boundingRect(room, Qt::TextWordWrap, text).height(), room.height());
         EXPECT_LE(line.fontMetrics().boundingRect(room, Qt::TextWordWrap, text).width(), room.width());
     }
 
-    game().StartNewLabyrinth(30, 30);
+    throughDoor([&] { return game().StartNewLabyrinth(30, 30); });
     const EditFeedbackLabel& row = form.EditFeedback();
-    form.ShowEditFeedback([] { return LongVerdict.toStdString(); });
+    form.ShowVerdict(LongVerdict);
     QTRY_COMPARE(row.Feedback(), LongVerdict);
     EXPECT_TRUE(row.isVisible());
     EXPECT_FALSE(line.isVisible());

@@ -23,7 +23,7 @@ TEST_F(EndOfGame, AnEscapeTellsTheMovesTheShortestKnownAndTheBestWithTheNextLaby
     keys({Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});
     ASSERT_EQ(game().Play().Mode(), ModeExit);
     EXPECT_EQ(notice(), "Escaped in 3 moves! Shortest known escape: 2. Your best: 3.\nNext labyrinth: PgDown");
-    EXPECT_EQ(form->StatusBar1().Text(PanelMode), "Exit");
+    EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Mode), "Exit");
     EXPECT_EQ(form->size(), size) << "the note lies over the board";
     EXPECT_TRUE(journey().Notice().testAttribute(Qt::WA_TransparentForMouseEvents));
 
@@ -47,8 +47,8 @@ TEST_F(EndOfGame, TheRecordingPromptComesFirstAndTheNoteAfterItWithTheNewSolutio
               "Escaped in 2 moves! Shortest known escape: 2. Your best: 2.\n"
               "Your moves are the recorded solution now; the count starts again.\n"
               "The last labyrinth of the folder. Levels: Ctrl+L");
-    EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "2");
-    EXPECT_EQ(form->StatusBar1().Text(PanelMoves), "0");
+    EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Solution), "2");
+    EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Moves), "0");
 }
 
 TEST_F(EndOfGame, AnEscapeByTheMouseCountsAsByTheKeys) {
@@ -64,7 +64,7 @@ TEST_F(EndOfGame, ACatchTellsTheKeysThatGoOnAndGoesAtTheNextInput) {
     keys({Qt::Key_Space});
     ASSERT_EQ(game().Play().Mode(), ModeDeadEnd);
     EXPECT_EQ(notice(), "Caught! Backspace takes the move back, Enter starts again.");
-    EXPECT_EQ(form->StatusBar1().Text(PanelMode), "Dead-End");
+    EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Mode), "Dead-End");
     QTest::mousePress(&form->Canvas(), Qt::RightButton, {}, {70, 70});
     EXPECT_EQ(notice(), "");
     EXPECT_EQ(game().Play().Mode(), ModePlay);

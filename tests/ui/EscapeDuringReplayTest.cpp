@@ -42,8 +42,8 @@ TEST_F(EscapeDuringReplay, StopsShowSolutionAfterTheMoveBeingDrawnAndCtrlYWalksO
     form.ShowSolution1Click();
     EXPECT_EQ(game().Play().Mode(), ModePlay);
     EXPECT_EQ(game().Play().History().Letters(), "U");
-    EXPECT_EQ(form.StatusBar1().Text(PanelMoves), "1");
-    EXPECT_EQ(form.StatusBar1().Text(PanelMode), "Play");
+    EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Moves), "1");
+    EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Mode), "Play");
 
     const std::string solution = "UUURUU";
     for (std::size_t made = 2; made <= solution.size(); ++made) {

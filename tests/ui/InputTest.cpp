@@ -64,7 +64,7 @@ TEST_F(Input, AfterACatchOnlyUndoAndRestartAct) {
     open("catch.lbr");
     QTest::keyClick(&form, Qt::Key_Space);  // the monster comes down two cells onto the hero
     ASSERT_EQ(game().Play().Mode(), ModeDeadEnd);
-    EXPECT_EQ(form.StatusBar1().Text(PanelMode), "Dead-End");
+    EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Mode), "Dead-End");
     const Lattice caught = game().Play().Board();
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space}) {
         QTest::keyClick(&form, key);
@@ -79,7 +79,7 @@ TEST_F(Input, AfterACatchOnlyUndoAndRestartAct) {
     QTest::keyClick(&form, Qt::Key_Space);
     QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_EQ(game().Play().Mode(), ModePlay);
-    EXPECT_EQ(form.StatusBar1().Text(PanelMode), "Play");
+    EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Mode), "Play");
 }
 
 TEST_F(Input, ClicksInClientPixelsStepTowardsTheClickedNeighbour) {

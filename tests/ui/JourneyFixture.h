@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ManualFrameClock.h"
 #include "ScratchDir.h"
 #include "ScriptedDialogs.h"
 #include "journey/FileNames.h"
@@ -67,12 +68,16 @@ protected:
     void Start() {
         form.reset();
         form = std::make_unique<TMainForm>(std::make_unique<ScriptedDialogs>(script));
+        // Frames on a clock of the test's own: a command has been played out when it returns.
+        form->SetFrameClock(std::make_unique<ManualFrameClock>());
         form->show();
         // Up and active before the player plays: the first activation's redraw is done.
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     Game& game() { return form->GameState(); }
+    // A command of the game's, through the window's door, played out.
+    void throughDoor(const CommandDoor::Command& command) { form->Run(command); }
     Journey& journey() { return form->JourneyState(); }
     QString current() { return FileNameText(game().Record().FileName()); }
     // The note over the board, or empty when none is showing.

@@ -48,12 +48,12 @@ TEST_F(Layout, EditModeGrowsByThePaletteRowAndShowsTheToolsAndOk) {
     EXPECT_TRUE(form.OKButton().isVisible());
     EXPECT_EQ(form.OKButton().geometry(), QRect(101, 141, 40, 20));
     EXPECT_EQ(form.OKButton().text(), "OK");
-    EXPECT_EQ(form.StatusBar1().Text(PanelMode), "Edit");
+    EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Mode), "Edit");
 
     form.Reset1Click();
     EXPECT_EQ(form.height(), playHeight);
     EXPECT_FALSE(form.OKButton().isVisible());
-    EXPECT_EQ(form.StatusBar1().Text(PanelMode), "Play");
+    EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Mode), "Play");
 }
 
 TEST_F(Layout, ChosenToolIsFramedAndTheFrameMovesWithoutTrace) {
@@ -81,24 +81,24 @@ TEST_F(Layout, ChosenToolIsFramedAndTheFrameMovesWithoutTrace) {
 }
 
 TEST_F(Layout, LargestLabyrinthSetsTheLargestWindow) {
-    game().StartNewLabyrinth(30, 30);
+    throughDoor([&] { return game().StartNewLabyrinth(30, 30); });
     EXPECT_EQ(image().size(), QSize(642, 662));
     EXPECT_EQ(form.OKButton().geometry(), QRect(601, 641, 40, 20));
-    EXPECT_EQ(form.StatusBar1().Text(PanelSize), "30x30");
+    EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Size), "30x30");
 }
 
 TEST_F(Layout, EveryPanelTextFitsItsPanel) {
     const StatusPanels& panels = form.StatusBar1();
     const QFontMetrics metrics(form.StatusBar1().font());
     const std::pair<StatusPanel, const char*> texts[] = {
-        {PanelSize, "30x30"},  {PanelMoves, "999"},     {PanelSolution, "999"},
-        {PanelSolution, "no"}, {PanelMode, "Dead-End"}, {PanelMode, "Dead-end"},
-        {PanelMode, "Play"},   {PanelMode, "Edit"},     {PanelMode, "Exit"},
+        {StatusPanel::Size, "30x30"},  {StatusPanel::Moves, "999"},     {StatusPanel::Solution, "999"},
+        {StatusPanel::Solution, "no"}, {StatusPanel::Mode, "Dead-End"}, {StatusPanel::Mode, "Dead-end"},
+        {StatusPanel::Mode, "Play"},   {StatusPanel::Mode, "Edit"},     {StatusPanel::Mode, "Exit"},
     };
     for (const auto& [panel, text] : texts) {
         EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)), panels.TextWidth(panel)) << text;
         // The text's room lies inside the sunken frame, not over it.
-        EXPECT_LE(panels.TextWidth(panel), StatusPanels::PanelWidths[panel] - 2) << text;
+        EXPECT_LE(panels.TextWidth(panel), StatusPanels::PanelWidths[static_cast<std::size_t>(panel)] - 2) << text;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "board/BoardNotice.h"
 #include "editor/EditFeedback.h"
 #include "files/LabyrinthText.h"
+#include "language/MessageText.h"
 #include "levels/Difficulty.h"
 
 namespace vg::ui::test {
@@ -34,7 +35,9 @@ protected:
         ADD_FAILURE() << "no Levels item " << text.toStdString();
         return nullptr;
     }
-    void toggleWall() { game().EditAtPoint(40, 31); }  // right of cell (1, 1), away from the escape
+    void toggleWall() {
+        throughDoor([&] { return game().EditAtPoint(40, 31); });
+    }  // right of cell (1, 1), away from the escape
     vg::test::ScratchDir dir;
 };
 
@@ -57,10 +60,10 @@ TEST_F(LevelMaker, TheVerdictSitsUnderThePaletteOfASmallBoardAndBetweenThePalett
     game().SelectTool(ToolNone);
     const auto hero = FindLast(game().Play().Board(), game().Play().Dims(), CellHero, ScanArea::WholeGrid);
     ASSERT_TRUE(hero);
-    game().EditAtPoint(20 * hero->col + 11, 20 * hero->row + 11);
+    throughDoor([&] { return game().EditAtPoint(20 * hero->col + 11, 20 * hero->row + 11); });
     QTRY_COMPARE(line.text(), "no hero");
 
-    game().StartNewLabyrinth(30, 30);
+    throughDoor([&] { return game().StartNewLabyrinth(30, 30); });
     QTRY_COMPARE(label.text(), "no hero, no monster, no exit");  // room enough to show it whole
     EXPECT_TRUE(label.isVisible());
     EXPECT_FALSE(line.isVisible());
@@ -73,19 +76,14 @@ TEST_F(LevelMaker, TheVerdictSitsUnderThePaletteOfASmallBoardAndBetweenThePalett
     EXPECT_FALSE(line.isVisible());
 }
 
-TEST_F(LevelMaker, ABurstOfEditsIsJudgedOnceWhenTheEventsAreHandled) {
+TEST_F(LevelMaker, ABurstOfEditsIsJudgedOnceTheEventsAreHandled) {
     form.Edit1Click();
     QCoreApplication::processEvents();
-    int solves = 0;
-    for (int edit = 0; edit < 3; ++edit) {
-        form.ShowEditFeedback([&solves, edit] {
-            ++solves;
-            return "verdict " + std::to_string(edit);
-        });
-    }
-    EXPECT_EQ(solves, 0);
-    QTRY_COMPARE(form.EditFeedback().Feedback(), "verdict 2");
-    EXPECT_EQ(solves, 1);
+    const QString before = form.EditFeedback().Feedback();
+    for (int edit = 0; edit < 3; ++edit) toggleWall();
+    EXPECT_EQ(form.EditFeedback().Feedback(), before) << "no search while the edits come";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.EditFeedback().Feedback(), MessageText(game().EditVerdict()));
 }
 
 TEST_F(LevelMaker, UndoAndRedoMoveTakeBackPressesInEditModeAndMovesInPlay) {
@@ -102,8 +100,8 @@ TEST_F(LevelMaker, UndoAndRedoMoveTakeBackPressesInEditModeAndMovesInPlay) {
         levelsAction("Redo Move")->shortcuts(),
         (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 
-    game().OKButtonClick();
-    game().FormKeyDown(Key::Up);
+    throughDoor([&] { return game().OKButtonClick(); });
+    throughDoor([&] { return game().FormKeyDown(Key::Up); });
     ASSERT_EQ(game().Play().History().CountMoves(), 1);
     levelsAction("Undo Move")->trigger();
     EXPECT_EQ(game().Play().History().CountMoves(), 0);
@@ -153,7 +151,7 @@ TEST_P(SaveChangesQuestion, SaveAndDiscardGoOnCancelStops) {
     const QuestionCase& c = GetParam();
     form.Edit1Click();
     toggleWall();
-    game().OKButtonClick();
+    throughDoor([&] { return game().OKButtonClick(); });
     const std::string saved = dir.File("saved.lbr");
     script.saveNames.push_back(saved);
     script.saveChangesAnswers.push_back(c.answer);

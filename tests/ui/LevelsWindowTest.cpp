@@ -68,7 +68,7 @@ TEST_F(LevelsWindowTest, EnterOpensTheCurrentRowAsFileOpenDoes) {
     EXPECT_EQ(game().Play().History().CountMoves(), 0);
     EXPECT_TRUE(form->Save1().isEnabled());
     EXPECT_FALSE(form->ShowSolution1().isEnabled());
-    EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "no");
+    EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Solution), "no");
 
     form->LevelsWindow1Click();
     EXPECT_EQ(table().currentRow(), 1) << "the current labyrinth is selected";
@@ -78,7 +78,7 @@ TEST_F(LevelsWindowTest, EnterOpensTheCurrentRowAsFileOpenDoes) {
     QTest::mouseDClick(table().viewport(), Qt::LeftButton, {}, firstRow);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(current(), solved);
-    EXPECT_EQ(form->StatusBar1().Text(PanelSolution), "2");
+    EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Solution), "2");
 }
 
 TEST_F(LevelsWindowTest, AnUnreadableRowShowsTheErrorThatFileOpenShows) {

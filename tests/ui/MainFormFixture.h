@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ManualFrameClock.h"
 #include "ScratchSettings.h"
 #include "ScriptedDialogs.h"
 #include "board/Pictures.h"
@@ -25,9 +26,14 @@ inline std::string Fixture(const std::string& name) { return (std::filesystem::p
 
 class MainFormTest : public testing::Test {
 protected:
-    MainFormTest() : form(std::make_unique<ScriptedDialogs>(script)) {}
+    // The frames are drawn on a clock of the test's own, so that a command has been played out when it returns.
+    MainFormTest() : form(std::make_unique<ScriptedDialogs>(script)) {
+        form.SetFrameClock(std::make_unique<ManualFrameClock>());
+    }
 
     Game& game() { return form.GameState(); }
+    // A command of the game's, through the window's door, played out.
+    void throughDoor(const CommandDoor::Command& command) { form.Run(command); }
     const QImage& image() { return form.Canvas().Image(); }
     QRgb pixel(int x, int y) { return image().pixel(x, y) | 0xFF000000u; }
     // Whether every pixel of the area has one colour.

@@ -107,14 +107,14 @@ std::string Violation(TMainForm& form) {
     }
     const auto panel = [&form](StatusPanel p) { return form.StatusBar1().Text(p).toStdString(); };
     const std::string size = std::to_string(InteriorRows(dims)) + "x" + std::to_string(InteriorCols(dims));
-    if (panel(PanelSize) != size) out << "size panel " << panel(PanelSize) << " for " << size << "; ";
-    if (panel(PanelMoves) != std::to_string(play.History().CountMoves()))
-        out << "moves panel " << panel(PanelMoves) << "; ";
+    if (panel(StatusPanel::Size) != size) out << "size panel " << panel(StatusPanel::Size) << " for " << size << "; ";
+    if (panel(StatusPanel::Moves) != std::to_string(play.History().CountMoves()))
+        out << "moves panel " << panel(StatusPanel::Moves) << "; ";
     const std::string solution =
         game.Record().HasSolution() ? std::to_string(game.Record().SolutionLength()) : std::string("no");
-    if (panel(PanelSolution) != solution)
-        out << "solution panel " << panel(PanelSolution) << " for " << solution << "; ";
-    const std::string mode = panel(PanelMode);
+    if (panel(StatusPanel::Solution) != solution)
+        out << "solution panel " << panel(StatusPanel::Solution) << " for " << solution << "; ";
+    const std::string mode = panel(StatusPanel::Mode);
     const bool modeShown = play.Mode() == ModeDeadEnd ? mode == "Dead-End" || mode == "Dead-end"
                                                       : mode == std::string(ModeText(play.Mode()));
     if (!modeShown) out << "mode panel " << mode << " in mode " << play.Mode() << "; ";

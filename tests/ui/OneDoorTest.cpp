@@ -35,8 +35,8 @@ protected:
     void editSecond() {
         open(second);
         form->Edit1Click();
-        game().EditAtPoint(100, 71);  // right of cell (3, 4)
-        game().OKButtonClick();
+        throughDoor([&] { return game().EditAtPoint(100, 71); });  // right of cell (3, 4)
+        throughDoor([&] { return game().OKButtonClick(); });
         ASSERT_TRUE(game().HasUnsavedEdits());
         edited = game().Play().StoredBoard();
         script.shown.clear();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, OpeningCommands, ::testing::ValuesIn(OpeningC
 TEST_F(OneDoor, EditsInProgressAreAskedAboutToo) {
     open(second);
     form->Edit1Click();
-    game().EditAtPoint(100, 71);
+    throughDoor([&] { return game().EditAtPoint(100, 71); });
     script.shown.clear();
     form->NextLabyrinth1Click();  // answered Cancel
     EXPECT_EQ(script.shown, std::vector<std::string>{"SaveChanges"});
@@ -138,8 +138,8 @@ TEST_F(OneDoor, EditsInProgressAreAskedAboutToo) {
 TEST_F(OneDoor, NothingIsAskedWhenThereIsNothingToOpen) {
     open(third);
     form->Edit1Click();
-    game().EditAtPoint(100, 71);
-    game().OKButtonClick();
+    throughDoor([&] { return game().EditAtPoint(100, 71); });
+    throughDoor([&] { return game().OKButtonClick(); });
     script.shown.clear();
     form->NextLabyrinth1Click();
     EXPECT_EQ(script.shown, std::vector<std::string>{});

@@ -64,7 +64,7 @@ TEST_F(PlayerHelp, TheHintMarksTheCellAboveTheBoardAndTheNextInputOrRedrawRemove
     const std::function<void()> removals[] = {
         [&] { QTest::mouseClick(&form.Canvas(), Qt::MiddleButton, {}, QPoint(30, 90)); },
         [&] { QTest::keyClick(&form, Qt::Key_A); },
-        [&] { game().RedrawBoard(); },
+        [&] { throughDoor([&] { return game().RedrawBoard(); }); },
     };
     for (const auto& remove : removals) {
         QTest::keyClick(&form, Qt::Key_H);
@@ -127,7 +127,7 @@ TEST_F(PlayerHelp, BothRedoKeysStepForwardAndShiftHPlaysTheEscapeWithoutAPrompt)
     QTest::keyClick(&form, Qt::Key_H, Qt::ShiftModifier);
     EXPECT_EQ(history(), "UUURUU");
     EXPECT_EQ(game().Play().Mode(), ModeExit);
-    EXPECT_EQ(form.StatusBar1().Text(PanelMode), QStringLiteral("Exit"));
+    EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Mode), QStringLiteral("Exit"));
     EXPECT_EQ(script.shown, (std::vector<std::string>{"Open"}));
 }
 

@@ -79,7 +79,7 @@ TEST_F(Resize, TheSizeGivenStaysThroughRedrawsUntilTheZoomOrTheLabyrinthAsksForA
     form.View1().ZoomStep(1).trigger();  // the zoom chosen again
     EXPECT_EQ(form.Canvas().size(), QSize(142, 142));
     resizeCanvasTo({400, 300});
-    game().StartNewLabyrinth(6, 6);  // another labyrinth: the zoom's size for it
+    throughDoor([&] { return game().StartNewLabyrinth(6, 6); });  // another labyrinth: the zoom's size for it
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Canvas().size(), QSize(162, 182));
 }
@@ -89,7 +89,7 @@ TEST_F(Resize, AMaximisedWindowKeepsItsSizeForEveryLabyrinth) {
     QCoreApplication::processEvents();
     const QSize maximised = form.size();
     ASSERT_GT(maximised.width(), 142 * 3);
-    game().StartNewLabyrinth(30, 30);
+    throughDoor([&] { return game().StartNewLabyrinth(30, 30); });
     QCoreApplication::processEvents();
     EXPECT_EQ(form.size(), maximised);
     EXPECT_GE(form.Canvas().Scale().DevicePixels(), 1);

@@ -64,13 +64,15 @@ TEST_F(Replay, ACloseRequestedDuringTheReplayClosesTheWindowAfterIt) {
 }
 
 TEST_F(Replay, ACommandArrivingDuringTheReplayRunsAfterIt) {
-    std::vector<GameMode> modeAtFrame;
-    form.SetFrameHook([&](const QImage&) { modeAtFrame.push_back(game().Play().Mode()); });
+    // Each frame draws a move the game has made already, so the board is the starting one only after a restart.
+    std::vector<bool> restartedAtFrame;
+    form.SetFrameHook(
+        [&](const QImage&) { restartedAtFrame.push_back(game().Play().Board() == game().Play().StoredBoard()); });
     QTimer::singleShot(0, &form, [this] { form.Reset1Click(); });
     form.ShowSolution1Click();
-    ASSERT_FALSE(modeAtFrame.empty());
-    EXPECT_EQ(std::count(modeAtFrame.begin(), modeAtFrame.end(), ModePlay), static_cast<long>(modeAtFrame.size()));
-    EXPECT_GE(modeAtFrame.size(), 6u * 21u) << "the replay ran to its end";
+    ASSERT_FALSE(restartedAtFrame.empty());
+    EXPECT_EQ(std::count(restartedAtFrame.begin(), restartedAtFrame.end(), true), 0);
+    EXPECT_GE(restartedAtFrame.size(), 6u * 21u) << "the replay ran to its end";
     EXPECT_EQ(game().Play().Mode(), ModePlay);
     EXPECT_EQ(game().Play().Board(), game().Play().StoredBoard()) << "the restart came after the replay";
 }

@@ -56,7 +56,7 @@ TEST_F(Resume, AGameLeftMidwayIsTakenUpWhereItWasWhicheverWayTheLabyrinthIsOpene
         EXPECT_EQ(current(), r.file) << r.route;
         EXPECT_EQ(history(), "PD") << r.route;
         EXPECT_EQ(game().Play().Board(), leftAt) << r.route;
-        EXPECT_EQ(form->StatusBar1().Text(PanelMoves), "2") << r.route;
+        EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Moves), "2") << r.route;
         EXPECT_EQ(notice(), QStringLiteral(u"Resumed at move 2 — Enter starts again")) << r.route;
     }
 }

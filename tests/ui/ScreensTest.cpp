@@ -39,7 +39,7 @@ using SmallScreen = ScreenTest;
 
 TEST_F(SmallScreen, LargestLabyrinthMovesUpJustEnoughToStayOnTheScreen) {
     if (available() != QRect(0, 0, 1366, 768) || ratio() != 1) GTEST_SKIP() << "needs the 1366 by 768 screen";
-    game().StartNewLabyrinth(30, 30);  // Edit mode: the tallest window
+    throughDoor([&] { return game().StartNewLabyrinth(30, 30); });  // Edit mode: the tallest window
     const QRect frame = form.frameGeometry();
     EXPECT_GT(114 + frame.height(), 768);  // where the window would have run off the bottom
     EXPECT_EQ(frame.left(), 289);
@@ -64,7 +64,7 @@ TEST_F(SmallScreen, ZoomStepsThatWouldRunOffTheScreenAreDisabled) {
         {5, 5, {1, 2, 3, 4}, 4},  // the chosen zoom comes back with a labyrinth it fits
     };
     for (const auto& c : cases) {
-        game().StartNewLabyrinth(c.rows, c.cols);
+        throughDoor([&] { return game().StartNewLabyrinth(c.rows, c.cols); });
         EXPECT_EQ(enabledSteps(), c.enabled) << c.rows << "x" << c.cols;
         EXPECT_EQ(view().Zoom(), c.zoom) << c.rows << "x" << c.cols;
         EXPECT_TRUE(view().ZoomStep(c.zoom).isChecked()) << c.rows << "x" << c.cols;

@@ -85,7 +85,7 @@ TEST_F(SecondaryWindows, SizeDialogStartsFromTheCurrentSizeAtLeastFive) {
         int rows;
         int cols;
     } cases[] = {
-        {"a new labyrinth of 12 by 8", [this] { game().StartNewLabyrinth(12, 8); }, 12, 8},
+        {"a new labyrinth of 12 by 8", [this] { throughDoor([&] { return game().StartNewLabyrinth(12, 8); }); }, 12, 8},
         {"a file with 3 rows", [this] { open("narrow.lbr"); }, 5, 8},
     };
     for (const auto& c : cases) {

@@ -96,11 +96,14 @@ TEST_F(Smooth, RedrawingAnyCellOrSlotLeavesNoNotchAndNoSeam) {
         resizeCanvasTo(canvas);
         const QImage whole = form.Canvas().Image().copy();
         const Dimensions dims = game().Play().Dims();
+        const Lattice board = game().Play().Board();
         for (int row = 0; row < dims.rowCount; ++row) {
-            for (int col = 0; col < dims.colCount; ++col) form.RedrawCell(Cell{row, col});
+            for (int col = 0; col < dims.colCount; ++col)
+                form.Presenter().ShowCell(Cell{row, col}, At(board, Cell{row, col}));
         }
         for (int r = 0; r <= 2 * dims.rowCount; ++r) {
-            for (int c = (r + 1) % 2; c <= 2 * dims.colCount; c += 2) form.RedrawWallSlot(LatticePos{r, c});
+            for (int c = (r + 1) % 2; c <= 2 * dims.colCount; c += 2)
+                form.Presenter().ShowSlot(LatticePos{r, c}, At(board, LatticePos{r, c}));
         }
         EXPECT_EQ(form.Canvas().Image(), whole) << canvas.width();
     }

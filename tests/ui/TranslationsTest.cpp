@@ -20,6 +20,7 @@
 #include "ScratchSettings.h"
 #include "language/CoreTexts.h"
 #include "language/ElidingLabel.h"
+#include "language/MessageText.h"
 #include "language/Translations.h"
 
 namespace vg::ui::test {
@@ -192,10 +193,9 @@ TEST_P(Languages, TextsThatGrowWidenTheSizeDialogAndElideInTheStatusPanelsWithTh
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
         EXPECT_LE(button->geometry().right(), size.width() - 1);
     }
-    form.SetStatusPanel(PanelMode, "Dead-End");
-    const QString caught = CoreText("Dead-End");
-    form.StatusBar1().SetText(PanelMode, caught + caught);
-    const auto* mode = form.StatusBar1().findChildren<ElidingLabel*>()[PanelMode];
+    const QString caught = MessageText(Say(MessageId::CaughtMode));
+    form.StatusBar1().SetText(StatusPanel::Mode, caught + caught);
+    const auto* mode = form.StatusBar1().findChildren<ElidingLabel*>()[static_cast<int>(StatusPanel::Mode)];
     EXPECT_TRUE(mode->text().endsWith(QChar(0x2026))) << mode->text().toStdString();
     EXPECT_TRUE(mode->toolTip().startsWith(caught + caught + QLatin1Char('\n'))) << mode->toolTip().toStdString();
 }

@@ -38,7 +38,7 @@ TEST_F(WhereYouAre, TheTitleNamesTheFileAndItsPlaceInItsFolderOrTheGameAlone) {
     form->Save1Click();
     EXPECT_EQ(form->windowTitle(), QStringLiteral(u"copy — Vantor and Grusvald"));
 
-    game().StartNewLabyrinth(6, 6);  // no file: the game's title alone
+    throughDoor([&] { return game().StartNewLabyrinth(6, 6); });  // no file: the game's title alone
     EXPECT_EQ(form->windowTitle(), "Vantor and Grusvald");
 }
 
@@ -48,15 +48,15 @@ TEST_F(WhereYouAre, EveryStatusPanelSaysWhatItShows) {
         const char* name;
         const char* tipWord;
     } panels[] = {
-        {PanelSize, "Size", "rows x columns"},
-        {PanelMoves, "Moves", "moves made"},
-        {PanelSolution, "Shortest escape", "recorded solution"},
-        {PanelMode, "Mode", "Dead-end"},
+        {StatusPanel::Size, "Size", "rows x columns"},
+        {StatusPanel::Moves, "Moves", "moves made"},
+        {StatusPanel::Solution, "Shortest escape", "recorded solution"},
+        {StatusPanel::Mode, "Mode", "Dead-end"},
     };
     const QList<QLabel*> labels = form->StatusBar1().findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 4);
     for (const auto& p : panels) {
-        const QLabel& label = *labels[p.panel];
+        const QLabel& label = *labels[static_cast<int>(p.panel)];
         EXPECT_EQ(label.accessibleName(), p.name);
         EXPECT_TRUE(label.toolTip().contains(QLatin1String(p.tipWord))) << label.toolTip().toStdString();
     }
@@ -69,12 +69,12 @@ TEST_F(WhereYouAre, ShowSolutionCountsItsMovesWhileItRunsThenThePlayersOwnCountC
     keys({Qt::Key_Space});
     std::vector<QString> shown;
     form->SetFrameHook([&](const QImage&) {
-        const QString text = form->StatusBar1().Text(PanelMoves);
+        const QString text = form->StatusBar1().Text(StatusPanel::Moves);
         if (shown.empty() || shown.back() != text) shown.push_back(text);
     });
     form->ShowSolution1Click();
     EXPECT_EQ(shown, (std::vector<QString>{"0", "1", "2", "3", "4", "5"})) << "the sixth move ends the replay";
-    EXPECT_EQ(form->StatusBar1().Text(PanelMoves), "1");
+    EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Moves), "1");
     EXPECT_EQ(game().Play().History().Letters(), "P");
 }
 

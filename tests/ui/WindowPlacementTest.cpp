@@ -38,7 +38,7 @@ protected:
 TEST_F(KeptOnScreen, WindowThatGrowsPastTheScreenEdgeStaysInside) {
     const QRect available = form.screen()->availableGeometry();
     form.move(289, 114);
-    game().StartNewLabyrinth(30, 30);  // Edit mode: the largest window
+    throughDoor([&] { return game().StartNewLabyrinth(30, 30); });  // Edit mode: the largest window
     const QRect frame = form.frameGeometry();
     ASSERT_LE(frame.height(), available.height());
     EXPECT_TRUE(available.contains(frame));
@@ -47,7 +47,7 @@ TEST_F(KeptOnScreen, WindowThatGrowsPastTheScreenEdgeStaysInside) {
     EXPECT_TRUE(frame.top() == 114 || frame.bottom() == available.bottom()) << frame.top();
 
     form.move(available.right() - 50, available.bottom() - 50);  // the player drags it nearly off the screen
-    game().RedrawBoard();
+    throughDoor([&] { return game().RedrawBoard(); });
     EXPECT_TRUE(available.contains(form.frameGeometry()));
 }
 

@@ -9,13 +9,13 @@
 #include <QSize>
 
 #include "board/BoardView.h"
+#include "model/Lattice.h"
 
 namespace vg::ui {
 
 // A cell's code as the board shows it: the hero on the exit has escaped; the monster on a board without a hero
 // has caught him.
 enum class CellLook { Empty, Hero, Monster, Exit, Escaped, Caught };
-enum class Piece { Hero, Monster };
 // In the order of the View menu's Theme items.
 enum class ThemeName { Classic, Smooth };
 

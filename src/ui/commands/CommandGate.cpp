@@ -1,8 +1,5 @@
 #include "commands/CommandGate.h"
 
-#include <QCoreApplication>
-#include <utility>
-
 namespace vg::ui {
 
 void CommandGate::Run(Command command, bool autoRepeat) {
@@ -12,25 +9,34 @@ void CommandGate::Run(Command command, bool autoRepeat) {
     }
     busy_ = true;
     waiting_.push_back(std::move(command));
+    RunWaiting();
+}
+
+void CommandGate::RunWaiting() {
     while (!waiting_.empty()) {
         const Command next = std::move(waiting_.front());
         waiting_.pop_front();
         stopRequested_ = false;
+        running_ = true;
         next();
+        running_ = false;
+        if (holds_ > 0) return;
         if (afterEach_) afterEach_();
-        // Input that arrived while the last frame was drawn joins the queue now. A command that drew no frame
-        // held nothing back.
-        if (std::exchange(heldInput_, false)) QCoreApplication::processEvents();
     }
     busy_ = false;
     if (whenIdle_) whenIdle_();
 }
 
-void CommandGate::WaitBetweenFrames(FrameClock& clock, FrameClock::Time deadline) {
-    heldInput_ = true;
-    // What is waiting is handled even when drawing the frame took all of its time.
-    QCoreApplication::processEvents();
-    clock.WaitUntil(deadline, QEventLoop::AllEvents);
+std::function<void()> CommandGate::Hold() {
+    ++holds_;
+    return [this] { Release(); };
+}
+
+void CommandGate::Release() {
+    // Released before the command returned, it ends as any other does.
+    if (--holds_ > 0 || running_) return;
+    if (afterEach_) afterEach_();
+    RunWaiting();
 }
 
 }  // namespace vg::ui

@@ -1,20 +1,14 @@
-// A precise timer wakes the loop on the millisecond after the deadline; the loop ends only once it is past.
+// A precise timer wakes the loop on the millisecond after the deadline.
 #include "commands/FrameClock.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace vg::ui {
 
-void SteadyFrameClock::WaitUntil(Time deadline, QEventLoop::ProcessEventsFlags events) {
-    for (Time now = Now(); now < deadline; now = Now()) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
-        loop.exec(events);
-    }
+void SteadyFrameClock::At(Time deadline, std::function<void()> tick) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - Now());
+    QTimer::singleShot(std::max(wait, std::chrono::milliseconds::zero()), Qt::PreciseTimer, &context_, std::move(tick));
 }
 
 }  // namespace vg::ui

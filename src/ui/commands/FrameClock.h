@@ -1,8 +1,9 @@
-// The clock that paces the animation, and the wait for a frame's time to pass in the event loop.
+// The clock that paces the animation: the time now, and a call at a later time from the event loop.
 #pragma once
 
-#include <QEventLoop>
+#include <QObject>
 #include <chrono>
+#include <functional>
 
 namespace vg::ui {
 
@@ -13,16 +14,19 @@ public:
     virtual ~FrameClock() = default;
 
     virtual Time Now() const = 0;
-    // Returns at `deadline` or later, having handled the events of kind `events` that arrived meanwhile.
-    virtual void WaitUntil(Time deadline, QEventLoop::ProcessEventsFlags events) = 0;
+    // Calls `tick` from the event loop at `deadline` or later; the window stays alive meanwhile.
+    virtual void At(Time deadline, std::function<void()> tick) = 0;
 };
 
-// The monotonic clock. The wait sleeps in a nested event loop that a timer ends, so it costs no processor time
-// while nothing happens, and a slow processor makes a frame no longer.
+// The monotonic clock, with a precise single-shot timer, so that a wait costs no processor time and a slow
+// processor makes a frame no longer. Calls still due when the clock goes are dropped.
 class SteadyFrameClock final : public FrameClock {
 public:
     Time Now() const override { return std::chrono::steady_clock::now(); }
-    void WaitUntil(Time deadline, QEventLoop::ProcessEventsFlags events) override;
+    void At(Time deadline, std::function<void()> tick) override;
+
+private:
+    QObject context_;
 };
 
 }  // namespace vg::ui

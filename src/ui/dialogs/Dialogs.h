@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "session/GameWindow.h"
-
 namespace vg::ui {
+
+enum class SaveChangesAnswer { Save, Discard, Cancel };
 
 class Dialogs {
 public:

@@ -1,5 +1,5 @@
-// The game itself never hears of any of this: the window's input is watched from outside, by the mode before
-// and after it, so replays and shown solutions never count as escapes.
+// The game itself never hears of any of this: the journey reads the outcome of each command of the door, and
+// only live input ends a game, so replays and shown solutions never count as escapes.
 #include "journey/Journey.h"
 
 #include <QFileInfo>
@@ -21,25 +21,27 @@ QString KeyText(const QKeySequence& key) { return key.toString(QKeySequence::Nat
 
 }  // namespace
 
-Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, GameWindow& messages)
+Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, std::function<void(const QString&)> showMessage)
     : window_(window),
       game_(game),
-      messages_(messages),
-      store_(AppSettingsPath(), [this](const std::string& text) { messages_.ShowMessage(text); }),
+      showMessage_(std::move(showMessage)),
+      store_(AppSettingsPath(), [this](const std::string& text) { showMessage_(QString::fromStdString(text)); }),
       progress_(store_),
       recent_(store_),
       notice_(new BoardNotice(&canvas)),
       levels_(new LevelsWindow(&window, progress_)),
       howToPlay_(new HowToPlay(&window)) {}
 
-void Journey::Watch(const std::function<void()>& action, Input input) {
+void Journey::Before(Input) {
     notice_->hide();
-    const Before before{game_.Play().Mode(), game_.Play().History().CountMoves()};
+    before_ = {game_.Play().Mode(), game_.Play().History().CountMoves()};
     begun_ = false;
-    action();
-    if (input == Input::Live) NoteGameEnd(before);
+}
+
+void Journey::After(Input input, const Outcome& outcome) {
+    if (input == Input::Live && before_.mode == ModePlay) NoteGameEnd(outcome);
     // A game taken back to its start (a restart, the last undo) has had no help yet.
-    if (before.moves > 0 && game_.Play().History().CountMoves() == 0 && game_.Play().Mode() == ModePlay) {
+    if (before_.moves > 0 && game_.Play().History().CountMoves() == 0 && game_.Play().Mode() == ModePlay) {
         helped_ = false;
     }
     // A labyrinth just begun has no game of its own yet: the one left there is still to be taken up.
@@ -97,16 +99,17 @@ void Journey::LabyrinthWritten(const QString& file) {
     if (written != currentFile_) NoteFile(written);
 }
 
-void Journey::NoteGameEnd(const Before& before) {
-    if (before.mode != ModePlay) return;
-    if (game_.Play().Mode() == ModeDeadEnd) {
+void Journey::NoteGameEnd(const Outcome& outcome) {
+    if (outcome.turn == TurnOutcome::Caught) {
         notice_->Show(tr("Caught! Backspace takes the move back, Enter starts again."));
-    } else if (game_.Play().Mode() == ModeExit) {
-        // The escaping moves end the history, unless the recording prompts have taken it over: then the
-        // one live step onto the exit was the last.
-        const int after = game_.Play().History().CountMoves();
-        const bool recorded = after <= before.moves;
-        const int moves = recorded ? before.moves + 1 : after;
+    } else if (outcome.turn == TurnOutcome::Escaped) {
+        // The escaping moves are the history, unless the recording has taken them over as the solution.
+        const SolutionRecorded* recording = nullptr;
+        for (const Effect& effect : outcome.effects) {
+            if (const auto* recorded = std::get_if<SolutionRecorded>(&effect)) recording = recorded;
+        }
+        const bool recorded = recording != nullptr;
+        const int moves = recorded ? recording->moves : game_.Play().History().CountMoves();
         const std::string key = LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims());
         progress_.NoteEscape(key, moves, helped_ ? EscapeHelp::Hinted : EscapeHelp::None);
         notice_->Show(EscapeFeedback(moves, recorded, progress_.Of(key)));
@@ -185,9 +188,8 @@ std::optional<QString> Journey::StillThere(const QString& recentFile) {
     notice_->hide();
     recent_.Remove(recentFile);
     emit FilesChanged();
-    messages_.ShowMessage(tr("The labyrinth %1 is no longer there; it is taken off the recent files.")
-                              .arg(FileNameShown(recentFile))
-                              .toStdString());
+    showMessage_(
+        tr("The labyrinth %1 is no longer there; it is taken off the recent files.").arg(FileNameShown(recentFile)));
     return std::nullopt;
 }
 

@@ -22,16 +22,16 @@ namespace vg::ui {
 class Journey : public QObject {
     Q_OBJECT
 public:
-    // `window` parents the dialogs, `canvas` carries the notes; store problems are told through `messages`.
-    Journey(QWidget& window, QWidget& canvas, const Game& game, GameWindow& messages);
+    // `window` parents the dialogs, `canvas` carries the notes; store problems are told through `showMessage`.
+    Journey(QWidget& window, QWidget& canvas, const Game& game, std::function<void(const QString&)> showMessage);
 
-    // Live keys and clicks: an escape or a catch among them ends a game.
-    void Live(const std::function<void()>& input) { Watch(input, Input::Live); }
-    // Help asked of the game (the escape from here); an escape it makes counts as helped.
-    void Helped(const std::function<void()>& help) {
-        helped_ = true;
-        Watch(help, Input::Live);
-    }
+    // Around every command of the door, from before it until all it did is played. Live keys and clicks: an escape
+    // or a catch among them ends a game.
+    enum class Input { Live, Command };
+    void Before(Input input);
+    void After(Input input, const Outcome& outcome);
+    // Help asked of the game (the escape from here): an escape it makes counts as helped.
+    void NoteHelpGiven() { helped_ = true; }
     // A hint shown: counted for the labyrinth, and the game's escape counts as helped.
     void NoteHint();
     // Moves the player did not find, such as those of a shown solution stopped midway, became the player's: the
@@ -39,8 +39,6 @@ public:
     void NoteHelpTaken() { helped_ = true; }
     // A word over the board, as the end of a game has.
     void Tell(const QString& text);
-    // Any other command, which may read or write a labyrinth file.
-    void Command(const std::function<void()>& command) { Watch(command, Input::Command); }
 
     // The game began a labyrinth, from `file` or from none: help starts afresh, the file is noted.
     void LabyrinthBegun(const QString& file);
@@ -81,15 +79,13 @@ signals:
     void FilesChanged();
 
 private:
-    enum class Input { Live, Command };
-    struct Before {
+    struct Position {
         GameMode mode;
         int moves;
     };
 
-    void Watch(const std::function<void()>& action, Input input);
     void NoteFile(const QString& file);
-    void NoteGameEnd(const Before& before);
+    void NoteGameEnd(const Outcome& outcome);
     // The game as it stands is what the labyrinth keeps for the next time it is opened.
     void NoteLeftGame();
     std::string CurrentKey() const;
@@ -97,7 +93,8 @@ private:
 
     QWidget& window_;
     const Game& game_;
-    GameWindow& messages_;
+    std::function<void(const QString&)> showMessage_;
+    Position before_{ModePlay, 0};
     bool helped_ = false;  // since the labyrinth was begun or its game started afresh
     bool begun_ = false;   // a labyrinth was begun during the command being watched
     QString currentFile_;

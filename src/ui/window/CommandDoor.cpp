@@ -4,43 +4,67 @@
 
 namespace vg::ui {
 
-void CommandDoor::Spoken(BoardSpeech::Input input, const Command& command) {
-    speech_.Before(input);
-    command();
-    speech_.After();
+namespace {
+
+BoardSpeech::Input SpeechInput(Journey::Input input) {
+    return input == Journey::Input::Live ? BoardSpeech::Input::Live : BoardSpeech::Input::Command;
+}
+
+}  // namespace
+
+void CommandDoor::Through(Journey::Input input, const Command& command) {
+    journey_.Before(input);
+    speech_.Before(SpeechInput(input));
+    player_.Play(command(), [this, input](const Outcome& outcome) {
+        journey_.After(input, outcome);
+        speech_.After();
+    });
+}
+
+void CommandDoor::Settled(const std::function<void()>& then) {
+    player_.Play(game_.SettleUnsavedEdits(), [then](const Outcome& outcome) {
+        if (outcome.settled == Settlement::GoOn) then();
+    });
 }
 
 void CommandDoor::Live(const Command& input, bool autoRepeat) {
-    gate_.Run([this, input] { Spoken(BoardSpeech::Input::Live, [this, &input] { journey_.Live(input); }); },
-              autoRepeat);
+    gate_.Run([this, input] { Through(Journey::Input::Live, input); }, autoRepeat);
 }
 
 void CommandDoor::Helped(const Command& help) {
-    gate_.Run([this, help] { Spoken(BoardSpeech::Input::Live, [this, &help] { journey_.Helped(help); }); });
+    gate_.Run([this, help] {
+        journey_.NoteHelpGiven();
+        Through(Journey::Input::Live, help);
+    });
 }
 
 void CommandDoor::Run(const Command& command) {
-    gate_.Run(
-        [this, command] { Spoken(BoardSpeech::Input::Command, [this, &command] { journey_.Command(command); }); });
+    gate_.Run([this, command] { Through(Journey::Input::Command, command); });
 }
 
 void CommandDoor::Replace(const Command& command) {
-    gate_.Run([this, command] {
-        Spoken(BoardSpeech::Input::Command, [this, &command] {
-            if (game_.SettleUnsavedEdits()) journey_.Command(command);
-        });
-    });
+    gate_.Run([this, command] { Settled([this, command] { Through(Journey::Input::Command, command); }); });
 }
 
 void CommandDoor::Open(const std::function<std::optional<QString>()>& choose) {
     gate_.Run([this, choose] {
-        Spoken(BoardSpeech::Input::Command, [this, &choose] {
-            const std::optional<QString> path = choose();
-            if (!path || !game_.SettleUnsavedEdits()) return;
-            const std::string fileName = FileNameBytes(*path);
-            journey_.Command([this, &fileName] { game_.LoadLabyrinth(fileName); });
+        // When none is named, the note that says why is news for a screen reader.
+        speech_.Before(BoardSpeech::Input::Command);
+        const std::optional<QString> path = choose();
+        if (!path) return speech_.After();
+        const std::string fileName = FileNameBytes(*path);
+        Settled([this, fileName] {
+            Through(Journey::Input::Command, [this, fileName] { return game_.LoadLabyrinth(fileName); });
         });
     });
+}
+
+void CommandDoor::Redraw() {
+    gate_.Run([this] { player_.Play(game_.RedrawBoard(), [](const Outcome&) {}); });
+}
+
+void CommandDoor::Close(const std::function<void()>& close) {
+    gate_.Run([this, close] { Settled(close); });
 }
 
 }  // namespace vg::ui

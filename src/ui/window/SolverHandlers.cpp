@@ -6,6 +6,11 @@ namespace vg::ui {
 
 void TMainForm::Solve1Click() { RunGame(&Game::Solve1Click); }
 void TMainForm::ShowSolve1Click() { RunGame(&Game::ShowSolve1Click); }
-void TMainForm::Modify1Click() { RunGame(&Game::Modify1Click); }
+void TMainForm::Modify1Click() {
+    door_->Run([this] {
+        game_.Modify1Click();
+        return Outcome{};
+    });
+}
 
 }  // namespace vg::ui

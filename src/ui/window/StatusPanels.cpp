@@ -8,6 +8,8 @@
 namespace vg::ui {
 
 namespace {
+
+std::size_t Index(StatusPanel panel) { return static_cast<std::size_t>(panel); }
 constexpr int PanelTop = 2;
 constexpr int TextIndent = 1;  // from the sunken frame to the text
 
@@ -50,12 +52,12 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
 }
 
 void StatusPanels::SetText(StatusPanel panel, const QString& text) {
-    gameTexts_[panel] = text;
-    if (!forNow_[panel]) Show(panel, text);
+    gameTexts_[Index(panel)] = text;
+    if (!forNow_[Index(panel)]) Show(panel, text);
 }
 
 void StatusPanels::ShowForNow(StatusPanel panel, const QString& text) {
-    forNow_[panel] = true;
+    forNow_[Index(panel)] = true;
     Show(panel, text);
 }
 
@@ -66,14 +68,14 @@ void StatusPanels::EndShowingForNow() {
 }
 
 void StatusPanels::Show(StatusPanel panel, const QString& text) {
-    panels_[panel]->SetWholeText(text);
-    panels_[panel]->setAccessibleDescription(text);
+    panels_[Index(panel)]->SetWholeText(text);
+    panels_[Index(panel)]->setAccessibleDescription(text);
 }
 
-QString StatusPanels::Text(StatusPanel panel) const { return panels_[panel]->WholeText(); }
+QString StatusPanels::Text(StatusPanel panel) const { return panels_[Index(panel)]->WholeText(); }
 
 int StatusPanels::TextWidth(StatusPanel panel) const {
-    return panels_[panel]->contentsRect().width() - panels_[panel]->indent();
+    return panels_[Index(panel)]->contentsRect().width() - panels_[Index(panel)]->indent();
 }
 
 }  // namespace vg::ui

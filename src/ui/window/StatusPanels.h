@@ -6,7 +6,7 @@
 #include <array>
 
 #include "language/ElidingLabel.h"
-#include "session/GameWindow.h"
+#include "session/Outcome.h"
 
 namespace vg::ui {
 

@@ -19,6 +19,7 @@
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
 #include "language/CoreTexts.h"
+#include "language/MessageText.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -47,11 +48,6 @@ std::optional<Key> GameKey(int qtKey) {
     }
 }
 
-QAction* WithKey(QAction* action, QKeySequence::StandardKey key) {
-    action->setShortcut(key);
-    return action;
-}
-
 std::optional<MouseButton> GameButton(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton: return MouseButton::Left;
@@ -69,6 +65,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       statusBar_(new StatusPanels(this)),
       hintMark_(new HintMark(canvas_)),
       painter_(canvas_->Image(), classicTheme_),
+      presenter_(
+          painter_, *canvas_, [this] { return view1_->Animation(); }, [this] { ShowPainted(); }),
       palette_(*canvas_, painter_, [this](EditTool tool) { ChooseTool(tool); }) {
     setWindowTitle(GameTitle());
     setWindowIcon(QPixmap::fromImage(ApplicationIcon()));
@@ -86,13 +84,15 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetPressHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasPress(button, pixel); });
     canvas_->SetMoveHandler([this](QPoint pixel) { CanvasMove(pixel); });
     canvas_->SetReleaseHandler([this](Qt::MouseButton button, QPoint pixel) { CanvasRelease(button, pixel); });
-    canvas_->SetRatioChangeHandler([this] { door_->Window([this] { game_.RedrawBoard(); }); });
+    canvas_->SetRatioChangeHandler([this] { door_->Redraw(); });
     canvas_->SetViewChangeHandler([this] { BoardViewChanged(); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
-    journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *this);
+    journey_ = std::make_unique<Journey>(*this, *canvas_, game_,
+                                         [this](const QString& text) { dialogs_->ShowMessage(text.toStdString()); });
     speech_ = std::make_unique<BoardSpeech>(
         *canvas_, game_, [this] { return journey_->Notice().Showing() ? journey_->Notice().text() : QString(); });
-    door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_, *speech_);
+    player_ = std::make_unique<OutcomePlayer>(game_, presenter_, *dialogs_, gate_, static_cast<OutcomeScreen&>(*this));
+    door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_, *speech_, *player_);
     levelsMenu_ = new LevelsMenu(*this, LevelsCommands{
                                             .levelsWindow = [this] { LevelsWindow1Click(); },
                                             .continueJourney = [this] { Continue1Click(); },
@@ -124,16 +124,11 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
             [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
     connect(view1_, &ViewMenu::ThemeChosen, this, [this] {
-        door_->Window([this] {
-            ApplyTheme();
-            game_.RedrawBoard();
-        });
+        door_->Window([this] { ApplyTheme(); });
+        door_->Redraw();
     });
     ApplyTheme();
     qApp->installEventFilter(this);
-    gate_.SetWhenIdle([this] {
-        if (std::exchange(closeWanted_, false)) close();
-    });
     // A replay's count shows while it runs; then the player's own again.
     gate_.SetAfterEach([this] { statusBar_->EndShowingForNow(); });
 
@@ -141,20 +136,20 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     connect(new QShortcut(FirstMenuKey, this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
-    game_.Start();
+    RunGame(&Game::Start);
     speech_->Begin();
     sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols, SizeUse use) { SizeChosen(rows, cols, use); });
     aboutForm_ = new TAboutForm(this);
     randomForm_ = new RandomLabyrinthForm(this, [this](const GeneratedLabyrinth& found) {
-        door_->Run([this, found] {
-            game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution);
-            // What was made, in the words of the Levels window and the editor.
-            if (const auto rating = found.analysis.rating) {
+        door_->Run([this, found] { return game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution); });
+        // What was made, in the words of the Levels window and the editor.
+        if (const auto rating = found.analysis.rating) {
+            door_->Window([this, found, rating] {
                 journey_->Tell(tr("A new labyrinth, rated %1: its shortest escape takes %n moves.", nullptr,
                                   found.solution.CountMoves())
                                    .arg(RatingShown(rating->tenths, std::string(BandInfo(rating->band).name))));
-            }
-        });
+            });
+        }
     });
     journey_->Welcome();
 }
@@ -162,35 +157,25 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
 TMainForm::~TMainForm() { qApp->removeEventFilter(this); }
 
 void TMainForm::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    connect(WithKey(file->addAction(tr("&New")), QKeySequence::New), &QAction::triggered, this, &TMainForm::New1Click);
-    connect(WithKey(file->addAction(tr("&Open")), QKeySequence::Open), &QAction::triggered, this,
-            &TMainForm::Open1Click);
-    file->addMenu(&levelsMenu_->RecentMenu());
-    save1_ = WithKey(file->addAction(tr("&Save")), QKeySequence::Save);
-    connect(save1_, &QAction::triggered, this, &TMainForm::Save1Click);
-    connect(WithKey(file->addAction(tr("E&xit")), QKeySequence::Quit), &QAction::triggered, this,
-            &TMainForm::Exit1Click);
-
-    QMenu* options = menuBar()->addMenu(tr("&Options"));
-    connect(options->addAction(tr("&Size")), &QAction::triggered, this, &TMainForm::Size1Click);
-    QAction* edit1 = options->addAction(tr("&Edit"));
-    edit1->setShortcut(EditKey);
-    connect(edit1, &QAction::triggered, this, &TMainForm::Edit1Click);
-    connect(options->addAction(tr("&Reset")), &QAction::triggered, this, &TMainForm::Reset1Click);
-    showSolution1_ = options->addAction(tr("S&how Solution"));
-    showSolution1_->setShortcut(ShowSolutionKey);
-    connect(showSolution1_, &QAction::triggered, this, &TMainForm::ShowSolution1Click);
+    fileOptions_ = new FileOptionsMenu(*menuBar(), levelsMenu_->RecentMenu(),
+                                       FileOptionsCommands{
+                                           .newLabyrinth = [this] { New1Click(); },
+                                           .open = [this] { Open1Click(); },
+                                           .save = [this] { Save1Click(); },
+                                           .exit = [this] { Exit1Click(); },
+                                           .size = [this] { Size1Click(); },
+                                           .edit = [this] { Edit1Click(); },
+                                           .reset = [this] { Reset1Click(); },
+                                           .showSolution = [this] { ShowSolution1Click(); },
+                                       });
 
     about1_ = menuBar()->addAction(tr("&About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);
     levelsMenu_->InsertInto(*menuBar(), about1_);
     editorMenu_->InsertInto(*menuBar(), about1_);
     view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(), [this] {
-        door_->Window([this] {
-            zoomChosen_ = true;
-            game_.RedrawBoard();
-        });
+        door_->Window([this] { zoomChosen_ = true; });
+        door_->Redraw();
     });
     QMenu& view = view1_->Menu();
     view.addSeparator();
@@ -202,15 +187,15 @@ void TMainForm::BuildMenus() {
     connect(walls, &QAction::triggered, this, &TMainForm::WallsAroundHero1Click);
 }
 
-void TMainForm::RedrawBoard() {
+void TMainForm::ShowWholeBoard() {
     SetWindowSize();
     FitImageScale();
+    presenter_.ShowBoard(game_.Play().Board(), game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     PaintWholeBoard();
 }
 
 void TMainForm::PaintWholeBoard() {
-    painter_.SetEditing(game_.Play().Mode() == ModeEdit);
-    painter_.PaintBoard(game_.Play().Board(), game_.Play().Dims());
+    presenter_.Repaint();
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     FrameSelectedTool();
     ShowPainted();
@@ -219,7 +204,7 @@ void TMainForm::PaintWholeBoard() {
 
 void TMainForm::RefreshMenus() {
     const bool editing = game_.Play().Mode() == ModeEdit;
-    save1_->setEnabled(save1Enabled_ || editing);
+    fileOptions_->FollowMode(editing);
     levelsMenu_->ShowEditing(editing);
     editorMenu_->Refresh(editing, game_.Editing().Testing());
 }
@@ -286,34 +271,8 @@ void TMainForm::ChooseTool(EditTool tool) {
     door_->Run([this, tool] {
         game_.SelectTool(tool);
         FrameSelectedTool();
+        return Outcome{};
     });
-}
-
-void TMainForm::RedrawCell(Cell cell) {
-    painter_.RedrawCell(game_.Play().Board(), cell);
-    ShowPainted();
-}
-
-void TMainForm::RedrawWallSlot(LatticePos slot) {
-    painter_.RedrawWallSlot(game_.Play().Board(), slot);
-    ShowPainted();
-}
-
-void TMainForm::SlideSprite(Cell from, Cell to, Sprite sprite) {
-    const auto slideTime = SlideTime(view1_->Animation());
-    if (slideTime.count() == 0) return;
-    const Piece piece = sprite == Sprite::Hero ? Piece::Hero : Piece::Monster;
-    const std::vector<QPoint> corners = SlideCorners(from, to);
-    const FrameDelay delay(frameClock_->Now(), slideTime, static_cast<int>(corners.size()));
-    for (std::size_t frame = 0; frame < corners.size(); ++frame) {
-        painter_.RedrawCell(game_.Play().Board(), from);
-        painter_.RedrawCell(game_.Play().Board(), to);
-        painter_.DrawSprite(piece, corners[frame]);
-        // The command holds the event loop until the slide ends, so the frame must reach the screen first.
-        canvas_->ShowNow(painter_.TakeDirty());
-        if (frameHook_) frameHook_(canvas_->Image());
-        gate_.WaitBetweenFrames(*frameClock_, delay.EndOf(static_cast<int>(frame)));
-    }
 }
 
 void TMainForm::ShowHint(Cell cell) {
@@ -324,14 +283,12 @@ void TMainForm::ShowHint(Cell cell) {
     journey_->NoteHint();
 }
 
-void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(CoreText(text)); }
+void TMainForm::ShowNotice(const Message& text) { journey_->Tell(MessageText(text)); }
 
-void TMainForm::ShowMessage(const std::string& text) { dialogs_->ShowMessage(CoreText(text).toStdString()); }
-
-void TMainForm::ShowError(const std::string& text) { dialogs_->ShowError(CoreText(text).toStdString()); }
-
-bool TMainForm::AskOkCancel(const std::string& text, const std::string& caption) {
-    return dialogs_->AskOkCancel(CoreText(text).toStdString(), CoreText(caption).toStdString());
+void TMainForm::ShowMessage(MessageBox box, const Message& text) {
+    const std::string shown = MessageText(text).toStdString();
+    if (box == MessageBox::Error) return dialogs_->ShowError(shown);
+    dialogs_->ShowMessage(shown);
 }
 
 void TMainForm::LabyrinthWritten(const std::string& fileName) { journey_->LabyrinthWritten(FileNameText(fileName)); }
@@ -342,7 +299,11 @@ void TMainForm::LabyrinthBegun(const std::string& fileName) {
     if (game_.Play().Mode() == ModeEdit) return;
     // Through the door, right after the command that began the labyrinth.
     if (const auto left = journey_->LeftGameHere()) {
-        door_->Run([this, left = *left] { journey_->Resumed(game_.ResumeMoves(left.moves), left.helped); });
+        door_->Run([this, left = *left] {
+            Outcome resumed = game_.ResumeMoves(left.moves);
+            journey_->Resumed(game_.Play().History().CountMoves(), left.helped);
+            return resumed;
+        });
     }
 }
 
@@ -359,44 +320,40 @@ void TMainForm::StartUp(const std::optional<std::string>& fileName) {
     if (view1_->ReopenLast()) door_->Open([this] { return journey_->LabyrinthToReopen(); });
 }
 
-bool TMainForm::ReplayStopRequested() {
-    if (!gate_.TakeStopRequest()) return false;
-    // The replay's moves become the player's: a help, as the escape from here is.
-    journey_->NoteHelpTaken();
-    return true;
-}
+// The replay's moves become the player's: a help, as the escape from here is.
+void TMainForm::ReplayStopped() { journey_->NoteHelpTaken(); }
 
-void TMainForm::ShowReplayProgress(int movesMade) { statusBar_->ShowForNow(PanelMoves, QString::number(movesMade)); }
+void TMainForm::ShowReplayProgress(int movesMade) {
+    statusBar_->ShowForNow(StatusPanel::Moves, QLocale().toString(movesMade));
+}
 
 void TMainForm::ShowPainted() {
     hintMark_->hide();
     canvas_->ShowLater(painter_.TakeDirty());
 }
 
-void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
-    statusBar_->SetText(panel, CoreText(text));
-}
+void TMainForm::ShowPanel(StatusPanel panel, const Message& text) { statusBar_->SetText(panel, MessageText(text)); }
 
 void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
-    if (item == MenuItem::ShowSolution1) return showSolution1_->setEnabled(enabled);
-    save1Enabled_ = enabled;
-    save1_->setEnabled(enabled || game_.Play().Mode() == ModeEdit);
+    if (item == MenuItem::ShowSolution1) return fileOptions_->EnableShowSolution(enabled);
+    fileOptions_->EnableSave(enabled, game_.Play().Mode() == ModeEdit);
 }
 
-void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
-    if (!pendingVerdict_) {
-        QTimer::singleShot(0, this, [this] {
-            const QString text = CoreFeedback(std::exchange(pendingVerdict_, {})());
-            const Dimensions dims = game_.Play().Dims();
-            const bool editing = game_.Play().Mode() == ModeEdit;
-            // A verdict longer than the room made for it takes more lines, and the window grows by them.
-            if (palette_.SetFeedback(dims, editing, text) && editing) {
-                SetWindowSize();
-                palette_.Place(dims, editing);
-            }
-        });
+void TMainForm::ShowVerdictChanged() {
+    if (std::exchange(verdictPending_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        verdictPending_ = false;
+        ShowVerdict(MessageText(game_.EditVerdict()));
+    });
+}
+
+void TMainForm::ShowVerdict(const QString& text) {
+    const Dimensions dims = game_.Play().Dims();
+    const bool editing = game_.Play().Mode() == ModeEdit;
+    if (palette_.SetFeedback(dims, editing, text) && editing) {
+        SetWindowSize();
+        palette_.Place(dims, editing);
     }
-    pendingVerdict_ = verdict;
 }
 
 std::optional<EditTool> TMainForm::PaletteToolAt(QPoint pixel) const {
@@ -419,11 +376,16 @@ void TMainForm::CanvasPress(Qt::MouseButton button, QPoint pixel) {
 
 void TMainForm::CanvasMove(QPoint pixel) {
     if (!boardPressed_) return;
-    door_->Live([this, pixel] { game_.FormMouseMove(pixel.x(), pixel.y()); });
+    door_->Live([this, pixel] { return game_.FormMouseMove(pixel.x(), pixel.y()); });
 }
 
 void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
-    if (std::exchange(boardPressed_, false)) door_->Live([this] { game_.FormMouseUp(); });
+    if (std::exchange(boardPressed_, false)) {
+        door_->Live([this] {
+            game_.FormMouseUp();
+            return Outcome{};
+        });
+    }
     const auto pressed = std::exchange(pressedTool_, std::nullopt);
     if (button == Qt::LeftButton && pressed && PaletteToolAt(pixel) == pressed) ChooseTool(*pressed);
 }
@@ -435,11 +397,11 @@ void TMainForm::UndoMove1Click() {
 
 void TMainForm::RedoMove1Click() {
     if (game_.Play().Mode() == ModeEdit) return RunGame(&Game::RedoEdit);
-    door_->Live([this] { game_.RedoMove(); });
+    door_->Live([this] { return game_.RedoMove(); });
 }
 
 void TMainForm::EscapeFromHere1Click() {
-    door_->Helped([this] { game_.PlayEscapeFromHere(); });
+    door_->Helped([this] { return game_.PlayEscapeFromHere(); });
 }
 
 void TMainForm::LevelsWindow1Click() {
@@ -483,15 +445,16 @@ void TMainForm::WallsAroundHero1Click() {
 }
 
 void TMainForm::RandomLabyrinth1Click() {
-    door_->Replace([this] {
+    door_->Replace(Opening([this] {
         randomForm_->open();
         PlaceWindow(*randomForm_, *this, WindowSpot::Over);
-    });
+    }));
 }
 
 void TMainForm::Test1Click() {
-    door_->Run([this] {
-        game_.TestLabyrinth();
+    RunGame(&Game::TestLabyrinth);
+    // Once the test has begun, the question about a labyrinth without an escape answered.
+    door_->Window([this] {
         if (game_.Editing().Testing()) {
             journey_->Tell(tr("Testing: %1 goes back to editing.").arg(TestKey.toString(QKeySequence::NativeText)));
         }
@@ -500,7 +463,7 @@ void TMainForm::Test1Click() {
 
 void TMainForm::SizeChosen(int rows, int cols, SizeUse use) {
     if (use == SizeUse::KeepLabyrinth) return RunGame(&Game::ResizeLabyrinth, rows, cols);
-    const auto startNew = [this, rows, cols] { game_.StartNewLabyrinth(rows, cols); };
+    const auto startNew = [this, rows, cols] { return game_.StartNewLabyrinth(rows, cols); };
     // Opened to keep the labyrinth, the dialog came before the question about unsaved edits.
     if (sizeForm_->OpenedFor() == SizeUse::KeepLabyrinth) return door_->Replace(startNew);
     door_->Run(startNew);
@@ -510,13 +473,13 @@ void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
     door_->Live(
         [this, key] {
             speech_->Intend(MoveOfKey(key));
-            game_.FormKeyDown(key);
+            return game_.FormKeyDown(key);
         },
         autoRepeat);
 }
 
 void TMainForm::FormMouseDown(MouseButton button, int x, int y) {
-    door_->Live([this, button, x, y] { game_.FormMouseDown(button, x, y); });
+    door_->Live([this, button, x, y] { return game_.FormMouseDown(button, x, y); });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -548,24 +511,29 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A light or a dark desktop.
     if (event->type() == QEvent::PaletteChange && view1_) {
-        door_->Window([this] {
-            ApplyTheme();
-            game_.RedrawBoard();
-        });
+        door_->Window([this] { ApplyTheme(); });
+        door_->Redraw();
     }
     // Not a command of the player's: a note over the board stays.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        door_->Window([this] { game_.RedrawBoard(); });
+        door_->Redraw();
     }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!isEnabled()) return event->ignore();
+    if (std::exchange(closing_, false)) return QMainWindow::closeEvent(event);
     if (gate_.Busy()) {
-        closeWanted_ = true;
-        return event->ignore();
+        event->ignore();
+        return door_->Close([this] {
+            closing_ = true;
+            close();
+        });
     }
-    if (!game_.SettleUnsavedEdits()) return event->ignore();
+    // With no command running, the question is asked and answered before the door returns.
+    bool settled = false;
+    door_->Close([&settled] { settled = true; });
+    if (!settled) return event->ignore();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,4 +1,5 @@
-// The main window: the board, the palette row, the status bar and the menus; every event goes to the game.
+// The main window: the board, the palette row, the status bar and the menus; every event goes to the game through
+// the door, and what the game did comes back as outcomes that the window plays.
 #pragma once
 
 #include <QAction>
@@ -11,6 +12,7 @@
 
 #include "board/BoardCanvas.h"
 #include "board/BoardPainter.h"
+#include "board/BoardPresenter.h"
 #include "board/ClassicTheme.h"
 #include "board/HintMark.h"
 #include "board/Pictures.h"
@@ -26,14 +28,16 @@
 #include "window/BoardSpeech.h"
 #include "window/CommandDoor.h"
 #include "window/EditorMenu.h"
+#include "window/FileOptionsMenu.h"
 #include "window/LevelsMenu.h"
+#include "window/OutcomePlayer.h"
 #include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
 #include "window/ViewMenu.h"
 
 namespace vg::ui {
 
-class TMainForm : public QMainWindow, public GameWindow {
+class TMainForm : public QMainWindow, private OutcomeScreen {
     Q_OBJECT
 public:
     // Without dialogs of its own the window asks through real Qt dialogs.
@@ -42,6 +46,7 @@ public:
 
     Game& GameState() { return game_; }
     BoardCanvas& Canvas() { return *canvas_; }
+    BoardPresenter& Presenter() { return presenter_; }
     StatusPanels& StatusBar1() { return *statusBar_; }
     TSizeForm& SizeForm() { return *sizeForm_; }
     TAboutForm& AboutForm() { return *aboutForm_; }
@@ -51,8 +56,8 @@ public:
     EditFeedbackLabel& EditFeedback() { return palette_.Feedback(); }
     EditFeedbackLabel& FeedbackLine() { return palette_.FeedbackLine(); }
     EditorMenu& Editor1() { return *editorMenu_; }
-    QAction& Save1() { return *save1_; }
-    QAction& ShowSolution1() { return *showSolution1_; }
+    QAction& Save1() { return fileOptions_->Save1(); }
+    QAction& ShowSolution1() { return fileOptions_->ShowSolution1(); }
     QAction& Redo1() { return levelsMenu_->Redo(); }
     QAction& Hint1() { return levelsMenu_->Hint(); }
     QAction& EscapeFromHere1() { return levelsMenu_->EscapeFromHere(); }
@@ -61,35 +66,13 @@ public:
     HintMark& Hint() { return *hintMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
+    // Whether a command runs, or the window still plays what one did.
+    bool Busy() const { return gate_.Busy(); }
 
     // Called with the backing image after each animation frame has reached the screen.
-    void SetFrameHook(std::function<void(const QImage&)> hook) { frameHook_ = std::move(hook); }
+    void SetFrameHook(std::function<void(const QImage&)> hook) { presenter_.SetFrameHook(std::move(hook)); }
     // The clock that paces the frames: the monotonic one, unless a test keeps time itself.
-    void SetFrameClock(std::unique_ptr<FrameClock> clock) { frameClock_ = std::move(clock); }
-
-    // GameWindow. The core's texts are translated here, as they reach the window (language/CoreTexts).
-    void RedrawBoard() override;
-    void RedrawCell(Cell cell) override;
-    void RedrawWallSlot(LatticePos slot) override;
-    void SlideSprite(Cell from, Cell to, Sprite sprite) override;
-    void SetStatusPanel(StatusPanel panel, const std::string& text) override;
-    void ShowHint(Cell cell) override;
-    void ShowNotice(const std::string& text) override;
-    void ShowMessage(const std::string& text) override;
-    void ShowError(const std::string& text) override;
-    bool AskOkCancel(const std::string& text, const std::string& caption) override;
-    std::optional<std::string> AskOpenFileName() override { return dialogs_->AskOpenFileName(); }
-    std::optional<std::string> AskSaveFileName() override { return dialogs_->AskSaveFileName(); }
-    void EnableMenuItem(MenuItem item, bool enabled) override;
-    // The verdict is worked out once the events waiting are handled, so a burst of edits costs one solve.
-    void ShowEditFeedback(const EditVerdict& verdict) override;
-    SaveChangesAnswer AskSaveChanges() override { return dialogs_->AskSaveChanges(); }
-    void LabyrinthBegun(const std::string& fileName) override;
-    void LabyrinthWritten(const std::string& fileName) override;
-    // Escape, pressed while a replay runs.
-    bool ReplayStopRequested() override;
-    // In the moves panel until the command ends.
-    void ShowReplayProgress(int movesMade) override;
+    void SetFrameClock(std::unique_ptr<FrameClock> clock) { presenter_.SetClock(std::move(clock)); }
 
     // Menu commands; those that reach the game wait for the one running (see CommandGate). New and Size ask
     // about unsaved edits before the size dialog opens; Exit asks as the window closes.
@@ -98,7 +81,7 @@ public:
     void Save1Click() { RunGame(&Game::Save1Click); }
     void Exit1Click() { close(); }
     void Size1Click() {
-        door_->Replace([this] { sizeForm_->OpenFor(SizeUse::NewLabyrinth); });
+        door_->Replace(Opening([this] { sizeForm_->OpenFor(SizeUse::NewLabyrinth); }));
     }
     void Edit1Click() { RunGame(&Game::Edit1Click); }
     void Reset1Click() { RunGame(&Game::Restart); }
@@ -150,6 +133,11 @@ public:
     void FormKeyDown(Key key, bool autoRepeat = false);
     void FormMouseDown(MouseButton button, int x, int y);
 
+    // A command of the game's, through the door, as the dialogs' callbacks run theirs.
+    void Run(const CommandDoor::Command& command) { door_->Run(command); }
+    // The verdict as the palette row shows it; a verdict longer than the room made for it takes more lines, and the
+    // window grows by them.
+    void ShowVerdict(const QString& text);
     // A labyrinth named on the command line, read as if chosen in the open dialog.
     void OpenLabyrinthFile(const std::string& fileName) { RunGame(&Game::LoadLabyrinth, fileName); }
     // Shows the window as the game's start does: the labyrinth named on the command line, or else the last one
@@ -160,15 +148,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // While a secondary window is open even the title bar's close is refused; during a command
-    // (a move, a replay) it takes effect once the command has ended.
+    // While a secondary window is open even the title bar's close is refused; during a command (a move, a replay)
+    // the question about unsaved edits comes once the command has ended, and the window closes after it.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // A session command of the player's, through the one door.
     template <typename Command, typename... Args>
     void RunGame(Command command, Args... args) {
-        door_->Run([this, command, args...] { (game_.*command)(args...); });
+        door_->Run([this, command, args...] { return (game_.*command)(args...); });
+    }
+    // A window shown by a command of the door, which reports nothing of the game.
+    static CommandDoor::Command Opening(std::function<void()> show) {
+        return [show = std::move(show)] {
+            show();
+            return Outcome{};
+        };
     }
     void BuildMenus();
     // The items that follow the mode: Save, undo and redo's captions, the Editor menu.
@@ -182,7 +177,7 @@ private:
     void ApplyTheme();
     // A theme drawn at any scale draws into an image at the screen's scale; true when it needs painting afresh.
     bool FitImageScale();
-    // The board, the palette row and its frame, from the game's state, at the window's present size.
+    // The board as shown, the palette row and its frame, at the window's present size.
     void PaintWholeBoard();
     void ChooseTool(EditTool tool);
     std::optional<EditTool> PaletteToolAt(QPoint pixel) const;
@@ -192,10 +187,26 @@ private:
     // Shows whatever the painter has drawn since the last call.
     void ShowPainted();
 
+    // OutcomeScreen: the effects beside the board's cells. The core's texts are rendered here in the player's
+    // language (language/MessageText).
+    void ShowWholeBoard() override;
+    void ShowPanel(StatusPanel panel, const Message& text) override;
+    void EnableMenuItem(MenuItem item, bool enabled) override;
+    void ShowHint(Cell cell) override;
+    void ShowNotice(const Message& text) override;
+    void ShowMessage(MessageBox box, const Message& text) override;
+    // The verdict is worked out once the events waiting are handled, so a burst of edits costs one search.
+    void ShowVerdictChanged() override;
+    void LabyrinthBegun(const std::string& fileName) override;
+    void LabyrinthWritten(const std::string& fileName) override;
+    // In the moves panel until the command ends.
+    void ShowReplayProgress(int movesMade) override;
+    void ReplayStopped() override;
+
     std::unique_ptr<Dialogs> dialogs_;
     CommandGate gate_;
-    bool closeWanted_ = false;
-    Game game_{*this};
+    bool closing_ = false;  // the unsaved edits are settled: the next close goes through
+    Game game_;
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
     HintMark* hintMark_;
@@ -203,11 +214,10 @@ private:
     SmoothTheme smoothTheme_{LightColours()};
     const BoardTheme* theme_ = &classicTheme_;
     BoardPainter painter_;
+    BoardPresenter presenter_;
     PaletteRow palette_;
-    EditVerdict pendingVerdict_;
-    QAction* save1_ = nullptr;
-    bool save1Enabled_ = false;  // as the game wants it; in Edit mode Save is there all the same
-    QAction* showSolution1_ = nullptr;
+    bool verdictPending_ = false;
+    FileOptionsMenu* fileOptions_ = nullptr;
     QAction* about1_ = nullptr;
     ViewMenu* view1_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
@@ -217,10 +227,9 @@ private:
     bool boardPressed_ = false;  // an Edit-mode press on the board, whose drag may draw
     QSize zoomedSize_;
     bool zoomChosen_ = false;
-    std::function<void(const QImage&)> frameHook_;
-    std::unique_ptr<FrameClock> frameClock_ = std::make_unique<SteadyFrameClock>();
     std::unique_ptr<Journey> journey_;
     std::unique_ptr<BoardSpeech> speech_;
+    std::unique_ptr<OutcomePlayer> player_;
     std::unique_ptr<CommandDoor> door_;
     LevelsMenu* levelsMenu_ = nullptr;
     EditorMenu* editorMenu_ = nullptr;
