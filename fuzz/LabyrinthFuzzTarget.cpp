@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
+#include "DrivenGame.h"
 #include "GameSnapshot.h"
 #include "MoveModel.h"
-#include "DrivenGame.h"
 #include "RecordingFront.h"
 #include "files/BoundedRead.h"
 #include "files/LabyrinthText.h"

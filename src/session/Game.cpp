@@ -40,8 +40,8 @@ Outcome Game::RedrawBoard() {
 void Game::ShowBoard() {
     Show(BoardShown{});
     const Dimensions dims = play_.Dims();
-    ShowPanel(StatusPanel::Size, Say(MessageId::SizePanel, {std::int64_t{InteriorRows(dims)},
-                                                            std::int64_t{InteriorCols(dims)}}));
+    ShowPanel(StatusPanel::Size,
+              Say(MessageId::SizePanel, {std::int64_t{InteriorRows(dims)}, std::int64_t{InteriorCols(dims)}}));
     WriteMoveCount();
     // The exit keeps whatever text the escape wrote.
     if (play_.Mode() != ModeExit) ShowPanel(StatusPanel::Mode, ModeMessage(play_.Mode()));

@@ -9,8 +9,8 @@ Outcome Game::SolveLabyrinth(SolverBoxes boxes) {
         const SolverState::Result result = solver_.SolveLabyrinth();
         if (boxes == SolverBoxes::Hidden) return;
         if (result.refusal) return ShowMessage(Say(MessageId::Relayed, {*result.refusal}));
-        ShowMessage(Say(MessageId::SolverTreeSize, {std::int64_t{result.outcome.searchNodeCount},
-                                                    std::int64_t{result.outcome.searchDepth}}));
+        ShowMessage(Say(MessageId::SolverTreeSize,
+                        {std::int64_t{result.outcome.searchNodeCount}, std::int64_t{result.outcome.searchDepth}}));
         ShowMessage(result.outcome.escaped
                         ? Say(MessageId::SolverSolution, {std::int64_t{result.outcome.path.CountMoves()}})
                         : Say(MessageId::SolverNoSolution));

@@ -91,7 +91,8 @@ Outcome Game::StopReplay() {
         if (!replay_) return;
         Replay& replay = *replay_;
         MoveList rest;
-        for (int index = replay.played; index < replay.moves.CountMoves(); ++index) rest.AppendMove(replay.moves[index]);
+        for (int index = replay.played; index < replay.moves.CountMoves(); ++index)
+            rest.AppendMove(replay.moves[index]);
         play_.PutOff(rest);
         if (replay.kind == ReplayKind::Solution) {
             // The position shown is the player's now, as if these moves had been made by hand.

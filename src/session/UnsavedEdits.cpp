@@ -13,8 +13,7 @@ Outcome Game::SettleUnsavedEdits() {
 
 void Game::Settle(AfterSettle after) {
     if (!HasUnsavedEdits()) return Settled(Settlement::GoOn, after);
-    Ask(QuestionId::SaveChanges, Say(MessageId::SaveChanges), Say(MessageId::GameTitle),
-        Followup::Settle(after));
+    Ask(QuestionId::SaveChanges, Say(MessageId::SaveChanges), Say(MessageId::GameTitle), Followup::Settle(after));
 }
 
 // The file must hold what is on the screen, and only a board that passed OK's checks is saved. The user asked to

@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Files, OddButSoundInput, ::testing::ValuesIn(OddButSoun
 
 TEST_F(BadInput, AMillionMoveLettersAreReadInFull) {
     const std::string letters = std::string(999994, 'P') + "UUURUU";
-    ASSERT_TRUE(game.LoadLabyrinth(scratch.Write("long.lbr", test::WithSolution("1000000", letters))).Has<LabyrinthBegun>());
+    ASSERT_TRUE(
+        game.LoadLabyrinth(scratch.Write("long.lbr", test::WithSolution("1000000", letters))).Has<LabyrinthBegun>());
     EXPECT_EQ(game.Record().SolutionLength(), 1000000);
     EXPECT_EQ(game.Record().Solution().Letters(), letters);
 }

@@ -118,7 +118,8 @@ protected:
             window.saveNames.push_back(target);
             expectedCalls.insert(expectedCalls.begin(), "AskSave");
         }
-        const bool saved = game.SaveLabyrinth(way == SaveWay::Dialog ? SaveChoice::AskName : SaveChoice::CurrentName).Has<LabyrinthWritten>();
+        const bool saved = game.SaveLabyrinth(way == SaveWay::Dialog ? SaveChoice::AskName : SaveChoice::CurrentName)
+                               .Has<LabyrinthWritten>();
         std::string problems;
         if (saved) problems += "the save reports success; ";
         if (const auto calls = window.Take(); calls != expectedCalls) {

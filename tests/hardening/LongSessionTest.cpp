@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "MoveModel.h"
 #include "DrivenGame.h"
+#include "MoveModel.h"
 #include "RecordingFront.h"
 #include "ScratchDir.h"
 #include "editor/HitTest.h"
@@ -106,7 +106,8 @@ protected:
 
     void Save() {
         window.saveNames = {fileName};
-        ASSERT_TRUE(game.SaveLabyrinth(game.Record().LabyrinthStored() ? SaveChoice::CurrentName : SaveChoice::AskName).Has<LabyrinthWritten>());
+        ASSERT_TRUE(game.SaveLabyrinth(game.Record().LabyrinthStored() ? SaveChoice::CurrentName : SaveChoice::AskName)
+                        .Has<LabyrinthWritten>());
         saved = stored;
     }
 

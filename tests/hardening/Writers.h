@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "CliRunner.h"
-#include "Lines.h"
 #include "DrivenGame.h"
+#include "Lines.h"
 #include "RecordingFront.h"
 #include "ScratchDir.h"
 #include "WorkedExample.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "DrivenGame.h"
 #include "GameSnapshot.h"
 #include "Lines.h"
-#include "DrivenGame.h"
 #include "RecordingFront.h"
 #include "ScratchDir.h"
 #include "WorkedExample.h"

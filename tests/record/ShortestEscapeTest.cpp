@@ -32,7 +32,8 @@ struct Session {
         const MoveList* solution = before == Before::StoredWithLonger  ? &longer
                                    : before == Before::StoredWithEqual ? &equal
                                                                        : nullptr;
-        EXPECT_TRUE(game.LoadLabyrinth(dir.Write("board.lbr", TwoStepsFromTheExit().Text(solution))).Has<LabyrinthBegun>());
+        EXPECT_TRUE(
+            game.LoadLabyrinth(dir.Write("board.lbr", TwoStepsFromTheExit().Text(solution))).Has<LabyrinthBegun>());
         if (before == Before::NeverStored) {
             game.Edit1Click();
             game.EditAtPoint(40, 31);  // a wall right of (1, 1), away from the escape

@@ -166,9 +166,14 @@ struct FreshStart {
 };
 
 const FreshStart FreshStarts[] = {
-    {"ReadingAFile", [](test::DrivenGame& game, const std::string& otherFile) { EXPECT_TRUE(game.LoadLabyrinth(otherFile).Has<LabyrinthBegun>()); }},
+    {"ReadingAFile",
+     [](test::DrivenGame& game, const std::string& otherFile) {
+         EXPECT_TRUE(game.LoadLabyrinth(otherFile).Has<LabyrinthBegun>());
+     }},
     {"ReadingTheSameFileAgain",
-     [](test::DrivenGame& game, const std::string&) { EXPECT_TRUE(game.LoadLabyrinth(game.Record().FileName()).Has<LabyrinthBegun>()); }},
+     [](test::DrivenGame& game, const std::string&) {
+         EXPECT_TRUE(game.LoadLabyrinth(game.Record().FileName()).Has<LabyrinthBegun>());
+     }},
     {"ANewLabyrinthOfTheSizeDialog", [](test::DrivenGame& game, const std::string&) { game.StartNewLabyrinth(4, 6); }},
     // Back in play with the same pieces: nothing of the old game is redone.
     {"EditingThenOk",
