@@ -20,6 +20,7 @@
 #include "rules/PlayOut.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 namespace {
@@ -165,7 +166,7 @@ void FuzzOneInput(std::string_view bytes) {
     if (file) {
         CheckRoundTrip(*file);
     } else {
-        Check(!std::get<ReadError>(parsed).message.empty(), "a refusal says why");
+        Check(!EnglishText(std::get<ReadError>(parsed).message).empty(), "a refusal says why");
     }
     CheckOpenCommand(bytes, bytes.size() <= MaxLabyrinthFileSize ? file : nullptr);
 }

@@ -5,6 +5,7 @@
 #include "editor/Editor.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 
@@ -103,7 +104,7 @@ void Game::TestLabyrinth() {
 
 bool Game::CommitEdits(EscapeQuestion question) {
     if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) {
-        window_.ShowMessage(*missing);
+        window_.ShowMessage(EnglishText(*missing));
         return false;
     }
     if (question == EscapeQuestion::Ask && !EscapesOrPlayAnyway()) return false;

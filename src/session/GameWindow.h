@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Lattice.h"
+#include "texts/Message.h"
 
 namespace vg {
 
@@ -16,7 +17,7 @@ enum class SaveChangesAnswer { Save, Discard, Cancel };
 
 // Works out the editor's verdict on the board as it stands when called: a solve, so a window calls it
 // only when it draws, once for any number of edits before that.
-using EditVerdict = std::function<std::string()>;
+using EditVerdict = std::function<Message()>;
 
 enum StatusPanel : int { PanelSize = 0, PanelMoves = 1, PanelSolution = 2, PanelMode = 3 };
 

@@ -4,6 +4,7 @@
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
 #include "session/Game.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 
@@ -15,12 +16,12 @@ void Game::Open1Click() {
 bool Game::LoadLabyrinth(const std::string& fileName) {
     const FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
-        window_.ShowError(CannotOpenMessage(fileName, read.why));
+        window_.ShowError(EnglishText(CannotOpenMessage(fileName, read.why)));
         return false;
     }
     auto parsed = ParseLabyrinth(*read.bytes);
     if (const auto* error = std::get_if<ReadError>(&parsed)) {
-        window_.ShowError(error->message);
+        window_.ShowError(EnglishText(error->message));
         return false;
     }
     LabyrinthFile& file = std::get<LabyrinthFile>(parsed);
@@ -63,7 +64,8 @@ bool Game::SaveLabyrinth(bool askName) {
 // editing goes on from the board now committed, as if Edit had been chosen on the file written: an OK without a
 // change since brings back what the file holds.
 void Game::SaveEdits() {
-    if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) return window_.ShowMessage(*missing);
+    if (const auto missing = MissingPiece(play_.Board(), play_.Dims()))
+        return window_.ShowMessage(EnglishText(*missing));
     const auto target = window_.AskSaveFileName();
     if (!target) return;
     record_.FinishEditing(play_.BoardEdited());
@@ -78,7 +80,7 @@ void Game::SaveEdits() {
 bool Game::WriteLabyrinth(const std::string& target, FileSource source) {
     const std::string text = FormatLabyrinth(play_.StoredBoard(), play_.Dims(), record_.SolutionToSave());
     if (const FileWrite write = ReplaceFile(target, text); !write.ok) {
-        window_.ShowError(CannotCreateMessage(target, write.why));
+        window_.ShowError(EnglishText(CannotCreateMessage(target, *write.why)));
         return false;
     }
     record_.Written(target, source);

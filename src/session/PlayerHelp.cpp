@@ -4,6 +4,7 @@
 #include "model/PieceScans.h"
 #include "session/Game.h"
 #include "solver/EscapeFromHere.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 
@@ -71,7 +72,7 @@ std::optional<MoveList> Game::EscapeOrWhyNot() {
     switch (escape.state) {
     case EscapeState::Escapable: return std::move(escape.path);
     case EscapeState::Trapped: window_.ShowNotice(NoEscapeText); break;
-    case EscapeState::Refused: window_.ShowNotice(escape.refusal); break;
+    case EscapeState::Refused: window_.ShowNotice(EnglishText(*escape.refusal)); break;
     case EscapeState::Escaped: window_.ShowNotice(EscapedHelpText); break;
     case EscapeState::Caught: window_.ShowNotice(CaughtHelpText); break;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "session/Game.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 
@@ -23,7 +24,7 @@ std::string SolutionText(const SolverOutcome& outcome) {
 int Game::SolveLabyrinth(bool show) {
     const SolverState::Result result = solver_.SolveLabyrinth();
     if (result.refusal) {
-        if (show) window_.ShowMessage(*result.refusal);
+        if (show) window_.ShowMessage(EnglishText(*result.refusal));
         return -1;
     }
     if (show) {

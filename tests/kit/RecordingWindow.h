@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "session/GameWindow.h"
+#include "texts/EnglishText.h"
 
 namespace vg::test {
 
@@ -77,7 +78,7 @@ public:
         ++feedbackCount;
         lastVerdict = verdict;
     }
-    std::string Feedback() const { return lastVerdict ? lastVerdict() : ""; }
+    std::string Feedback() const { return lastVerdict ? EnglishText(lastVerdict()) : ""; }
     SaveChangesAnswer AskSaveChanges() override {
         calls.push_back("AskSaveChanges");
         return Next(saveChangesAnswers, SaveChangesAnswer::Cancel);

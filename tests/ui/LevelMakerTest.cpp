@@ -13,6 +13,7 @@
 #include "editor/EditFeedback.h"
 #include "files/LabyrinthText.h"
 #include "levels/Difficulty.h"
+#include "texts/EnglishText.h"
 
 namespace vg::ui::test {
 namespace {
@@ -50,7 +51,8 @@ TEST_F(LevelMaker, TheVerdictSitsUnderThePaletteOfASmallBoardAndBetweenThePalett
     EXPECT_FALSE(label.isVisible());
     EXPECT_TRUE(line.isVisible());
     EXPECT_EQ(form.size().width(), windowSize.width());
-    QTRY_COMPARE(line.Feedback().toStdString(), vg::EditFeedback(game().Play().Board(), game().Play().Dims()));
+    QTRY_COMPARE(line.Feedback().toStdString(),
+                 EnglishText(vg::EditFeedback(game().Play().Board(), game().Play().Dims())));
     EXPECT_EQ(line.text(), line.Feedback());
     EXPECT_EQ(label.Feedback(), line.Feedback());
 
@@ -80,11 +82,11 @@ TEST_F(LevelMaker, ABurstOfEditsIsJudgedOnceWhenTheEventsAreHandled) {
     for (int edit = 0; edit < 3; ++edit) {
         form.ShowEditFeedback([&solves, edit] {
             ++solves;
-            return "verdict " + std::to_string(edit);
+            return Say(MessageId::VerdictEscapeIn, {std::int64_t{edit}});
         });
     }
     EXPECT_EQ(solves, 0);
-    QTRY_COMPARE(form.EditFeedback().Feedback(), "verdict 2");
+    QTRY_COMPARE(form.EditFeedback().Feedback(), "escape in 2");
     EXPECT_EQ(solves, 1);
 }
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "texts/EnglishText.h"
+
 namespace vg::ui {
 
 namespace {
@@ -212,6 +214,8 @@ QString Translate(const QString& text) {
 
 QString CoreText(const std::string& text) { return Translate(QString::fromStdString(text)); }
 
+QString CoreText(const Message& message) { return CoreText(EnglishText(message)); }
+
 QString GameTitle() { return CoreText("Vantor and Grusvald"); }
 
 QString RatingShown(int tenths, const std::string& bandName) {
@@ -240,5 +244,7 @@ QString CoreFeedback(const std::string& verdict) {
     for (QString& part : parts) part = Translate(part);
     return parts.join(QStringLiteral(", "));
 }
+
+QString CoreFeedback(const Message& verdict) { return CoreFeedback(EnglishText(verdict)); }
 
 }  // namespace vg::ui

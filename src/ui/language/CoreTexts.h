@@ -6,14 +6,19 @@
 #include <QStringList>
 #include <string>
 
+#include "texts/Message.h"
+
 namespace vg::ui {
 
 // A message, question, caption, note or status text of the core's, translated where the catalogue knows it (whole,
 // or as a pattern with numbers and file names in it); any other text is shown as it is.
 QString CoreText(const std::string& text);
+// A message of the core's, by its English.
+QString CoreText(const Message& message);
 
 // The editor's verdict: its comma-separated parts ("no hero, 2 exits") each translated as CoreText does.
 QString CoreFeedback(const std::string& verdict);
+QString CoreFeedback(const Message& verdict);
 
 // A labyrinth's rating as the player reads it, "4.5 Medium": the number in the player's locale, the band's name
 // translated.
