@@ -18,7 +18,8 @@
 #include "dialogs/QtDialogs.h"
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
-#include "language/CoreTexts.h"
+#include "language/MessageText.h"
+#include "window/SessionTextAdapter.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -152,7 +153,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
             if (const auto rating = found.analysis.rating) {
                 journey_->Tell(tr("A new labyrinth, rated %1: its shortest escape takes %n moves.", nullptr,
                                   found.solution.CountMoves())
-                                   .arg(RatingShown(rating->tenths, std::string(BandInfo(rating->band).name))));
+                                   .arg(MessageText(RatingMessage(*rating))));
             }
         });
     });
@@ -324,14 +325,14 @@ void TMainForm::ShowHint(Cell cell) {
     journey_->NoteHint();
 }
 
-void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(CoreText(text)); }
+void TMainForm::ShowNotice(const std::string& text) { journey_->Tell(SessionText(text)); }
 
-void TMainForm::ShowMessage(const std::string& text) { dialogs_->ShowMessage(CoreText(text).toStdString()); }
+void TMainForm::ShowMessage(const std::string& text) { dialogs_->ShowMessage(SessionText(text).toStdString()); }
 
-void TMainForm::ShowError(const std::string& text) { dialogs_->ShowError(CoreText(text).toStdString()); }
+void TMainForm::ShowError(const std::string& text) { dialogs_->ShowError(SessionText(text).toStdString()); }
 
 bool TMainForm::AskOkCancel(const std::string& text, const std::string& caption) {
-    return dialogs_->AskOkCancel(CoreText(text).toStdString(), CoreText(caption).toStdString());
+    return dialogs_->AskOkCancel(SessionText(text).toStdString(), SessionText(caption).toStdString());
 }
 
 void TMainForm::LabyrinthWritten(const std::string& fileName) { journey_->LabyrinthWritten(FileNameText(fileName)); }
@@ -374,7 +375,7 @@ void TMainForm::ShowPainted() {
 }
 
 void TMainForm::SetStatusPanel(StatusPanel panel, const std::string& text) {
-    statusBar_->SetText(panel, CoreText(text));
+    statusBar_->SetText(panel, SessionText(text));
 }
 
 void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
@@ -386,7 +387,7 @@ void TMainForm::EnableMenuItem(MenuItem item, bool enabled) {
 void TMainForm::ShowEditFeedback(const EditVerdict& verdict) {
     if (!pendingVerdict_) {
         QTimer::singleShot(0, this, [this] {
-            const QString text = CoreFeedback(std::exchange(pendingVerdict_, {})());
+            const QString text = MessageText(std::exchange(pendingVerdict_, {})());
             const Dimensions dims = game_.Play().Dims();
             const bool editing = game_.Play().Mode() == ModeEdit;
             // A verdict longer than the room made for it takes more lines, and the window grows by them.

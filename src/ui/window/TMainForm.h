@@ -67,7 +67,7 @@ public:
     // The clock that paces the frames: the monotonic one, unless a test keeps time itself.
     void SetFrameClock(std::unique_ptr<FrameClock> clock) { frameClock_ = std::move(clock); }
 
-    // GameWindow. The core's texts are translated here, as they reach the window (language/CoreTexts).
+    // GameWindow. The core's texts are translated here, as they reach the window (language/MessageText).
     void RedrawBoard() override;
     void RedrawCell(Cell cell) override;
     void RedrawWallSlot(LatticePos slot) override;
