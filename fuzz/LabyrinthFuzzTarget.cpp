@@ -21,6 +21,7 @@
 #include "rules/PlayOut.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 namespace {
@@ -156,7 +157,7 @@ void FuzzOneInput(std::string_view bytes) {
     if (file) {
         CheckRoundTrip(*file);
     } else {
-        Check(!std::get<ReadError>(parsed).message.empty(), "a refusal says why");
+        Check(!EnglishText(std::get<ReadError>(parsed).message).empty(), "a refusal says why");
     }
     CheckOpenCommand(bytes, bytes.size() <= MaxLabyrinthFileSize ? file : nullptr);
 }

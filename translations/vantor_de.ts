@@ -54,10 +54,10 @@
 Baumtiefe=%2</translation>
     </message>
     <message numerus="yes">
-        <source>Решение в %n ходов.</source>
+        <source>Решение в %Ln ходов.</source>
         <translation>
-            <numerusform>Lösung in %n Zug.</numerusform>
-            <numerusform>Lösung in %n Zügen.</numerusform>
+            <numerusform>Lösung in %Ln Zug.</numerusform>
+            <numerusform>Lösung in %Ln Zügen.</numerusform>
         </translation>
     </message>
     <message>
@@ -109,14 +109,6 @@ Baumtiefe=%2</translation>
         <translation>Von hier gibt es kein Entkommen: Nimm Züge zurück</translation>
     </message>
     <message>
-        <source>Caught: Backspace takes the move back, Enter starts again</source>
-        <translation>Gefangen: Die Rücktaste nimmt den Zug zurück, die Eingabetaste beginnt von vorn</translation>
-    </message>
-    <message>
-        <source>Escaped: Enter starts again</source>
-        <translation>Entkommen: Die Eingabetaste beginnt von vorn</translation>
-    </message>
-    <message>
         <source>Finish editing with OK first.</source>
         <translation>Beende zuerst das Bearbeiten mit OK.</translation>
     </message>
@@ -125,10 +117,10 @@ Baumtiefe=%2</translation>
         <translation>Aus diesem Labyrinth gibt es kein Entkommen.</translation>
     </message>
     <message numerus="yes">
-        <source>The shortest escape takes %n moves; the recorded solution is not longer.</source>
+        <source>The shortest escape takes %Ln moves; the recorded solution is not longer.</source>
         <translation>
-            <numerusform>Das kürzeste Entkommen braucht %n Zug; die aufgezeichnete Lösung ist nicht länger.</numerusform>
-            <numerusform>Das kürzeste Entkommen braucht %n Züge; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+            <numerusform>Das kürzeste Entkommen braucht %Ln Zug; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+            <numerusform>Das kürzeste Entkommen braucht %Ln Züge; die aufgezeichnete Lösung ist nicht länger.</numerusform>
         </translation>
     </message>
     <message>
@@ -144,31 +136,31 @@ Baumtiefe=%2</translation>
         <translation>kein Ausgang</translation>
     </message>
     <message numerus="yes">
-        <source>%n heroes</source>
+        <source>%Ln heroes</source>
         <translation>
-            <numerusform>%n Held</numerusform>
-            <numerusform>%n Helden</numerusform>
+            <numerusform>%Ln Held</numerusform>
+            <numerusform>%Ln Helden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n monsters</source>
+        <source>%Ln monsters</source>
         <translation>
-            <numerusform>%n Monster</numerusform>
-            <numerusform>%n Monster</numerusform>
+            <numerusform>%Ln Monster</numerusform>
+            <numerusform>%Ln Monster</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n exits</source>
+        <source>%Ln exits</source>
         <translation>
-            <numerusform>%n Ausgang</numerusform>
-            <numerusform>%n Ausgänge</numerusform>
+            <numerusform>%Ln Ausgang</numerusform>
+            <numerusform>%Ln Ausgänge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>escape in %n</source>
+        <source>escape in %Ln</source>
         <translation>
-            <numerusform>Entkommen in %n Zug</numerusform>
-            <numerusform>Entkommen in %n Zügen</numerusform>
+            <numerusform>Entkommen in %Ln Zug</numerusform>
+            <numerusform>Entkommen in %Ln Zügen</numerusform>
         </translation>
     </message>
     <message>
@@ -312,10 +304,6 @@ Baumtiefe=%2</translation>
         <translation>Gespeichert; aus diesem Labyrinth gibt es noch kein Entkommen</translation>
     </message>
     <message>
-        <source>No labyrinth to solve: open one with File › Open or Levels › Continue</source>
-        <translation>Kein Labyrinth zum Lösen: Öffne eines mit Datei › Öffnen oder Labyrinthe › Weiter</translation>
-    </message>
-    <message>
         <source>Nightmare</source>
         <translation>Albtraum</translation>
     </message>
@@ -326,6 +314,30 @@ Baumtiefe=%2</translation>
     <message>
         <source>The rating must run from a low to a high end within 1.0 to 10.0</source>
         <translation>Die Bewertung muss von einem unteren zu einem oberen Ende innerhalb von 1,0 bis 10,0 reichen</translation>
+    </message>
+    <message>
+        <source>File › Open</source>
+        <translation>Datei › Öffnen</translation>
+    </message>
+    <message>
+        <source>Levels › Continue</source>
+        <translation>Labyrinthe › Weiter</translation>
+    </message>
+    <message>
+        <source>No labyrinth to solve: open one with %1 or %2</source>
+        <translation>Kein Labyrinth zum Lösen: Öffne eines mit %1 oder %2</translation>
+    </message>
+    <message>
+        <source>Caught: %1 takes the move back, %2 starts again</source>
+        <translation>Gefangen: %1 nimmt den Zug zurück, %2 beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>Escaped: %1 starts again</source>
+        <translation>Entkommen: %1 beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Änderungen speichern?</translation>
     </message>
 </context>
 <context>

@@ -54,11 +54,11 @@
 Глубина дерева=%2</translation>
     </message>
     <message numerus="yes">
-        <source>Решение в %n ходов.</source>
+        <source>Решение в %Ln ходов.</source>
         <translation>
-            <numerusform>Решение в %n ход.</numerusform>
-            <numerusform>Решение в %n хода.</numerusform>
-            <numerusform>Решение в %n ходов.</numerusform>
+            <numerusform>Решение в %Ln ход.</numerusform>
+            <numerusform>Решение в %Ln хода.</numerusform>
+            <numerusform>Решение в %Ln ходов.</numerusform>
         </translation>
     </message>
     <message>
@@ -110,14 +110,6 @@
         <translation>Отсюда не спастись: отмените ходы</translation>
     </message>
     <message>
-        <source>Caught: Backspace takes the move back, Enter starts again</source>
-        <translation>Пойман: Backspace отменяет ход, Enter начинает заново</translation>
-    </message>
-    <message>
-        <source>Escaped: Enter starts again</source>
-        <translation>Спасён: Enter начинает заново</translation>
-    </message>
-    <message>
         <source>Finish editing with OK first.</source>
         <translation>Сначала закончите правку кнопкой ОК.</translation>
     </message>
@@ -126,11 +118,11 @@
         <translation>Из этого лабиринта не спастись.</translation>
     </message>
     <message numerus="yes">
-        <source>The shortest escape takes %n moves; the recorded solution is not longer.</source>
+        <source>The shortest escape takes %Ln moves; the recorded solution is not longer.</source>
         <translation>
-            <numerusform>Кратчайший побег занимает %n ход; записанное решение не длиннее.</numerusform>
-            <numerusform>Кратчайший побег занимает %n хода; записанное решение не длиннее.</numerusform>
-            <numerusform>Кратчайший побег занимает %n ходов; записанное решение не длиннее.</numerusform>
+            <numerusform>Кратчайший побег занимает %Ln ход; записанное решение не длиннее.</numerusform>
+            <numerusform>Кратчайший побег занимает %Ln хода; записанное решение не длиннее.</numerusform>
+            <numerusform>Кратчайший побег занимает %Ln ходов; записанное решение не длиннее.</numerusform>
         </translation>
     </message>
     <message>
@@ -146,35 +138,35 @@
         <translation>нет выхода</translation>
     </message>
     <message numerus="yes">
-        <source>%n heroes</source>
+        <source>%Ln heroes</source>
         <translation>
-            <numerusform>%n герой</numerusform>
-            <numerusform>%n героя</numerusform>
-            <numerusform>%n героев</numerusform>
+            <numerusform>%Ln герой</numerusform>
+            <numerusform>%Ln героя</numerusform>
+            <numerusform>%Ln героев</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n monsters</source>
+        <source>%Ln monsters</source>
         <translation>
-            <numerusform>%n монстр</numerusform>
-            <numerusform>%n монстра</numerusform>
-            <numerusform>%n монстров</numerusform>
+            <numerusform>%Ln монстр</numerusform>
+            <numerusform>%Ln монстра</numerusform>
+            <numerusform>%Ln монстров</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n exits</source>
+        <source>%Ln exits</source>
         <translation>
-            <numerusform>%n выход</numerusform>
-            <numerusform>%n выхода</numerusform>
-            <numerusform>%n выходов</numerusform>
+            <numerusform>%Ln выход</numerusform>
+            <numerusform>%Ln выхода</numerusform>
+            <numerusform>%Ln выходов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>escape in %n</source>
+        <source>escape in %Ln</source>
         <translation>
-            <numerusform>побег за %n ход</numerusform>
-            <numerusform>побег за %n хода</numerusform>
-            <numerusform>побег за %n ходов</numerusform>
+            <numerusform>побег за %Ln ход</numerusform>
+            <numerusform>побег за %Ln хода</numerusform>
+            <numerusform>побег за %Ln ходов</numerusform>
         </translation>
     </message>
     <message>
@@ -318,10 +310,6 @@
         <translation>Сохранено; из этого лабиринта пока нет выхода</translation>
     </message>
     <message>
-        <source>No labyrinth to solve: open one with File › Open or Levels › Continue</source>
-        <translation>Нет лабиринта для решения: откройте его через Файл › Открыть или Уровни › Продолжить</translation>
-    </message>
-    <message>
         <source>Nightmare</source>
         <translation>Кошмар</translation>
     </message>
@@ -332,6 +320,30 @@
     <message>
         <source>The rating must run from a low to a high end within 1.0 to 10.0</source>
         <translation>Сложность должна идти от нижней границы к верхней в пределах от 1,0 до 10,0</translation>
+    </message>
+    <message>
+        <source>File › Open</source>
+        <translation>Файл › Открыть</translation>
+    </message>
+    <message>
+        <source>Levels › Continue</source>
+        <translation>Уровни › Продолжить</translation>
+    </message>
+    <message>
+        <source>No labyrinth to solve: open one with %1 or %2</source>
+        <translation>Нет лабиринта для решения: откройте его через %1 или %2</translation>
+    </message>
+    <message>
+        <source>Caught: %1 takes the move back, %2 starts again</source>
+        <translation>Пойман: %1 отменяет ход, %2 начинает заново</translation>
+    </message>
+    <message>
+        <source>Escaped: %1 starts again</source>
+        <translation>Спасён: %1 начинает заново</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Сохранить изменения?</translation>
     </message>
 </context>
 <context>

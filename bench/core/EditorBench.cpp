@@ -5,6 +5,7 @@
 #include "BenchLabyrinths.h"
 #include "editor/EditFeedback.h"
 #include "session/Game.h"
+#include "texts/EnglishText.h"
 
 namespace vg::bench {
 namespace {
@@ -22,7 +23,7 @@ void RunPresses(benchmark::State& state, const std::string& name) {
         // What the window works out before it draws the press.
         benchmark::DoNotOptimize(EditFeedback(game.Play().Board(), game.Play().Dims()));
     }
-    state.SetLabel(EditFeedback(game.Play().Board(), game.Play().Dims()));
+    state.SetLabel(EnglishText(EditFeedback(game.Play().Board(), game.Play().Dims())));
 }
 
 // A scatter of walls with more than a hundred thousand reachable states.

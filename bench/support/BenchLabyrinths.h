@@ -26,6 +26,7 @@
 
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
+#include "texts/EnglishText.h"
 
 namespace vg::bench {
 
@@ -36,7 +37,7 @@ inline LabyrinthFile ReadBenchLabyrinth(const std::string& name) {
     const auto text = ReadWholeFile(BenchFile(name));
     auto parsed = ParseLabyrinth(text.value_or(""));
     if (auto* file = std::get_if<LabyrinthFile>(&parsed)) return std::move(*file);
-    std::cerr << name << ": " << (text ? std::get<ReadError>(parsed).message : "cannot be read") << '\n';
+    std::cerr << name << ": " << (text ? EnglishText(std::get<ReadError>(parsed).message) : "cannot be read") << '\n';
     std::exit(EXIT_FAILURE);
 }
 

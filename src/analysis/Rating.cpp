@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/RoughLog2.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 
@@ -18,9 +19,11 @@ RatingBand BandOf(int tenths) {
 
 std::string TenthsText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
 
-std::string RatingText(const Rating& rating) {
-    return TenthsText(rating.tenths) + " " + std::string(BandInfo(rating.band).name);
+Message RatingMessage(const Rating& rating) {
+    return Message{MessageId::RatingWithBand, {Tenths{rating.tenths}}, {Say(BandInfo(rating.band).shown)}};
 }
+
+std::string RatingText(const Rating& rating) { return EnglishText(RatingMessage(rating)); }
 
 namespace {
 

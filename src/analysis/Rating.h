@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/PuzzleFigures.h"
+#include "texts/Message.h"
 
 namespace vg {
 
@@ -14,7 +15,8 @@ enum class RatingBand { Easy, Medium, Hard, Fiendish, Nightmare };
 // A band holds the ratings from its low end up to the next band's low end, in tenths.
 struct RatingBandInfo {
     RatingBand band;
-    std::string_view name;
+    std::string_view name;  // as vantor-cli's options and reports have it
+    MessageId shown;        // as the player reads it
     int lowTenths;
     int highTenths;  // the band's highest rating
 };
@@ -23,11 +25,11 @@ inline constexpr int LowestRatingTenths = 10;
 inline constexpr int HighestRatingTenths = 100;
 
 inline constexpr std::array<RatingBandInfo, 5> RatingBands{{
-    {RatingBand::Easy, "Easy", 10, 29},
-    {RatingBand::Medium, "Medium", 30, 49},
-    {RatingBand::Hard, "Hard", 50, 69},
-    {RatingBand::Fiendish, "Fiendish", 70, 84},
-    {RatingBand::Nightmare, "Nightmare", 85, 100},
+    {RatingBand::Easy, "Easy", MessageId::BandEasy, 10, 29},
+    {RatingBand::Medium, "Medium", MessageId::BandMedium, 30, 49},
+    {RatingBand::Hard, "Hard", MessageId::BandHard, 50, 69},
+    {RatingBand::Fiendish, "Fiendish", MessageId::BandFiendish, 70, 84},
+    {RatingBand::Nightmare, "Nightmare", MessageId::BandNightmare, 85, 100},
 }};
 
 constexpr const RatingBandInfo& BandInfo(RatingBand band) { return RatingBands[static_cast<std::size_t>(band)]; }
@@ -43,6 +45,7 @@ RatingBand BandOf(int tenths);
 // "4.5": tenths of a rating with one decimal, as the rating is shown and vantor-cli reads it.
 std::string TenthsText(int tenths);
 // "4.5 Medium": the rating, then its band.
+Message RatingMessage(const Rating& rating);
 std::string RatingText(const Rating& rating);
 
 // The difficulty before it is squeezed into the scale: 0 or more, without an upper end.

@@ -1,4 +1,4 @@
-// The game shows a read error without the file or the line; a command reads the file first to name both.
+// A file read for a command: a refusal names the file, and a read error the line its message carries.
 #include "CommandFile.h"
 
 #include <iostream>
@@ -7,18 +7,20 @@
 
 #include "files/BoundedRead.h"
 #include "files/LabyrinthText.h"
+#include "texts/EnglishText.h"
 
 namespace vg::cli {
 
 std::optional<std::string> LoadCommandFile(Game& game, const ConsoleMessages& messages, const std::string& fileName) {
     FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
-        std::cerr << CannotOpenMessage(fileName, read.why) << '\n';
+        std::cerr << EnglishText(CannotOpenMessage(fileName, read.why)) << '\n';
         return std::nullopt;
     }
     const auto parsed = ParseLabyrinth(*read.bytes);
     if (const auto* error = std::get_if<ReadError>(&parsed)) {
-        std::cerr << fileName << ": line " << error->line << ": " << error->message << '\n';
+        std::cerr << fileName << ": line " << FailingLine(error->message) << ": " << EnglishText(error->message)
+                  << '\n';
         return std::nullopt;
     }
     if (!messages.Print(game.Open(fileName, read)).Has<LabyrinthBegun>()) return std::nullopt;

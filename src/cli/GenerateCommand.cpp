@@ -18,6 +18,7 @@
 #include "levels/CountedMoves.h"
 #include "levels/Difficulty.h"
 #include "levels/LabyrinthGenerator.h"
+#include "texts/EnglishText.h"
 
 namespace vg::cli {
 
@@ -130,12 +131,12 @@ int Generate(GenerateRequest& request) {
     settings.seed = *seed;
     if (!ReadAim(request)) return ExitError;
     if (const auto refusal = RefuseSettings(settings)) {
-        std::cerr << *refusal << '\n';
+        std::cerr << EnglishText(*refusal) << '\n';
         return ExitError;
     }
     // A search can take seconds; its result must not then be lost to a file that cannot be written.
     if (const FileWrite probe = CanReplaceFile(request.output); !probe.ok) {
-        std::cerr << CannotCreateMessage(request.output, probe.why) << '\n';
+        std::cerr << EnglishText(CannotCreateMessage(request.output, *probe.why)) << '\n';
         return ExitError;
     }
     // Progress is for a person watching; a pipe or a log gets only the result.
@@ -149,7 +150,7 @@ int Generate(GenerateRequest& request) {
     }
     const std::string text = FormatLabyrinth(found->board, found->dims, &found->solution);
     if (const FileWrite write = ReplaceFile(request.output, text); !write.ok) {
-        std::cerr << CannotCreateMessage(request.output, write.why) << '\n';
+        std::cerr << EnglishText(CannotCreateMessage(request.output, *write.why)) << '\n';
         return ExitError;
     }
     std::cout << "shortest escape: " << CountedMoves(found->solution.CountMoves()) << " (" << found->solution.Letters()

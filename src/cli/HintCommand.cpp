@@ -10,6 +10,7 @@
 #include "MoveKeys.h"
 #include "session/Game.h"
 #include "solver/EscapeFromHere.h"
+#include "texts/EnglishText.h"
 
 namespace vg::cli {
 
@@ -25,7 +26,7 @@ int Hint(const std::string& fileName, const std::string& moves) {
     const EscapeFromHere escape =
         FindEscapeFromHere(game.Play().StoredBoard(), game.Play().Board(), game.Play().Dims());
     if (escape.state == EscapeState::Refused) {
-        std::cerr << fileName << ": " << escape.refusal << '\n';
+        std::cerr << fileName << ": " << EnglishText(*escape.refusal) << '\n';
         return ExitError;
     }
     std::cout << "mode: " << ModeText(game.Play().Mode()) << '\n'

@@ -12,6 +12,7 @@
 #include "analysis/PuzzleAnalysis.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
+#include "texts/EnglishText.h"
 
 namespace vg::cli {
 
@@ -63,7 +64,7 @@ int Rate(const std::string& fileName, AnalysisWorkspace& workspace) {
     if (!LoadCommandFile(game, messages, fileName)) return ExitError;
     const Lattice& board = game.Play().StoredBoard();
     if (const auto refusal = RefuseUnsolvable(board, game.Play().Dims())) {
-        std::cerr << fileName << ": " << *refusal << '\n';
+        std::cerr << fileName << ": " << EnglishText(*refusal) << '\n';
         return ExitError;
     }
     const PuzzleAnalysis analysis = workspace.Analyse(board, game.Play().Dims());

@@ -13,6 +13,7 @@
 #include "files/LabyrinthText.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
+#include "texts/EnglishText.h"
 
 namespace vg::cli {
 
@@ -39,7 +40,7 @@ int Record(const Game& game, const std::string& fileName, const MoveList& escape
     }
     const std::string text = FormatLabyrinth(game.Play().StoredBoard(), game.Play().Dims(), &escape);
     if (const FileWrite write = ReplaceFile(fileName, text); !write.ok) {
-        std::cerr << CannotCreateMessage(fileName, write.why) << '\n';
+        std::cerr << EnglishText(CannotCreateMessage(fileName, *write.why)) << '\n';
         return ExitError;
     }
     std::cout << "recorded: written, " << moves << " moves\n";
@@ -53,7 +54,7 @@ int Solve(const SolveRequest& request) {
     game.Start();
     if (!LoadCommandFile(game, messages, fileName)) return ExitError;
     if (const auto refusal = RefuseUnsolvable(game.Play().StoredBoard(), game.Play().Dims())) {
-        std::cerr << fileName << ": " << *refusal << '\n';
+        std::cerr << fileName << ": " << EnglishText(*refusal) << '\n';
         return ExitError;
     }
     const SolverOutcome outcome = SolveBoard(game.Play().StoredBoard(), game.Play().Dims());

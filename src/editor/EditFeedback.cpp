@@ -1,6 +1,9 @@
+// The editor's verdict, part by part: the pieces that are not one each, or the escape and its rating.
 #include "editor/EditFeedback.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace vg {
 
@@ -8,39 +11,42 @@ namespace {
 
 struct PieceName {
     CellCode code;
-    const char* singular;
-    const char* plural;
+    MessageId none;
+    MessageId several;
 };
 
 constexpr std::array<PieceName, 3> Pieces = {{
-    {CellHero, "hero", "heroes"},
-    {CellMonster, "monster", "monsters"},
-    {CellExit, "exit", "exits"},
+    {CellHero, MessageId::VerdictNoHero, MessageId::VerdictHeroes},
+    {CellMonster, MessageId::VerdictNoMonster, MessageId::VerdictMonsters},
+    {CellExit, MessageId::VerdictNoExit, MessageId::VerdictExits},
 }};
 
-std::string WrongPieces(const Lattice& board, Dimensions dims) {
-    std::string text;
+std::vector<Message> WrongPieces(const Lattice& board, Dimensions dims) {
+    std::vector<Message> parts;
     for (const PieceName& piece : Pieces) {
         const int count = CountPieces(board, dims, piece.code);
         if (count == 1) continue;
-        if (!text.empty()) text += ", ";
-        text += count == 0 ? std::string("no ") + piece.singular : std::to_string(count) + " " + piece.plural;
+        parts.push_back(count == 0 ? Say(piece.none) : Say(piece.several, {std::int64_t{count}}));
     }
-    return text;
+    return parts;
 }
+
+Message Verdict(std::vector<Message> parts) { return Message{MessageId::EditVerdict, {}, std::move(parts)}; }
 
 }  // namespace
 
-std::string EditFeedback(const Lattice& board, Dimensions dims) {
+Message EditFeedback(const Lattice& board, Dimensions dims) {
     AnalysisWorkspace workspace;
     return EditFeedback(board, dims, workspace);
 }
 
-std::string EditFeedback(const Lattice& board, Dimensions dims, AnalysisWorkspace& workspace) {
-    if (std::string wrong = WrongPieces(board, dims); !wrong.empty()) return wrong;
+Message EditFeedback(const Lattice& board, Dimensions dims, AnalysisWorkspace& workspace) {
+    if (std::vector<Message> wrong = WrongPieces(board, dims); !wrong.empty()) return Verdict(std::move(wrong));
     const PuzzleAnalysis analysis = workspace.Analyse(board, dims);
-    if (!analysis.rating) return "no escape";
-    return "escape in " + std::to_string(*analysis.figures.escape) + ", rating " + RatingText(*analysis.rating);
+    if (!analysis.rating) return Verdict({Say(MessageId::VerdictNoEscape)});
+    const Rating& rating = *analysis.rating;
+    return Verdict({Say(MessageId::VerdictEscapeIn, {std::int64_t{*analysis.figures.escape}}),
+                    Message{MessageId::VerdictRating, {Tenths{rating.tenths}}, {Say(BandInfo(rating.band).shown)}}});
 }
 
 }  // namespace vg

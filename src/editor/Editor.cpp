@@ -149,15 +149,15 @@ void Editor::StartTesting() {
     testing_ = true;
 }
 
-std::optional<std::string> MissingPiece(const Lattice& board, Dimensions dims) {
+std::optional<Message> MissingPiece(const Lattice& board, Dimensions dims) {
     const auto absent = [&](CellCode code) { return !FindLast(board, dims, code, ScanArea::WholeGrid); };
-    if (absent(CellHero)) return "Where is Vantor?";
-    if (absent(CellExit)) return "Exit not found!!!";
-    if (absent(CellMonster)) return "From who run away?";
+    if (absent(CellHero)) return Say(MessageId::MissingHero);
+    if (absent(CellExit)) return Say(MessageId::MissingExit);
+    if (absent(CellMonster)) return Say(MessageId::MissingMonster);
     return std::nullopt;
 }
 
-std::string Editor::Feedback(const Lattice& board, Dimensions dims) { return EditFeedback(board, dims, analysis_); }
+Message Editor::Feedback(const Lattice& board, Dimensions dims) { return EditFeedback(board, dims, analysis_); }
 
 bool Editor::Escapes(const Lattice& board, Dimensions dims) {
     return solver_.Solve(board, dims, SearchExtent::FirstEscape).escaped;

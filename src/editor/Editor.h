@@ -53,7 +53,7 @@ public:
 
     // The verdict shown while editing, and whether the board has an escape, as OK asks; both searches keep
     // their memory from one edit to the next.
-    std::string Feedback(const Lattice& board, Dimensions dims);
+    Message Feedback(const Lattice& board, Dimensions dims);
     bool Escapes(const Lattice& board, Dimensions dims);
 
 private:
@@ -74,6 +74,6 @@ private:
 
 // What OK finds missing, first the hero, then the exit, then the monster (whole-grid scan); nullopt
 // when all three are there.
-std::optional<std::string> MissingPiece(const Lattice& board, Dimensions dims);
+std::optional<Message> MissingPiece(const Lattice& board, Dimensions dims);
 
 }  // namespace vg

@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <utility>
 
 namespace vg {
 
 namespace {
-
-std::string TooLarge(const std::string& size) { return "larger than any labyrinth (" + size + " bytes)"; }
 
 // A socket cannot even be opened; the name still says what it is.
 FileRead Unopened(const std::string& path) {
@@ -30,9 +30,9 @@ FileRead ReadLabyrinthBytes(const std::string& path) {
     if (file.Get() < 0) return Unopened(path);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) return {};
-    if (std::string why = NotAFileReason(status.st_mode); !why.empty()) return {std::nullopt, why};
+    if (auto why = NotAFileReason(status.st_mode)) return {std::nullopt, std::move(why)};
     if (static_cast<std::size_t>(status.st_size) > MaxLabyrinthFileSize) {
-        return {std::nullopt, TooLarge(std::to_string(status.st_size))};
+        return {std::nullopt, Say(MessageId::ReasonTooLarge, {std::int64_t{status.st_size}})};
     }
 
     std::string contents;
@@ -44,13 +44,12 @@ FileRead ReadLabyrinthBytes(const std::string& path) {
         if (count < 0) return {};
         contents.append(buffer, static_cast<std::size_t>(count));
     }
-    return {std::nullopt, TooLarge("more than " + std::to_string(MaxLabyrinthFileSize))};
+    return {std::nullopt, Say(MessageId::ReasonLargerThan, {static_cast<std::int64_t>(MaxLabyrinthFileSize)})};
 }
 
-std::string CannotOpenMessage(const std::string& path, const std::string& why) {
-    std::string message = "Cannot open file " + path;
-    if (!why.empty()) message += ": " + why;
-    return message;
+Message CannotOpenMessage(const std::string& path, const std::optional<Message>& why) {
+    if (!why) return Say(MessageId::CannotOpenFile, {path});
+    return Message{MessageId::CannotOpenFileBecause, {path}, {*why}};
 }
 
 }  // namespace vg

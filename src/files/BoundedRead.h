@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "texts/Message.h"
+
 namespace vg {
 
 // The lattice of the largest labyrinth takes about 4 KB; the rest of a file is its solution, one
@@ -16,7 +18,7 @@ inline constexpr std::size_t MaxLabyrinthFileSize = std::size_t{8} << 20;
 
 struct FileRead {
     std::optional<std::string> bytes;
-    std::string why;  // for a refusal; empty when the platform's own "cannot open" says it all
+    std::optional<Message> why;  // for a refusal; none when the platform's own "cannot open" says it all
 };
 
 // Folders, devices, pipes, sockets and files beyond MaxLabyrinthFileSize are refused without
@@ -24,6 +26,6 @@ struct FileRead {
 FileRead ReadLabyrinthBytes(const std::string& path);
 
 // "Cannot open file NAME", followed by the reason when there is one.
-std::string CannotOpenMessage(const std::string& path, const std::string& why);
+Message CannotOpenMessage(const std::string& path, const std::optional<Message>& why);
 
 }  // namespace vg

@@ -20,7 +20,7 @@ namespace vg {
 namespace {
 
 FileWrite Written() { return {true, {}}; }
-FileWrite Failed(std::string why) { return {false, std::move(why)}; }
+FileWrite Failed(Message why) { return {false, std::move(why)}; }
 FileWrite FailedWith(int errorNumber) { return Failed(ErrorReason(errorNumber)); }
 
 // 0, or the errno of the write that failed.
@@ -97,7 +97,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) { return ReadL
 
 FileWrite ReplaceFile(const std::string& path, const std::string& contents) {
     const SaveTarget target = FindSaveTarget(path);
-    if (!target.why.empty()) return Failed(target.why);
+    if (target.why) return Failed(*target.why);
     // First, so that on a full disk their room is free again.
     RemoveStrays(target.folder.Get(), target.name);
     const std::string temporary = NameBeside(target.name, ".tmp");
@@ -107,7 +107,7 @@ FileWrite ReplaceFile(const std::string& path, const std::string& contents) {
 
 FileWrite CanReplaceFile(const std::string& path) {
     const SaveTarget target = FindSaveTarget(path);
-    if (!target.why.empty()) return Failed(target.why);
+    if (target.why) return Failed(*target.why);
     const std::string probe = NameBeside(target.name, ".tmp");
     const int folder = target.folder.Get();
     if (Descriptor(::openat(folder, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).Get() < 0) {
@@ -119,8 +119,8 @@ FileWrite CanReplaceFile(const std::string& path) {
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-std::string CannotCreateMessage(const std::string& path, const std::string& why) {
-    return "Cannot create file " + path + ": " + why;
+Message CannotCreateMessage(const std::string& path, const Message& why) {
+    return Message{MessageId::CannotCreateFile, {path}, {why}};
 }
 
 }  // namespace vg

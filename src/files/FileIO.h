@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "texts/Message.h"
+
 namespace vg {
 
 // The file's bytes, or nullopt when it cannot be opened or read, or is refused by ReadLabyrinthBytes.
@@ -12,7 +14,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // A write's outcome: ok, or why not, in plain words ("a device, not a file", "no space left on the device").
 struct FileWrite {
     bool ok = false;
-    std::string why;  // never empty when not ok
+    std::optional<Message> why;  // set when not ok
 };
 
 // Writes a temporary file beside the target, flushes it to the disk, renames it over the target and
@@ -31,6 +33,6 @@ FileWrite CanReplaceFile(const std::string& path);
 void IgnoreFileSizeSignal();
 
 // "Cannot create file NAME: REASON".
-std::string CannotCreateMessage(const std::string& path, const std::string& why);
+Message CannotCreateMessage(const std::string& path, const Message& why);
 
 }  // namespace vg

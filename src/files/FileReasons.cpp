@@ -1,41 +1,43 @@
+// The reasons a file cannot be read or written, as message ids; the platform's words only for the rare rest.
 #include "files/FileReasons.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace vg {
 
-std::string NotAFileReason(mode_t mode) {
-    if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return "a folder, not a file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
-    if (S_ISFIFO(mode)) return "a pipe, not a file";
-    if (S_ISSOCK(mode)) return "a socket, not a file";
-    return "not a regular file";
+std::optional<Message> NotAFileReason(mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISDIR(mode)) return Say(MessageId::ReasonFolder);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Say(MessageId::ReasonDevice);
+    if (S_ISFIFO(mode)) return Say(MessageId::ReasonPipe);
+    if (S_ISSOCK(mode)) return Say(MessageId::ReasonSocket);
+    return Say(MessageId::ReasonNotRegularFile);
 }
 
-std::string ErrorReason(int errorNumber) {
+Message ErrorReason(int errorNumber) {
     switch (errorNumber) {
-    case ENOSPC: return "no space left on the device";
-    case EDQUOT: return "the disk quota is used up";
+    case ENOSPC: return Say(MessageId::ReasonNoSpace);
+    case EDQUOT: return Say(MessageId::ReasonQuotaUsedUp);
     case EACCES:
-    case EPERM: return "permission denied";
-    case EROFS: return "the file system is read-only";
-    case EFBIG: return "the file size limit was reached";
-    case ENOENT: return "the folder does not exist";
-    case ENOTDIR: return "a part of the path is not a folder";
-    case EISDIR: return "a folder, not a file";
-    case ELOOP: return "too many symbolic links";
-    case ENAMETOOLONG: return "the name is too long";
-    case EIO: return "the device reported an error";
+    case EPERM: return Say(MessageId::ReasonPermissionDenied);
+    case EROFS: return Say(MessageId::ReasonReadOnlyFileSystem);
+    case EFBIG: return Say(MessageId::ReasonFileSizeLimit);
+    case ENOENT: return Say(MessageId::ReasonNoSuchFolder);
+    case ENOTDIR: return Say(MessageId::ReasonPathNotAFolder);
+    case EISDIR: return Say(MessageId::ReasonFolder);
+    case ELOOP: return Say(MessageId::ReasonTooManyLinks);
+    case ENAMETOOLONG: return Say(MessageId::ReasonNameTooLong);
+    case EIO: return Say(MessageId::ReasonDeviceError);
     default: break;
     }
     // The platform's own words for the rare rest, begun in lower case as the others are.
     std::string text = std::strerror(errorNumber);
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    return text;
+    return Say(MessageId::ReasonPlatform, {std::move(text)});
 }
 
 }  // namespace vg

@@ -3,14 +3,16 @@
 
 #include <sys/types.h>
 
-#include <string>
+#include <optional>
+
+#include "texts/Message.h"
 
 namespace vg {
 
-// What the name points at when it is not a regular file ("a device, not a file"); empty for one.
-std::string NotAFileReason(mode_t mode);
+// What the name points at when it is not a regular file ("a device, not a file"); nullopt for one.
+std::optional<Message> NotAFileReason(mode_t mode);
 
-// A failed call's errno in plain words ("no space left on the device"); never empty.
-std::string ErrorReason(int errorNumber);
+// A failed call's errno in plain words ("no space left on the device").
+Message ErrorReason(int errorNumber);
 
 }  // namespace vg

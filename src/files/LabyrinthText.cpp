@@ -2,6 +2,10 @@
 
 #include "files/TextLines.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace vg {
 
 namespace {
@@ -26,14 +30,18 @@ std::string QuotedLine(std::string_view line) {
 // The reader's lines are counted from 0, a file's from 1.
 int FileLine(int index) { return index + 1; }
 
-ReadError NotAnInteger(std::string_view line, int index) {
-    std::string message = QuotedLine(line);
-    message.insert(0, 1, '\'');
-    message.append("' is not a valid integer value");
-    return {message, FileLine(index)};
+// The message with the file's line appended as its last argument, and the same line beside it.
+ReadError AtLine(int index, MessageId id, std::vector<MessageArg> args) {
+    const int line = FileLine(index);
+    args.emplace_back(std::int64_t{line});
+    return {Say(id, std::move(args)), line};
 }
 
-ReadError RangeCheckError(int index) { return {"Range check error", FileLine(index)}; }
+ReadError NotAnInteger(std::string_view line, int index) {
+    return AtLine(index, MessageId::NotAnInteger, {QuotedLine(line)});
+}
+
+ReadError RangeCheckError(int index) { return AtLine(index, MessageId::RangeCheckError, {}); }
 
 // Reads one interior size line; the lattice holds at most 30 interior cells each way.
 std::variant<int, ReadError> ReadSize(const TextLines& lines, int index) {
@@ -41,9 +49,8 @@ std::variant<int, ReadError> ReadSize(const TextLines& lines, int index) {
     const auto value = ParseDecimal(line);
     if (!value) return NotAnInteger(line, index);
     if (*value < MinInteriorSize || *value > MaxInteriorSize) {
-        return ReadError{"Labyrinth size " + std::to_string(*value) + " is out of range: rows and columns must be " +
-                             std::to_string(MinInteriorSize) + " to " + std::to_string(MaxInteriorSize),
-                         FileLine(index)};
+        return AtLine(index, MessageId::SizeOutOfRange,
+                      {std::int64_t{*value}, std::int64_t{MinInteriorSize}, std::int64_t{MaxInteriorSize}});
     }
     return *value + 2;
 }
@@ -110,6 +117,8 @@ char LatticeChar(const Lattice& board, int row, int col) {
 }
 
 }  // namespace
+
+int FailingLine(const Message& readError) { return static_cast<int>(std::get<std::int64_t>(readError.args.back())); }
 
 std::variant<LabyrinthFile, ReadError> ParseLabyrinth(std::string_view text) {
     const TextLines lines(text);

@@ -9,6 +9,7 @@
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "model/MoveList.h"
+#include "texts/Message.h"
 
 namespace vg {
 
@@ -26,9 +27,12 @@ struct LabyrinthFile {
 };
 
 struct ReadError {
-    std::string message;  // as the game shows it
-    int line = 0;         // the failing line, counted from 1; a line beyond the end of the text counts too
+    Message message;  // as the game shows it, with the failing line as its last argument
+    int line = 0;     // the failing line, counted from 1; a line beyond the end of the text counts too
 };
+
+// The failing line a read error's message carries, so that a front end given only the message can name it.
+int FailingLine(const Message& readError);
 
 std::variant<LabyrinthFile, ReadError> ParseLabyrinth(std::string_view text);
 

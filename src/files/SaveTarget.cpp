@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 // As many links as the kernel follows for one name before it gives up with ELOOP.
 constexpr int MaxLinksFollowed = 40;
 
-const char* const NotFollowed = "another user's link in a shared folder, not followed";
-
-SaveTarget Refused(std::string why) {
+SaveTarget Refused(Message why) {
     SaveTarget target;
     target.why = std::move(why);
     return target;
@@ -31,7 +29,7 @@ SaveTarget Refused(std::string why) {
 SaveTarget OpenFolderOf(const fs::path& path) {
     const fs::path name = path.filename();
     // "x/", "." and "..": names of folders, never of a file to create.
-    if (name.empty() || name == "." || name == "..") return Refused(NotAFileReason(S_IFDIR));
+    if (name.empty() || name == "." || name == "..") return Refused(Say(MessageId::ReasonFolder));
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     SaveTarget target{Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), {}, name, {}, {}};
     if (target.folder.Get() < 0 || ::fstat(target.folder.Get(), &target.folderStatus) != 0) {
@@ -61,7 +59,7 @@ std::optional<fs::path> LinkText(const SaveTarget& link) {
 
 // Something that is not a link: a regular file the user may write, or refused.
 SaveTarget Examined(SaveTarget target, const struct stat& status) {
-    if (std::string why = NotAFileReason(status.st_mode); !why.empty()) return Refused(std::move(why));
+    if (auto why = NotAFileReason(status.st_mode)) return Refused(std::move(*why));
     // The folder's permission would let the rename through; the file's own is what the user was given.
     if (::faccessat(target.folder.Get(), target.name.c_str(), W_OK, AT_EACCESS) != 0) {
         return Refused(ErrorReason(errno));
@@ -76,7 +74,7 @@ SaveTarget FindSaveTarget(const std::string& path) {
     fs::path current = path;
     for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
         SaveTarget target = OpenFolderOf(current);
-        if (!target.why.empty()) return target;
+        if (target.why) return target;
         struct stat status {};
         if (::fstatat(target.folder.Get(), target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             // Nothing by that name: the file is created. At the end of a dangling link that is the
@@ -85,7 +83,7 @@ SaveTarget FindSaveTarget(const std::string& path) {
             return Refused(ErrorReason(errno));
         }
         if (!S_ISLNK(status.st_mode)) return Examined(std::move(target), status);
-        if (!MayFollow(target.folderStatus, status)) return Refused(NotFollowed);
+        if (!MayFollow(target.folderStatus, status)) return Refused(Say(MessageId::ReasonLinkNotFollowed));
         const std::optional<fs::path> linked = LinkText(target);
         if (!linked) return Refused(ErrorReason(errno));
         current = current.parent_path() / *linked;  // an absolute link replaces the whole path

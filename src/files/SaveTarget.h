@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/Descriptor.h"
+#include "texts/Message.h"
 
 namespace vg {
 
@@ -15,7 +16,7 @@ struct SaveTarget {
     struct stat folderStatus {};
     std::string name;                // the file's name in that folder
     std::optional<struct stat> old;  // the regular file it replaces, if there is one
-    std::string why;                 // when the save is refused; then nothing else is set
+    std::optional<Message> why;      // when the save is refused; then nothing else is set
 };
 
 // A regular file the user may write, or a name where none exists yet, is a target. Anything else

@@ -9,6 +9,7 @@
 #include "model/PieceScans.h"
 #include "rules/PlayOut.h"
 #include "solver/Solver.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 
@@ -41,7 +42,7 @@ private:
 // nullopt when the board cannot be searched.
 std::optional<SolverOutcome> FindShortestEscape(const PlayState& play, Findings& findings) {
     if (const auto refusal = RefuseUnsolvable(play.StoredBoard(), play.Dims())) {
-        findings.Add(Severity::Problem, "shortest escape: not searched: " + *refusal);
+        findings.Add(Severity::Problem, "shortest escape: not searched: " + EnglishText(*refusal));
         return std::nullopt;
     }
     SolverOutcome outcome = SolveBoard(play.StoredBoard(), play.Dims());

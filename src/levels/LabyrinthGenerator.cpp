@@ -265,23 +265,21 @@ int DistanceFromBounds(const GeneratorSettings& settings, int moves, int tenths)
            beyond(tenths, band.lowTenths, band.highTenths);
 }
 
-std::optional<std::string> RefuseSettings(const GeneratorSettings& settings) {
+std::optional<Message> RefuseSettings(const GeneratorSettings& settings) {
     const auto fits = [](int size) { return size >= 1 && size <= MaxInteriorSize; };
     if (!fits(settings.interiorRows) || !fits(settings.interiorCols)) {
-        return "Rows and columns must be 1 to " + std::to_string(MaxInteriorSize);
+        return Say(MessageId::GeneratorRowsAndColumns, {std::int64_t{MaxInteriorSize}});
     }
-    if (settings.interiorRows * settings.interiorCols < 2) return "A 1 by 1 interior has no room for two pieces";
-    if (settings.minMoves < 1) return "The least number of moves must be at least 1";
-    if (settings.maxMoves && *settings.maxMoves < settings.minMoves) {
-        return "The greatest number of moves must not be less than the least";
-    }
+    if (settings.interiorRows * settings.interiorCols < 2) return Say(MessageId::GeneratorOneByOne);
+    if (settings.minMoves < 1) return Say(MessageId::GeneratorLeastMoves);
+    if (settings.maxMoves && *settings.maxMoves < settings.minMoves) return Say(MessageId::GeneratorGreatestMoves);
     if (settings.wallPercent && (*settings.wallPercent < 0 || *settings.wallPercent > 100)) {
-        return "The share of walls must be 0 to 100 percent";
+        return Say(MessageId::GeneratorWallShare);
     }
     if (const auto band = settings.rating;
         band && (band->lowTenths < LowestRatingTenths || band->highTenths > HighestRatingTenths ||
                  band->lowTenths > band->highTenths)) {
-        return "The rating must run from a low to a high end within 1.0 to 10.0";
+        return Say(MessageId::GeneratorRatingRange);
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "model/MoveList.h"
+#include "texts/Message.h"
 
 namespace vg {
 
@@ -75,7 +76,7 @@ struct GeneratedLabyrinth {
 };
 
 // What is wrong with the settings, or nullopt when a search can start.
-std::optional<std::string> RefuseSettings(const GeneratorSettings& settings);
+std::optional<Message> RefuseSettings(const GeneratorSettings& settings);
 
 // Precondition: RefuseSettings returned nullopt. Returns the best labyrinth of the first run that
 // found one whose shortest escape lies within the settings' bounds; nullopt when no run did or the

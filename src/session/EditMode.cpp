@@ -116,7 +116,7 @@ Outcome Game::TestLabyrinth() {
 
 bool Game::CommitEdits(EscapeQuestion question, CommitUse use) {
     if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) {
-        ShowMessage(Say(MessageId::Relayed, {*missing}));
+        ShowMessage(*missing);
         return false;
     }
     if (question == EscapeQuestion::Ask && LacksEscape()) {

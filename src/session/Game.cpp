@@ -61,6 +61,6 @@ void Game::Ask(QuestionId id, Message text, Message caption, Followup followup) 
     followup_ = std::move(followup);
 }
 
-Message Game::EditVerdict() { return Say(MessageId::Relayed, {editor_.Feedback(play_.Board(), play_.Dims())}); }
+Message Game::EditVerdict() { return editor_.Feedback(play_.Board(), play_.Dims()); }
 
 }  // namespace vg

@@ -13,10 +13,10 @@ Outcome Game::LoadLabyrinth(const std::string& fileName) { return Open(fileName,
 
 Outcome Game::Open(const std::string& fileName, const FileRead& read) {
     return Reported([&] {
-        if (!read.bytes) return ShowError(Say(MessageId::Relayed, {CannotOpenMessage(fileName, read.why)}));
+        if (!read.bytes) return ShowError(CannotOpenMessage(fileName, read.why));
         auto parsed = ParseLabyrinth(*read.bytes);
         if (const auto* error = std::get_if<ReadError>(&parsed)) {
-            return ShowError(Say(MessageId::Relayed, {error->message}));
+            return ShowError(error->message);
         }
         LabyrinthFile& file = std::get<LabyrinthFile>(parsed);
 
@@ -56,7 +56,7 @@ Outcome Game::SaveLabyrinth(SaveChoice choice) {
 // change since brings back what the file holds.
 void Game::SaveEdits() {
     if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) {
-        return ShowMessage(Say(MessageId::Relayed, {*missing}));
+        return ShowMessage(*missing);
     }
     Ask(QuestionId::FileToSaveAs, {}, {}, Followup::Save(SaveUse::Edits));
 }
@@ -72,7 +72,7 @@ void Game::SaveEditsAs(const std::string& target) {
 bool Game::WriteLabyrinth(const std::string& target, FileSource source) {
     const std::string text = FormatLabyrinth(play_.StoredBoard(), play_.Dims(), record_.SolutionToSave());
     if (const FileWrite write = files_.Write(target, text); !write.ok) {
-        ShowError(Say(MessageId::Relayed, {CannotCreateMessage(target, write.why)}));
+        ShowError(CannotCreateMessage(target, *write.why));
         return false;
     }
     record_.Written(target, source);

@@ -65,7 +65,7 @@ std::optional<MoveList> Game::EscapeOrWhyNot() {
     switch (escape.state) {
     case EscapeState::Escapable: return std::move(escape.path);
     case EscapeState::Trapped: ShowNotice(Say(MessageId::NoEscapeFromHere)); break;
-    case EscapeState::Refused: ShowNotice(Say(MessageId::Relayed, {escape.refusal})); break;
+    case EscapeState::Refused: ShowNotice(*escape.refusal); break;
     case EscapeState::Escaped: ShowNotice(EscapedHelp()); break;
     case EscapeState::Caught: ShowNotice(CaughtHelp()); break;
     }

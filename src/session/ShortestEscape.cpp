@@ -9,7 +9,7 @@ Outcome Game::RecordShortestEscape() {
         if (play_.Mode() == ModeEdit) return ShowMessage(Say(MessageId::FinishEditingFirst));
         const Lattice& start = play_.StoredBoard();
         if (const auto refusal = RefuseUnsolvable(start, play_.Dims())) {
-            return ShowMessage(Say(MessageId::Relayed, {*refusal}));
+            return ShowMessage(*refusal);
         }
         SolverOutcome outcome = SolveBoard(start, play_.Dims());
         if (!outcome.escaped) return ShowMessage(Say(MessageId::NoEscapeAtAll));

@@ -8,7 +8,7 @@ Outcome Game::SolveLabyrinth(SolverBoxes boxes) {
     return Reported([this, boxes] {
         const SolverState::Result result = solver_.SolveLabyrinth();
         if (boxes == SolverBoxes::Hidden) return;
-        if (result.refusal) return ShowMessage(Say(MessageId::Relayed, {*result.refusal}));
+        if (result.refusal) return ShowMessage(*result.refusal);
         ShowMessage(Say(MessageId::SolverTreeSize,
                         {std::int64_t{result.outcome.searchNodeCount}, std::int64_t{result.outcome.searchDepth}}));
         ShowMessage(result.outcome.escaped

@@ -9,7 +9,7 @@ namespace vg {
 namespace {
 
 EscapeFromHere Answer(EscapeState state, MoveList path = {}) { return {state, std::move(path), {}}; }
-EscapeFromHere Refused(std::string refusal) { return {EscapeState::Refused, {}, std::move(refusal)}; }
+EscapeFromHere Refused(Message refusal) { return {EscapeState::Refused, {}, std::move(refusal)}; }
 
 }  // namespace
 

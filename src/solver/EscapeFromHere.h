@@ -7,6 +7,7 @@
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "model/MoveList.h"
+#include "texts/Message.h"
 
 namespace vg {
 
@@ -20,8 +21,8 @@ enum class EscapeState {
 
 struct EscapeFromHere {
     EscapeState state = EscapeState::Refused;
-    MoveList path;        // the solver's first shortest escape from the position; empty unless Escapable
-    std::string refusal;  // what is wrong with the labyrinth, in the solver's words; empty unless Refused
+    MoveList path;                   // the solver's first shortest escape from the position; empty unless Escapable
+    std::optional<Message> refusal;  // what is wrong with the labyrinth, in the solver's words; only when Refused
 
     // The moves still needed: 0 after the escape, nullopt when no escape can follow.
     std::optional<int> Length() const;

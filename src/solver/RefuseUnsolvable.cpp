@@ -1,5 +1,6 @@
 // The pieces a board must hold before the search may run on it.
 #include <array>
+#include <cstdint>
 
 #include "solver/Solver.h"
 
@@ -9,24 +10,21 @@ namespace {
 
 struct PieceCount {
     CellCode code;
-    const char* name;
+    MessageId refusal;
 };
 
 constexpr std::array<PieceCount, 3> RequiredPieces = {{
-    {CellHero, "hero"},
-    {CellMonster, "monster"},
-    {CellExit, "exit"},
+    {CellHero, MessageId::CannotSolveHeroes},
+    {CellMonster, MessageId::CannotSolveMonsters},
+    {CellExit, MessageId::CannotSolveExits},
 }};
 
 }  // namespace
 
-std::optional<std::string> RefuseUnsolvable(const Lattice& board, Dimensions dims) {
+std::optional<Message> RefuseUnsolvable(const Lattice& board, Dimensions dims) {
     for (const PieceCount& piece : RequiredPieces) {
         const int count = CountPieces(board, dims, piece.code);
-        if (count != 1) {
-            return "Cannot solve: the labyrinth must hold exactly one " + std::string(piece.name) + ", it holds " +
-                   std::to_string(count) + ".";
-        }
+        if (count != 1) return Say(piece.refusal, {std::int64_t{count}});
     }
     return std::nullopt;
 }

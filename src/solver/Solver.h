@@ -11,6 +11,7 @@
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "model/MoveList.h"
+#include "texts/Message.h"
 
 namespace vg {
 
@@ -23,7 +24,7 @@ struct SolverOutcome {
 
 // nullopt when the board holds exactly one hero, one monster and one exit (whole grid scan);
 // otherwise a message saying what is wrong.
-std::optional<std::string> RefuseUnsolvable(const Lattice& board, Dimensions dims);
+std::optional<Message> RefuseUnsolvable(const Lattice& board, Dimensions dims);
 
 // How far a search goes: the whole reachable tree, whose figures the game shows, or only up to the
 // first exit node, which is all a caller needs that wants the escape alone.

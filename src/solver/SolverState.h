@@ -20,7 +20,7 @@ public:
     // Searches the solver board. A board that cannot be searched clears the path and gives the reason;
     // otherwise the path holds the first shortest escape, or nothing when there is none.
     struct Result {
-        std::optional<std::string> refusal;
+        std::optional<Message> refusal;
         SolverOutcome outcome;
     };
     Result SolveLabyrinth();

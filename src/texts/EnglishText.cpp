@@ -1,3 +1,4 @@
+// The core's messages in English: today's texts byte for byte, the original game's own ones as it said them.
 #include "texts/EnglishText.h"
 
 #include <utility>
@@ -24,6 +25,33 @@ std::string CommandText(CommandName command) {
 
 std::string Command(const Message& message, std::size_t index) {
     return CommandText(std::get<CommandName>(message.args.at(index)));
+}
+
+std::string Verbatim(const Message& message, std::size_t index) {
+    return std::get<std::string>(message.args.at(index));
+}
+
+// "4.5": one decimal, whatever the platform's locale.
+std::string Rating(const Message& message, std::size_t index) {
+    const int tenths = std::get<Tenths>(message.args.at(index)).value;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string Quoted(std::string text) {
+    text.insert(text.begin(), '\'');
+    text.push_back('\'');
+    return text;
+}
+
+std::string Part(const Message& message, std::size_t index) { return EnglishText(message.parts.at(index)); }
+
+std::string JoinedParts(const Message& message) {
+    std::string text;
+    for (const Message& part : message.parts) {
+        if (!text.empty()) text += ", ";
+        text += EnglishText(part);
+    }
+    return text;
 }
 
 }  // namespace
@@ -66,7 +94,62 @@ std::string EnglishText(const Message& message) {
     case MessageId::ShortestNotLonger:
         return "The shortest escape takes " + Count(message, 0) + " moves; the recorded solution is not longer.";
     case MessageId::SaveChanges: return "Save changes?";
-    case MessageId::Relayed: return std::get<std::string>(message.args.at(0));
+    case MessageId::CannotOpenFile: return "Cannot open file " + Verbatim(message, 0);
+    case MessageId::CannotOpenFileBecause: return "Cannot open file " + Verbatim(message, 0) + ": " + Part(message, 0);
+    case MessageId::CannotCreateFile: return "Cannot create file " + Verbatim(message, 0) + ": " + Part(message, 0);
+    case MessageId::ReasonFolder: return "a folder, not a file";
+    case MessageId::ReasonDevice: return "a device, not a file";
+    case MessageId::ReasonPipe: return "a pipe, not a file";
+    case MessageId::ReasonSocket: return "a socket, not a file";
+    case MessageId::ReasonNotRegularFile: return "not a regular file";
+    case MessageId::ReasonNoSpace: return "no space left on the device";
+    case MessageId::ReasonQuotaUsedUp: return "the disk quota is used up";
+    case MessageId::ReasonPermissionDenied: return "permission denied";
+    case MessageId::ReasonReadOnlyFileSystem: return "the file system is read-only";
+    case MessageId::ReasonFileSizeLimit: return "the file size limit was reached";
+    case MessageId::ReasonNoSuchFolder: return "the folder does not exist";
+    case MessageId::ReasonPathNotAFolder: return "a part of the path is not a folder";
+    case MessageId::ReasonTooManyLinks: return "too many symbolic links";
+    case MessageId::ReasonNameTooLong: return "the name is too long";
+    case MessageId::ReasonDeviceError: return "the device reported an error";
+    case MessageId::ReasonLinkNotFollowed: return "another user's link in a shared folder, not followed";
+    case MessageId::ReasonTooLarge: return "larger than any labyrinth (" + Count(message, 0) + " bytes)";
+    case MessageId::ReasonLargerThan: return "larger than any labyrinth (more than " + Count(message, 0) + " bytes)";
+    case MessageId::ReasonPlatform: return Verbatim(message, 0);
+    case MessageId::NotAnInteger: return Quoted(Verbatim(message, 0)) + " is not a valid integer value";
+    case MessageId::RangeCheckError: return "Range check error";
+    case MessageId::SizeOutOfRange:
+        return "Labyrinth size " + Count(message, 0) + " is out of range: rows and columns must be " +
+               Count(message, 1) + " to " + Count(message, 2);
+    case MessageId::CannotSolveHeroes:
+        return "Cannot solve: the labyrinth must hold exactly one hero, it holds " + Count(message, 0) + ".";
+    case MessageId::CannotSolveMonsters:
+        return "Cannot solve: the labyrinth must hold exactly one monster, it holds " + Count(message, 0) + ".";
+    case MessageId::CannotSolveExits:
+        return "Cannot solve: the labyrinth must hold exactly one exit, it holds " + Count(message, 0) + ".";
+    case MessageId::EditVerdict: return JoinedParts(message);
+    case MessageId::VerdictNoHero: return "no hero";
+    case MessageId::VerdictNoMonster: return "no monster";
+    case MessageId::VerdictNoExit: return "no exit";
+    case MessageId::VerdictHeroes: return Count(message, 0) + " heroes";
+    case MessageId::VerdictMonsters: return Count(message, 0) + " monsters";
+    case MessageId::VerdictExits: return Count(message, 0) + " exits";
+    case MessageId::VerdictEscapeIn: return "escape in " + Count(message, 0);
+    case MessageId::VerdictNoEscape: return "no escape";
+    case MessageId::VerdictRating: return "rating " + Rating(message, 0) + " " + Part(message, 0);
+    case MessageId::RatingWithBand: return Rating(message, 0) + " " + Part(message, 0);
+    case MessageId::BandEasy: return "Easy";
+    case MessageId::BandMedium: return "Medium";
+    case MessageId::BandHard: return "Hard";
+    case MessageId::BandFiendish: return "Fiendish";
+    case MessageId::BandNightmare: return "Nightmare";
+    case MessageId::GeneratorRowsAndColumns: return "Rows and columns must be 1 to " + Count(message, 0);
+    case MessageId::GeneratorOneByOne: return "A 1 by 1 interior has no room for two pieces";
+    case MessageId::GeneratorLeastMoves: return "The least number of moves must be at least 1";
+    case MessageId::GeneratorGreatestMoves: return "The greatest number of moves must not be less than the least";
+    case MessageId::GeneratorWallShare: return "The share of walls must be 0 to 100 percent";
+    case MessageId::GeneratorRatingRange: return "The rating must run from a low to a high end within 1.0 to 10.0";
+    case MessageId::IdCount: break;
     }
     return {};
 }

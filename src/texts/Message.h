@@ -46,8 +46,67 @@ enum class MessageId {
     NoEscapeAtAll,
     ShortestNotLonger,  // the shortest escape's moves
     SaveChanges,
-    // A lower layer's text not yet given an id of its own, shown as it is.
-    Relayed,
+    // Files that cannot be read or written: the name shown as it is, the reason as the one part.
+    CannotOpenFile,         // the name
+    CannotOpenFileBecause,  // the name; the reason
+    CannotCreateFile,       // the name; the reason
+    // Why a file cannot be read or written.
+    ReasonFolder,
+    ReasonDevice,
+    ReasonPipe,
+    ReasonSocket,
+    ReasonNotRegularFile,
+    ReasonNoSpace,
+    ReasonQuotaUsedUp,
+    ReasonPermissionDenied,
+    ReasonReadOnlyFileSystem,
+    ReasonFileSizeLimit,
+    ReasonNoSuchFolder,
+    ReasonPathNotAFolder,
+    ReasonTooManyLinks,
+    ReasonNameTooLong,
+    ReasonDeviceError,
+    ReasonLinkNotFollowed,
+    ReasonTooLarge,    // the file's size in bytes
+    ReasonLargerThan,  // the largest size read, in bytes
+    ReasonPlatform,    // the platform's own words for a rare error, shown as they are
+    // A labyrinth file's text that cannot be read; the failing line, counted from 1, is always the last
+    // argument (FailingLine), and the game shows the text without it.
+    NotAnInteger,     // the line as quoted; the line number
+    RangeCheckError,  // the line number
+    SizeOutOfRange,   // the size read, the least and the greatest size; the line number
+    // The solver's refusal of a board without exactly one of each piece: the count found.
+    CannotSolveHeroes,
+    CannotSolveMonsters,
+    CannotSolveExits,
+    // The editor's verdict: its parts, each of those below, joined by ", ".
+    EditVerdict,
+    VerdictNoHero,
+    VerdictNoMonster,
+    VerdictNoExit,
+    VerdictHeroes,    // the count
+    VerdictMonsters,  // the count
+    VerdictExits,     // the count
+    VerdictEscapeIn,  // the escape's moves
+    VerdictNoEscape,
+    VerdictRating,  // the rating; its band as the one part
+    // A rating with its band (the one part), as a list of labyrinths shows it: "4.5 Medium".
+    RatingWithBand,
+    // The rating bands, which are also the random labyrinth's difficulty presets.
+    BandEasy,
+    BandMedium,
+    BandHard,
+    BandFiendish,
+    BandNightmare,
+    // The random labyrinth's settings that the generator refuses.
+    GeneratorRowsAndColumns,  // the greatest size
+    GeneratorOneByOne,
+    GeneratorLeastMoves,
+    GeneratorGreatestMoves,
+    GeneratorWallShare,
+    GeneratorRatingRange,
+    // Not an id: the count of those above, so that a table over every id can tell when one has no row.
+    IdCount
 };
 
 // A command that a text names; each front end says how it is reached there (a key, a menu path, a button).

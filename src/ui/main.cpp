@@ -10,7 +10,7 @@
 #include "board/Fonts.h"
 #include "board/Pictures.h"
 #include "files/FileIO.h"
-#include "language/CoreTexts.h"
+#include "language/MessageText.h"
 #include "language/Translations.h"
 #include "window/DisplayCheck.h"
 #include "window/TMainForm.h"

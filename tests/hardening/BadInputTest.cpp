@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "English.h"
 #include "GameFixture.h"
 #include "GameSnapshot.h"
 #include "HostileFiles.h"
@@ -74,7 +75,8 @@ TEST_P(ReadErrorLine, NamesTheLineThatFailed) {
     const auto parsed = ParseLabyrinth(file.text);
     ASSERT_TRUE(std::holds_alternative<ReadError>(parsed));
     EXPECT_EQ(std::get<ReadError>(parsed).line, file.line);
-    EXPECT_EQ(std::get<ReadError>(parsed).message, file.message);
+    EXPECT_EQ(EnglishText(std::get<ReadError>(parsed).message), file.message);
+    EXPECT_EQ(FailingLine(std::get<ReadError>(parsed).message), file.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadErrorLine, ::testing::ValuesIn(RefusedFiles()), test::CaseName);

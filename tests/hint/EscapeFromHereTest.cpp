@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "English.h"
 #include "GameFixture.h"
 #include "HintCases.h"
 #include "PlayedGame.h"
@@ -24,7 +25,7 @@ TEST_P(EscapeFromHereCases, GivesTheStateLengthFirstMoveAndPath) {
     EXPECT_EQ(OrNone(escape.Length()), c.escape);
     EXPECT_EQ(OrNone(escape.FirstMove()), c.hint);
     EXPECT_EQ(escape.path.Letters(), c.path);
-    EXPECT_EQ(escape.refusal, "");
+    EXPECT_EQ(escape.refusal, std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, EscapeFromHereCases, ::testing::ValuesIn(test::HintCases), test::CaseName);
@@ -58,7 +59,7 @@ TEST_P(EscapeFromHereRefused, IsRefusedInTheSolversWordsWhateverThePosition) {
     const test::RefusedCase& c = GetParam();
     const EscapeFromHere escape = PlayedGame(c.file, c.moves).Escape();
     EXPECT_EQ(escape.state, EscapeState::Refused);
-    EXPECT_EQ(escape.refusal, c.refusal);
+    EXPECT_EQ(English(escape.refusal), c.refusal);
     EXPECT_EQ(escape.Length(), std::nullopt);
     EXPECT_EQ(escape.FirstMove(), std::nullopt);
     EXPECT_EQ(escape.path.CountMoves(), 0);
@@ -74,7 +75,7 @@ TEST(EscapeFromHere, APositionWithoutAMonsterIsRefusedInsteadOfSearched) {
     At(position, *FindLast(position, game.Play().Dims(), CellMonster, ScanArea::WholeGrid)) = CellEmpty;
     const EscapeFromHere escape = FindEscapeFromHere(game.Play().StoredBoard(), position, game.Play().Dims());
     EXPECT_EQ(escape.state, EscapeState::Refused);
-    EXPECT_EQ(escape.refusal, "Cannot solve: the labyrinth must hold exactly one monster, it holds 0.");
+    EXPECT_EQ(English(escape.refusal), "Cannot solve: the labyrinth must hold exactly one monster, it holds 0.");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "English.h"
 #include "GameFixture.h"
 #include "LayeredSearch.h"
 #include "SolverFixtures.h"
@@ -109,7 +110,7 @@ TEST_P(RefusedBoardTest, SaysWhichPieceIsWrong) {
     const LabyrinthFile example = test::ReadFixture("worked-example.lbr");
     Lattice board = example.board;
     refused.change(board);
-    EXPECT_EQ(RefuseUnsolvable(board, example.dims), refused.message);
+    EXPECT_EQ(English(RefuseUnsolvable(board, example.dims)), refused.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, RefusedBoardTest, testing::ValuesIn(RefusedBoards), test::CaseName);

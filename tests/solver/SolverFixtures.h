@@ -8,6 +8,7 @@
 
 #include "files/FileIO.h"
 #include "files/LabyrinthText.h"
+#include "texts/EnglishText.h"
 
 namespace vg::test {
 
@@ -18,7 +19,7 @@ inline LabyrinthFile ReadFixture(const std::string& name) {
     if (!text) ADD_FAILURE() << "cannot read " << name;
     auto parsed = ParseLabyrinth(text.value_or(""));
     if (auto* file = std::get_if<LabyrinthFile>(&parsed)) return *file;
-    ADD_FAILURE() << name << ": " << std::get<ReadError>(parsed).message;
+    ADD_FAILURE() << name << ": " << EnglishText(std::get<ReadError>(parsed).message);
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include "WorkedExample.h"
 #include "board/BoardNotice.h"
 #include "files/LabyrinthText.h"
+#include "texts/EnglishText.h"
 
 namespace vg::ui::test {
 namespace {
@@ -275,8 +276,15 @@ TEST_F(EditingTools, TheSizeDialogOffersToKeepTheLabyrinthInEditModeOnly) {
     EXPECT_EQ(boardText(), vg::test::ReadBytes(EditsFile("resized-5x5")));
 }
 
-// The verdict of a labyrinth being drawn, as the puzzles' rating makes it long.
-const QString LongVerdict = QStringLiteral("escape in 123, rating 9.5 very difficult");
+// The verdict of a labyrinth being drawn, as the puzzles' rating makes it long: its escape and rating, once or more.
+Message LongVerdict(int times) {
+    Message verdict{MessageId::EditVerdict, {}, {}};
+    for (int time = 0; time < times; ++time) {
+        verdict.parts.push_back(Say(MessageId::VerdictEscapeIn, {std::int64_t{123}}));
+        verdict.parts.push_back(Message{MessageId::VerdictRating, {Tenths{95}}, {Say(MessageId::BandNightmare)}});
+    }
+    return verdict;
+}
 
 TEST_F(EditingTools, TheVerdictIsShownWholeUnderThePaletteOfASmallBoardAndInTheRowOfALargeOne) {
     const int playHeight = form.height();
@@ -288,7 +296,8 @@ TEST_F(EditingTools, TheVerdictIsShownWholeUnderThePaletteOfASmallBoardAndInTheR
     EXPECT_EQ(line.text(), line.Feedback());
     EXPECT_EQ(line.geometry().top(), form.Canvas().geometry().bottom() + 1);  // right under the palette row
     EXPECT_EQ(form.height(), playHeight + 20 + line.height());
-    for (const QString& text : {LongVerdict, LongVerdict + " " + LongVerdict}) {
+    for (const int times : {1, 2}) {
+        const QString text = QString::fromStdString(EnglishText(LongVerdict(times)));
         form.ShowVerdict(text);
         QTRY_COMPARE(line.text(), text);
         const QRect room = line.contentsRect();
@@ -298,12 +307,13 @@ TEST_F(EditingTools, TheVerdictIsShownWholeUnderThePaletteOfASmallBoardAndInTheR
 
     throughDoor([&] { return game().StartNewLabyrinth(30, 30); });
     const EditFeedbackLabel& row = form.EditFeedback();
-    form.ShowVerdict(LongVerdict);
-    QTRY_COMPARE(row.Feedback(), LongVerdict);
+    const QString once = QString::fromStdString(EnglishText(LongVerdict(1)));
+    form.ShowVerdict(once);
+    QTRY_COMPARE(row.Feedback(), once);
     EXPECT_TRUE(row.isVisible());
     EXPECT_FALSE(line.isVisible());
-    EXPECT_EQ(row.text(), LongVerdict);  // not elided
-    EXPECT_EQ(row.toolTip(), LongVerdict);
+    EXPECT_EQ(row.text(), once);  // not elided
+    EXPECT_EQ(row.toolTip(), once);
     EXPECT_GE(row.geometry().left(), 62);  // right of the hero's picture
     EXPECT_LT(row.geometry().right(), form.OKButton().geometry().left());
     EXPECT_EQ(image().size(), QSize(642, 662));

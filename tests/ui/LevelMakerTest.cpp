@@ -14,6 +14,7 @@
 #include "files/LabyrinthText.h"
 #include "language/MessageText.h"
 #include "levels/Difficulty.h"
+#include "texts/EnglishText.h"
 
 namespace vg::ui::test {
 namespace {
@@ -53,7 +54,8 @@ TEST_F(LevelMaker, TheVerdictSitsUnderThePaletteOfASmallBoardAndBetweenThePalett
     EXPECT_FALSE(label.isVisible());
     EXPECT_TRUE(line.isVisible());
     EXPECT_EQ(form.size().width(), windowSize.width());
-    QTRY_COMPARE(line.Feedback().toStdString(), vg::EditFeedback(game().Play().Board(), game().Play().Dims()));
+    QTRY_COMPARE(line.Feedback().toStdString(),
+                 EnglishText(vg::EditFeedback(game().Play().Board(), game().Play().Dims())));
     EXPECT_EQ(line.text(), line.Feedback());
     EXPECT_EQ(label.Feedback(), line.Feedback());
 

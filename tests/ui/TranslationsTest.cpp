@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "JourneyFixture.h"
+#include "MessageCases.h"
 #include "ScratchSettings.h"
-#include "language/CoreTexts.h"
 #include "language/ElidingLabel.h"
 #include "language/MessageText.h"
 #include "language/Translations.h"
@@ -171,9 +171,6 @@ TEST_P(Languages, NoTextOfTheWindowItsDialogsOrTheLevelsWindowIsLeftInEnglish) {
         EXPECT_FALSE(LeftInEnglish(english.value(text.key()), text.value()))
             << text.key().toStdString() << ": " << text.value().toStdString();
     }
-    for (const QString& coreText : CoreTextExamples()) {
-        EXPECT_FALSE(LeftInEnglish(coreText, CoreText(coreText.toStdString()))) << coreText.toStdString();
-    }
     // Qt's own buttons, in its message boxes and file dialogs, speak the same language.
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
@@ -227,50 +224,121 @@ TEST_P(NamedControls, EveryControlAScreenReaderReachesHasANameAndNoHiddenWidgetI
 
 INSTANTIATE_TEST_SUITE_P(Shipped, NamedControls, testing::Values("en_US", "de_DE", "ru_RU"));
 
-struct CoreCase {
-    const char* locale;
-    std::string core;  // as the core says it
-    const char* shown;
-    QString (*translate)(const std::string&) = CoreText;  // CoreFeedback for the editor's verdict
-};
-
-class CoreTextCases : public testing::TestWithParam<CoreCase> {};
-
-// The core's texts by pattern: the file name kept as it is (a "%2" or ": " in it included), the reason after it
-// translated, the plural form the number asks for, the editor's verdict part by part, and an unknown text as it is.
-TEST_P(CoreTextCases, TheCoresTextIsShownInTheLanguage) {
+// Every message id of the core in the language: none left in English but for proper names and shared words, and
+// the platform's own words for a rare error, which the game shows as the platform gives them.
+TEST_P(Languages, EveryMessageOfTheCoreIsShownInTheLanguage) {
     Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
-    translations.Load(QLocale(QString::fromLatin1(GetParam().locale)));
-    EXPECT_EQ(GetParam().translate(GetParam().core).toStdString(), GetParam().shown);
+    translations.Load(QLocale(QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(translations.GameTranslated());
+    for (const vg::test::MessageCase& c : vg::test::MessageCases()) {
+        if (c.message.id == MessageId::ReasonPlatform) continue;
+        EXPECT_FALSE(LeftInEnglish(QString::fromStdString(c.english), MessageText(c.message))) << c.name;
+    }
 }
 
+// Without a translation, and with numbers as C writes them, the window says what the core's English renderer says,
+// the original game's texts included.
+TEST(MessageTexts, UntranslatedTheWindowSaysWhatTheCoreSays) {
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(QLocale::c());
+    QLocale::setDefault(QLocale::c());
+    for (const vg::test::MessageCase& c : vg::test::MessageCases()) {
+        EXPECT_EQ(MessageText(c.message).toStdString(), c.english) << c.name;
+    }
+}
+
+struct MessageTextCase {
+    const char* name;
+    const char* locale;
+    Message message;
+    const char* shown;
+    friend void PrintTo(const MessageTextCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MessageTextCases : public testing::TestWithParam<MessageTextCase> {
+protected:
+    ~MessageTextCases() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// The file name kept whole (a ": " or a "%2" in it included), the reason after it translated, the plural form the
+// number asks for, numbers and ratings in the locale's digits and decimal sign, and the verdict part by part.
+TEST_P(MessageTextCases, IsShownInTheLanguage) {
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    QLocale::setDefault(locale);
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    EXPECT_EQ(MessageText(GetParam().message).toStdString(), GetParam().shown);
+}
+
+using vg::test::AwkwardFileName;
+using vg::test::With;
+using N = std::int64_t;
+
 INSTANTIATE_TEST_SUITE_P(
-    Patterns, CoreTextCases,
-    testing::Values(CoreCase{"de_DE", "Cannot create file /tmp/a: b%2.lbr: permission denied",
-                             "Datei /tmp/a: b%2.lbr kann nicht angelegt werden: Zugriff verweigert"},
-                    CoreCase{"ru_RU", "Cannot open file /tmp/x.lbr: a pipe, not a file",
-                             "Не удаётся открыть файл /tmp/x.lbr: это канал, а не файл"},
-                    CoreCase{"de_DE", "Cannot open file /tmp/x.lbr", "Datei /tmp/x.lbr kann nicht geöffnet werden"},
-                    CoreCase{"de_DE", "no hero, 2 exits", "kein Held, 2 Ausgänge", CoreFeedback},
-                    CoreCase{"ru_RU", "5 heroes, escape in 22", "5 героев, побег за 22 хода", CoreFeedback},
-                    CoreCase{"ru_RU", "Решение в 21 ходов.", "Решение в 21 ход."},
-                    CoreCase{"de_DE", "'5a' is not a valid integer value", "„5a“ ist keine gültige ganze Zahl"},
-                    CoreCase{"de_DE", "            Save labirint and solution?",
-                             "            Labyrinth und Lösung speichern?"},
-                    CoreCase{"de_DE", "A text the catalogue does not know", "A text the catalogue does not know"},
-                    CoreCase{"en_US", "Cannot create file /tmp/a: b%2.lbr: permission denied",
-                             "Cannot create file /tmp/a: b%2.lbr: permission denied"},
-                    CoreCase{"en_US", "Решение в 21 ходов.", "Решение в 21 ходов."}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    Ids, MessageTextCases,
+    testing::Values(
+        MessageTextCase{"FileNameWithAColonKeptWhole", "de_DE",
+                        With(MessageId::CannotCreateFile, {AwkwardFileName}, {Say(MessageId::ReasonPermissionDenied)}),
+                        "Datei /tmp/a: b%2.lbr kann nicht angelegt werden: Zugriff verweigert"},
+        MessageTextCase{
+            "ReasonAfterTheName", "ru_RU",
+            With(MessageId::CannotOpenFileBecause, {std::string("/tmp/x.lbr")}, {Say(MessageId::ReasonPipe)}),
+            "Не удаётся открыть файл /tmp/x.lbr: это канал, а не файл"},
+        MessageTextCase{"NameAlone", "de_DE", Say(MessageId::CannotOpenFile, {std::string("/tmp/x.lbr")}),
+                        "Datei /tmp/x.lbr kann nicht geöffnet werden"},
+        MessageTextCase{
+            "VerdictPartByPart", "de_DE",
+            With(MessageId::EditVerdict, {}, {Say(MessageId::VerdictNoHero), Say(MessageId::VerdictExits, {N{2}})}),
+            "kein Held, 2 Ausgänge"},
+        MessageTextCase{"PluralsOfTheVerdict", "ru_RU",
+                        With(MessageId::EditVerdict, {},
+                             {Say(MessageId::VerdictHeroes, {N{5}}), Say(MessageId::VerdictEscapeIn, {N{22}})}),
+                        "5 героев, побег за 22 хода"},
+        MessageTextCase{"RatingWithTheLocalesDecimalComma", "de_DE",
+                        With(MessageId::EditVerdict, {},
+                             {Say(MessageId::VerdictEscapeIn, {N{22}}),
+                              With(MessageId::VerdictRating, {Tenths{61}}, {Say(MessageId::BandHard)})}),
+                        "Entkommen in 22 Zügen, Bewertung 6,1 Schwer"},
+        MessageTextCase{"RatingInTheLevelsList", "de_DE",
+                        With(MessageId::RatingWithBand, {Tenths{45}}, {Say(MessageId::BandMedium)}), "4,5 Mittel"},
+        MessageTextCase{"RatingInEnglish", "en_US",
+                        With(MessageId::RatingWithBand, {Tenths{45}}, {Say(MessageId::BandMedium)}), "4.5 Medium"},
+        MessageTextCase{"CountGrouped", "de_DE", Say(MessageId::ReasonTooLarge, {N{9437184}}),
+                        "größer als jedes Labyrinth (9.437.184 Bytes)"},
+        MessageTextCase{"CountGroupedInEnglish", "en_US", Say(MessageId::ReasonTooLarge, {N{9437184}}),
+                        "larger than any labyrinth (9,437,184 bytes)"},
+        MessageTextCase{"PluralCountGrouped", "ru_RU", Say(MessageId::ShortestNotLonger, {N{1021}}),
+                        "Кратчайший побег занимает 1 021 ход; записанное решение не длиннее."},
+        MessageTextCase{"KeysByTheirNames", "en_US",
+                        Say(MessageId::CaughtHelp, {CommandName::UndoMove, CommandName::Restart}),
+                        "Caught: Backspace takes the move back, Enter starts again"},
+        MessageTextCase{"KeysByTheirNamesInGerman", "de_DE",
+                        Say(MessageId::CaughtHelp, {CommandName::UndoMove, CommandName::Restart}),
+                        "Gefangen: Rücktaste nimmt den Zug zurück, Enter beginnt von vorn"},
+        MessageTextCase{"MenuPathsInRussian", "ru_RU",
+                        Say(MessageId::NoLabyrinthToSolve, {CommandName::OpenFile, CommandName::ContinueJourney}),
+                        "Нет лабиринта для решения: откройте его через Файл › Открыть или Уровни › Продолжить"},
+        MessageTextCase{"OriginalRussianInRussian", "ru_RU", Say(MessageId::SolverSolution, {N{21}}),
+                        "Решение в 21 ход."},
+        MessageTextCase{"OriginalRussianInEnglish", "en_US", Say(MessageId::SolverSolution, {N{21}}),
+                        "Решение в 21 ходов."},
+        MessageTextCase{"QuotedFieldKept", "de_DE", Say(MessageId::NotAnInteger, {std::string("5a"), N{2}}),
+                        "„5a“ ist keine gültige ganze Zahl"},
+        MessageTextCase{"LeadingBlanksKept", "de_DE", Say(MessageId::SaveLabyrinthAndSolution),
+                        "            Labyrinth und Lösung speichern?"},
+        MessageTextCase{"FileNameWithAColonInEnglish", "en_US",
+                        With(MessageId::CannotCreateFile, {AwkwardFileName}, {Say(MessageId::ReasonPermissionDenied)}),
+                        "Cannot create file /tmp/a: b%2.lbr: permission denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Translations, ARegionalLocaleFindsItsLanguageAndAnUnknownOneStaysEnglishThroughout) {
     Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
     translations.Load(QLocale(QStringLiteral("de_AT")));
     EXPECT_TRUE(translations.GameTranslated());
-    EXPECT_EQ(CoreText("Where is Vantor?"), QStringLiteral("Wo ist Vantor?"));
+    EXPECT_EQ(MessageText(Say(MessageId::MissingHero)), QStringLiteral("Wo ist Vantor?"));
     translations.Load(QLocale(QStringLiteral("fr_FR")));
     EXPECT_FALSE(translations.GameTranslated());
-    EXPECT_EQ(CoreText("Where is Vantor?"), QStringLiteral("Where is Vantor?"));
+    EXPECT_EQ(MessageText(Say(MessageId::MissingHero)), QStringLiteral("Where is Vantor?"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "dialogs/FocusRing.h"
-#include "language/CoreTexts.h"
+#include "language/MessageText.h"
 
 namespace vg::ui {
 

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "dialogs/FocusRing.h"
-#include "language/CoreTexts.h"
+#include "language/MessageText.h"
 #include "levels/Difficulty.h"
 
 namespace vg::ui {
@@ -63,7 +63,7 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     setWindowTitle(tr("Random Labyrinth"));
     setModal(true);
     for (const DifficultyPreset& preset : DifficultyPresets) {
-        controls_.difficulty->addItem(CoreText(std::string(preset.name)));
+        controls_.difficulty->addItem(MessageText(Say(BandInfo(preset.difficulty).shown)));
     }
     controls_.difficulty->addItem(tr("Custom"));
     controls_.difficulty->setCurrentIndex(static_cast<int>(Difficulty::Medium));
@@ -191,7 +191,7 @@ void RandomLabyrinthForm::SetInputsEnabled(bool enabled) {
 
 void RandomLabyrinthForm::GenerateClick() {
     const GeneratorSettings settings = Settings();
-    if (const auto refusal = RefuseSettings(settings)) return controls_.status->setText(CoreText(*refusal));
+    if (const auto refusal = RefuseSettings(settings)) return controls_.status->setText(MessageText(*refusal));
     auto job = std::make_shared<Job>();
     job_ = job;
     SetInputsEnabled(false);

@@ -10,7 +10,7 @@
 #include "files/LabyrinthKey.h"
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
-#include "language/CoreTexts.h"
+#include "language/MessageText.h"
 #include "settings/AppSettings.h"
 
 namespace vg::ui {

@@ -14,7 +14,7 @@
 #include "files/LabyrinthKey.h"
 #include "files/LabyrinthText.h"
 #include "journey/FileNames.h"
-#include "language/CoreTexts.h"
+#include "language/MessageText.h"
 #include "solver/Solver.h"
 
 namespace vg::ui {
@@ -64,12 +64,12 @@ LevelEntry ReadLevelIn(const QString& path, AnalysisWorkspace* workspace) {
     const std::string fileName = FileNameBytes(path);
     const FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
-        entry.error = CoreText(CannotOpenMessage(fileName, read.why));
+        entry.error = MessageText(CannotOpenMessage(fileName, read.why));
         return entry;
     }
     const auto parsed = ParseLabyrinth(*read.bytes);
     if (const auto* error = std::get_if<ReadError>(&parsed)) {
-        entry.error = CoreText(error->message);
+        entry.error = MessageText(error->message);
         return entry;
     }
     const LabyrinthFile& file = std::get<LabyrinthFile>(parsed);

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/FocusRing.h"
-#include "language/CoreTexts.h"
+#include "language/MessageText.h"
 
 namespace vg::ui {
 
@@ -85,13 +85,12 @@ void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
     QStringList texts;
     if (entry.Readable()) {
         const LabyrinthProgress progress = progress_.Of(entry.key);
-        texts = {
-            LevelName(entry.path),
-            QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
-            entry.rating ? RatingShown(entry.rating->tenths, std::string(BandInfo(entry.rating->band).name)) : NoValue,
-            Count(entry.solutionLength),
-            Count(progress.bestEscape),
-            SolvedMark(progress)};
+        texts = {LevelName(entry.path),
+                 QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
+                 entry.rating ? MessageText(RatingMessage(*entry.rating)) : NoValue,
+                 Count(entry.solutionLength),
+                 Count(progress.bestEscape),
+                 SolvedMark(progress)};
     } else {
         texts = {LevelName(entry.path), QStringLiteral("?"), QString(), QString(), QString(), tr("unreadable")};
     }

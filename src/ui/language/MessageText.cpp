@@ -1,13 +1,207 @@
+// One switch over every message id: a new id does not build until the window says it (-Wswitch).
 #include "language/MessageText.h"
 
-#include "language/CoreTexts.h"
-#include "texts/EnglishText.h"
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QLocale>
+#include <QStringList>
+#include <cstdint>
+#include <string>
 
 namespace vg::ui {
 
-QString MessageText(const Message& message) {
-    if (message.id == MessageId::Relayed) return CoreFeedback(EnglishText(message));
-    return CoreText(EnglishText(message));
+namespace {
+
+// The context the core's texts have kept in the translations since the window first translated them.
+constexpr const char* Context = "CoreTexts";
+
+QString Tr(const char* source) { return QCoreApplication::translate(Context, source); }
+
+// %Ln in the source is the count in the locale's digits, and picks the plural form.
+QString TrCount(const char* source, std::int64_t count) {
+    return QCoreApplication::translate(Context, source, nullptr, static_cast<int>(count));
 }
+
+std::int64_t CountArg(const Message& message, std::size_t index) {
+    return std::get<std::int64_t>(message.args.at(index));
+}
+
+QString Number(const Message& message, std::size_t index) {
+    return QLocale().toString(static_cast<qlonglong>(CountArg(message, index)));
+}
+
+QString Verbatim(const Message& message, std::size_t index) {
+    return QString::fromStdString(std::get<std::string>(message.args.at(index)));
+}
+
+QString Rating(const Message& message, std::size_t index) {
+    return QLocale().toString(std::get<Tenths>(message.args.at(index)).value / 10.0, 'f', 1);
+}
+
+QString Part(const Message& message, std::size_t index) { return MessageText(message.parts.at(index)); }
+
+QString KeyName(Qt::Key key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
+
+// The play keys by the names the menus give keys; the commands without one by their menu path.
+QString CommandText(CommandName command) {
+    switch (command) {
+    case CommandName::OpenFile: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "File › Open"));
+    case CommandName::ContinueJourney: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Levels › Continue"));
+    case CommandName::UndoMove: return KeyName(Qt::Key_Backspace);
+    case CommandName::Restart: return KeyName(Qt::Key_Enter);
+    }
+    return {};
+}
+
+QString Command(const Message& message, std::size_t index) {
+    return CommandText(std::get<CommandName>(message.args.at(index)));
+}
+
+QString JoinedParts(const Message& message) {
+    QStringList parts;
+    for (const Message& part : message.parts) parts << MessageText(part);
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+// Every placeholder is filled in one pass (QString::arg with several strings), so that a "%2" or a ": " in a file
+// name stays part of the name.
+QString MessageText(const Message& message) {
+    switch (message.id) {
+    case MessageId::MissingHero: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Where is Vantor?"));
+    case MessageId::MissingExit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit not found!!!"));
+    case MessageId::MissingMonster: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "From who run away?"));
+    case MessageId::ErrorFile: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Error File!!!"));
+    case MessageId::NoFileNameYet: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "oi oi oi"));
+    case MessageId::NotAPiece: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "ou nou!"));
+    case MessageId::FindSolution: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Find solution!"));
+    case MessageId::FindBetterSolution: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Find better solution!"));
+    case MessageId::SaveLabyrinthAndSolution:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "            Save labirint and solution?"));
+    case MessageId::SaveSolution: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "\t   Save solution?"));
+    case MessageId::GameTitle: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Vantor and Grusvald"));
+    case MessageId::SolverTreeSize:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Всего %1 вершин.\nГлубина дерева=%2"))
+            .arg(Number(message, 0), Number(message, 1));
+    case MessageId::SolverSolution:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "Решение в %Ln ходов."), CountArg(message, 0));
+    case MessageId::SolverNoSolution: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Решения нет."));
+    case MessageId::ModePlay: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Play"));
+    case MessageId::ModeEdit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Edit"));
+    case MessageId::ModeDeadEnd: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Dead-end"));
+    case MessageId::ModeExit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit"));
+    case MessageId::CaughtMode: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Dead-End"));
+    case MessageId::SizePanel: return Number(message, 0) + QLatin1Char('x') + Number(message, 1);
+    case MessageId::CountPanel: return Number(message, 0);
+    case MessageId::NoSolutionPanel: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no"));
+    case MessageId::NoEscapePlayAnyway:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "This labyrinth has no escape. Play it anyway?"));
+    case MessageId::SavedWithoutEscape:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Saved; this labyrinth has no escape yet"));
+    case MessageId::NoLabyrinthToSolve:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No labyrinth to solve: open one with %1 or %2"))
+            .arg(Command(message, 0), Command(message, 1));
+    case MessageId::NoEscapeFromHere: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No escape from here: take moves back"));
+    case MessageId::CaughtHelp:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Caught: %1 takes the move back, %2 starts again"))
+            .arg(Command(message, 0), Command(message, 1));
+    case MessageId::EscapedHelp:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Escaped: %1 starts again")).arg(Command(message, 0));
+    case MessageId::FinishEditingFirst: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Finish editing with OK first."));
+    case MessageId::NoEscapeAtAll: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "This labyrinth has no escape."));
+    case MessageId::ShortestNotLonger:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts",
+                                           "The shortest escape takes %Ln moves; the recorded solution is not longer."),
+                       CountArg(message, 0));
+    case MessageId::SaveChanges: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Save changes?"));
+    case MessageId::CannotOpenFile:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Cannot open file %1")).arg(Verbatim(message, 0));
+    case MessageId::CannotOpenFileBecause:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Cannot open file %1: %2"))
+            .arg(Verbatim(message, 0), Part(message, 0));
+    case MessageId::CannotCreateFile:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Cannot create file %1: %2"))
+            .arg(Verbatim(message, 0), Part(message, 0));
+    case MessageId::ReasonFolder: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "a folder, not a file"));
+    case MessageId::ReasonDevice: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "a device, not a file"));
+    case MessageId::ReasonPipe: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "a pipe, not a file"));
+    case MessageId::ReasonSocket: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "a socket, not a file"));
+    case MessageId::ReasonNotRegularFile: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "not a regular file"));
+    case MessageId::ReasonNoSpace: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no space left on the device"));
+    case MessageId::ReasonQuotaUsedUp: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the disk quota is used up"));
+    case MessageId::ReasonPermissionDenied: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "permission denied"));
+    case MessageId::ReasonReadOnlyFileSystem: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the file system is read-only"));
+    case MessageId::ReasonFileSizeLimit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the file size limit was reached"));
+    case MessageId::ReasonNoSuchFolder: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the folder does not exist"));
+    case MessageId::ReasonPathNotAFolder:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "a part of the path is not a folder"));
+    case MessageId::ReasonTooManyLinks: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "too many symbolic links"));
+    case MessageId::ReasonNameTooLong: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the name is too long"));
+    case MessageId::ReasonDeviceError: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the device reported an error"));
+    case MessageId::ReasonLinkNotFollowed:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "another user's link in a shared folder, not followed"));
+    case MessageId::ReasonTooLarge:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "larger than any labyrinth (%1 bytes)")).arg(Number(message, 0));
+    case MessageId::ReasonLargerThan:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "larger than any labyrinth (more than %1 bytes)"))
+            .arg(Number(message, 0));
+    case MessageId::ReasonPlatform: return Verbatim(message, 0);
+    case MessageId::NotAnInteger:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "'%1' is not a valid integer value")).arg(Verbatim(message, 0));
+    case MessageId::RangeCheckError: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Range check error"));
+    case MessageId::SizeOutOfRange:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts",
+                                    "Labyrinth size %1 is out of range: rows and columns must be %2 to %3"))
+            .arg(Number(message, 0), Number(message, 1), Number(message, 2));
+    case MessageId::CannotSolveHeroes:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts",
+                                    "Cannot solve: the labyrinth must hold exactly one hero, it holds %1."))
+            .arg(Number(message, 0));
+    case MessageId::CannotSolveMonsters:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts",
+                                    "Cannot solve: the labyrinth must hold exactly one monster, it holds %1."))
+            .arg(Number(message, 0));
+    case MessageId::CannotSolveExits:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts",
+                                    "Cannot solve: the labyrinth must hold exactly one exit, it holds %1."))
+            .arg(Number(message, 0));
+    case MessageId::EditVerdict: return JoinedParts(message);
+    case MessageId::VerdictNoHero: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no hero"));
+    case MessageId::VerdictNoMonster: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no monster"));
+    case MessageId::VerdictNoExit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no exit"));
+    case MessageId::VerdictHeroes: return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "%Ln heroes"), CountArg(message, 0));
+    case MessageId::VerdictMonsters:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "%Ln monsters"), CountArg(message, 0));
+    case MessageId::VerdictExits: return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "%Ln exits"), CountArg(message, 0));
+    case MessageId::VerdictEscapeIn:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "escape in %Ln"), CountArg(message, 0));
+    case MessageId::VerdictNoEscape: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no escape"));
+    case MessageId::VerdictRating:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "rating %1 %2")).arg(Rating(message, 0), Part(message, 0));
+    case MessageId::RatingWithBand: return Rating(message, 0) + QLatin1Char(' ') + Part(message, 0);
+    case MessageId::BandEasy: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Easy"));
+    case MessageId::BandMedium: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Medium"));
+    case MessageId::BandHard: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hard"));
+    case MessageId::BandFiendish: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Fiendish"));
+    case MessageId::BandNightmare: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Nightmare"));
+    case MessageId::GeneratorRowsAndColumns:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Rows and columns must be 1 to %1")).arg(Number(message, 0));
+    case MessageId::GeneratorOneByOne:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "A 1 by 1 interior has no room for two pieces"));
+    case MessageId::GeneratorLeastMoves:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The least number of moves must be at least 1"));
+    case MessageId::GeneratorGreatestMoves:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The greatest number of moves must not be less than the least"));
+    case MessageId::GeneratorWallShare:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The share of walls must be 0 to 100 percent"));
+    case MessageId::GeneratorRatingRange:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The rating must run from a low to a high end within 1.0 to 10.0"));
+    case MessageId::IdCount: break;
+    }
+    return {};
+}
+
+QString GameTitle() { return MessageText(Say(MessageId::GameTitle)); }
 
 }  // namespace vg::ui

@@ -18,7 +18,6 @@
 #include "dialogs/QtDialogs.h"
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
-#include "language/CoreTexts.h"
 #include "language/MessageText.h"
 #include "window/WindowPlacement.h"
 
@@ -147,7 +146,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
             door_->Window([this, found, rating] {
                 journey_->Tell(tr("A new labyrinth, rated %1: its shortest escape takes %n moves.", nullptr,
                                   found.solution.CountMoves())
-                                   .arg(RatingShown(rating->tenths, std::string(BandInfo(rating->band).name))));
+                                   .arg(MessageText(RatingMessage(*rating))));
             });
         }
     });
