@@ -297,6 +297,16 @@ TEST_P(WritableFileSave, KeepsItsModeOwnerAndGroup) {
 INSTANTIATE_TEST_SUITE_P(Users, WritableFileSave, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Unprivileged" : "TheSuitesUser"); });
 
+// Of the folders on the way the save needs only what any open needs: that they may be searched, not listed.
+TEST_F(FailingSaves, ASaveGoesThroughAFolderTheUserMayOnlySearch) {
+    const std::string target =
+        UnprivilegedFile(scratch, "kept.lbr", fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(scratch.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    window.saveNames.push_back(target);
+    EXPECT_EQ(test::RunUnprivileged([&] { return game.SaveLabyrinth(true) ? std::string() : "the save failed"; }), "");
+    EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
+}
+
 TEST_F(FailingSaves, TheSameSaveSucceedsWhenThereIsRoom) {
     const std::string target = scratch.File("new.lbr");
     window.saveNames.push_back(target);

@@ -47,19 +47,26 @@ std::optional<std::string> MakeDevice(const test::ScratchDir& scratch) {
     return path;
 }
 
-// A sticky folder anyone may write, owned by `folderOwner`, holding a link to a regular file beside it
-// that belongs to `linkOwner`; only root can hand the link or the folder to another user.
-std::optional<std::string> LinkInAStickyFolder(const test::ScratchDir& scratch, uid_t folderOwner, uid_t linkOwner) {
+enum class LinkTo { File, Folder };
+
+// A sticky folder anyone may write, owned by `folderOwner`, holding a link that belongs to `linkOwner`: to
+// victim.lbr beside the folder, or to the folder "victims" beside it, which holds victim.lbr. Returns the name
+// that leads through the link to victim.lbr; only root can hand the link or the folder to another user.
+std::optional<std::string> LinkInAStickyFolder(const test::ScratchDir& scratch, uid_t folderOwner, uid_t linkOwner,
+                                               LinkTo to = LinkTo::File) {
     if (::geteuid() != 0 && (folderOwner != ::geteuid() || linkOwner != ::geteuid())) return std::nullopt;
     scratch.Write("victim.lbr", test::UnsolvedWorkedExample());
+    fs::create_directory(scratch.File("victims"));
+    scratch.Write("victims/victim.lbr", test::UnsolvedWorkedExample());
     fs::create_directory(scratch.File("shared"));
     fs::permissions(scratch.File("shared"), fs::perms::all | fs::perms::sticky_bit);
-    const std::string link = Link(scratch, "shared/link.lbr", "../victim.lbr");
+    const std::string link = to == LinkTo::File ? Link(scratch, "shared/link.lbr", "../victim.lbr")
+                                                : Link(scratch, "shared/link", "../victims");
     if (::lchown(link.c_str(), linkOwner, static_cast<gid_t>(-1)) != 0 ||
         ::chown(scratch.File("shared").c_str(), folderOwner, static_cast<gid_t>(-1)) != 0) {
         return std::nullopt;
     }
-    return link;
+    return to == LinkTo::File ? link : link + "/victim.lbr";
 }
 
 uid_t Another() { return test::UnprivilegedIdentity().uid == ::geteuid() ? 0 : test::UnprivilegedIdentity().uid; }
@@ -95,6 +102,31 @@ std::vector<SaveTargetCase> SaveTargetCases() {
          [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), Another()); }, "", "victim.lbr"},
         {"OwnLinkInAStickyFolder",
          [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), ::geteuid()); }, "", "victim.lbr"},
+        {"AnotherUsersFolderLinkInAStickyFolder",
+         [](const auto& scratch) { return LinkInAStickyFolder(scratch, ::geteuid(), Another(), LinkTo::Folder); },
+         NotFollowed, nullptr},
+        {"AnotherUsersFolderLinkReachedThroughOwnLink",
+         [](const auto& scratch) -> std::optional<std::string> {
+             if (!LinkInAStickyFolder(scratch, ::geteuid(), Another(), LinkTo::Folder)) return std::nullopt;
+             return Link(scratch, "mine.lbr", "shared/link/victim.lbr");
+         },
+         NotFollowed, nullptr},
+        {"TheFolderOwnersFolderLinkInAStickyFolder",
+         [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), Another(), LinkTo::Folder); }, "",
+         "victims/victim.lbr"},
+        {"OwnFolderLinkInAStickyFolder",
+         [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), ::geteuid(), LinkTo::Folder); }, "",
+         "victims/victim.lbr"},
+        {"FolderLinkThenItsParent",
+         [](const auto& scratch) {
+             fs::create_directories(scratch.File("deep/er"));
+             scratch.Write("real.lbr", test::UnsolvedWorkedExample());
+             scratch.Write("deep/real.lbr", test::UnsolvedWorkedExample());
+             // Up from where the link leads, as the kernel goes: deep/er/.. is deep, not the scratch folder.
+             Link(scratch, "up", "deep/er");
+             return scratch.File("up/../real.lbr");
+         },
+         "", "deep/real.lbr"},
         {"RelativeLinksToARegularFile",
          [](const auto& scratch) {
              scratch.Write("real.lbr", test::UnsolvedWorkedExample());
