@@ -1,6 +1,7 @@
 // What a save may write, for the game's Save and every vantor-cli writer: something other than a regular
 // file is refused with its reason and left as it was, a link planted by another user in a shared folder
-// is not followed, and a link to a regular file is written through and stays.
+// is not followed, a link to a regular file is written through and stays, and every name the folder allows
+// can be saved.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -207,6 +208,53 @@ TEST_P(SaveTargets, AreRefusedWithTheirReasonAndUnchangedOrWrittenThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveTargets,
                          ::testing::Combine(::testing::ValuesIn(SaveTargetCases()),
+                                            ::testing::ValuesIn(test::EveryWriter)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    test::WriterName(std::get<1>(info.param));
+                         });
+
+struct NameLength {
+    const char* name;
+    std::size_t bytes;
+    std::string why;  // the refusal's reason; empty when the save goes through
+    friend void PrintTo(const NameLength& c, std::ostream* out) { *out << c.name; }
+};
+
+class LongNames : public ::testing::TestWithParam<std::tuple<NameLength, test::Writer>> {
+protected:
+    test::ScratchDir scratch;
+    const std::string source = scratch.Write("source.lbr", test::WorkedExample());
+};
+
+// Up to the longest name the folder allows, saved over a file of that name, so that the names the save keeps
+// beside it for a moment must fit as well; a longer name is refused as too long.
+TEST_P(LongNames, AreSavedUpToTheLongestTheFolderAllows) {
+    const auto& [length, writer] = GetParam();
+    const std::string name = std::string(length.bytes - 4, 'n') + ".lbr";
+    const std::string target = scratch.File(name);
+    if (length.why.empty()) scratch.Write(name, test::UnsolvedWorkedExample());
+    const test::WriteRun run = test::Write(scratch, writer, source, target);
+    std::map<std::string, std::string> after = Entries(scratch.Path());
+    if (length.why.empty()) {
+        EXPECT_TRUE(run.ok) << run.message;
+        EXPECT_TRUE(test::ReadBytes(target).starts_with("Ver 1.0\r\n"));
+        EXPECT_NE(test::ReadBytes(target), test::UnsolvedWorkedExample());
+        after.erase(name);
+    } else if (writer == test::Writer::SolveRecord) {
+        EXPECT_FALSE(run.ok);  // it reads the file first
+    } else {
+        EXPECT_FALSE(run.ok);
+        EXPECT_EQ(run.message, "Cannot create file " + target + ": " + length.why);
+    }
+    after.erase("source.lbr");
+    EXPECT_EQ(after, (std::map<std::string, std::string>{})) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongNames,
+                         ::testing::Combine(::testing::Values(NameLength{"Bytes240", 240, ""},
+                                                              NameLength{"Bytes255", 255, ""},
+                                                              NameLength{"Bytes256", 256, "the name is too long"}),
                                             ::testing::ValuesIn(test::EveryWriter)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
