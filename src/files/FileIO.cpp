@@ -2,6 +2,7 @@
 
 #include "files/BoundedRead.h"
 #include "files/Descriptor.h"
+#include "files/ExtendedAttributes.h"
 #include "files/FileReasons.h"
 #include "files/FlushCalls.h"
 #include "files/SaveTarget.h"
@@ -46,6 +47,8 @@ void TakeOverAttributes(int fd, const SaveTarget& target) {
     }
     // After the owner, whose change clears the set-id bits.
     ::fchmod(fd, old.st_mode & 07777);
+    // After the mode: an ACL sets the mode's group bits to its mask, as the old file has them.
+    CopyExtendedAttributes(target.folder.Get(), target.name, old, fd);
 }
 
 // Writes the contents to the new file with the old one's attributes and flushes it; 0, or the errno that failed.
