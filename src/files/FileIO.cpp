@@ -67,15 +67,14 @@ struct NewFile {
 
 NewFile NotWritten(int errorNumber) { return {FailedWith(errorNumber), {}}; }
 
-// Names an unnamed file: through /proc, as any user may, else by its descriptor, which needs a privilege.
+// Names an unnamed file through /proc, as any user may (linking the descriptor itself needs a privilege).
 bool GiveName(int fd, int folder, const std::string& name) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-           ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0;
+    return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 // Unnamed until it is whole and flushed, so that a save killed before then leaves nothing behind. Nothing
-// where the file system has no unnamed files or the file cannot be named; then the named way is taken.
+// where the file system has no unnamed files or the file cannot be named (no /proc); then the named way is taken.
 std::optional<NewFile> WriteUnnamed(const SaveTarget& target, const std::string& contents) {
     const int folder = target.folder.Get();
     Descriptor file(OpenUnnamedFile()(folder));
