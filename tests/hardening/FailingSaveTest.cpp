@@ -321,7 +321,7 @@ std::map<std::string, std::string> KeptAttributes(const std::string& path) {
 }
 
 // An access ACL in the kernel's form (version 2, then tag, permissions and id of each entry, little-endian)
-// that lets the unprivileged user read the file besides its owner.
+// that lets one more user read the file besides its owner.
 std::string AclLettingReadBy(uid_t reader) {
     std::string acl;
     const auto add = [&acl](std::uint32_t value, int bytes) {
@@ -341,7 +341,7 @@ std::string AclLettingReadBy(uid_t reader) {
 
 class AttributesSave : public FailingSaves, public ::testing::WithParamInterface<std::tuple<test::NewFileWay, bool>> {};
 
-// A save over a file keeps its extended attributes, one larger than a first guess at its size among them, and
+// A save over a file keeps its extended attributes, a long one (3,000 bytes) among them, and
 // its ACL where the file system has ACLs, whichever way the new file is written and whoever saves.
 TEST_P(AttributesSave, KeepsTheExtendedAttributesOfTheFileReplaced) {
     const auto [way, unprivileged] = GetParam();
@@ -353,7 +353,7 @@ TEST_P(AttributesSave, KeepsTheExtendedAttributesOfTheFileReplaced) {
             GTEST_SKIP() << "the file system refuses user attributes: " << std::strerror(errno);
         }
     }
-    const std::string acl = AclLettingReadBy(test::UnprivilegedIdentity().uid + 1);
+    const std::string acl = AclLettingReadBy(4242);
     if (::setxattr(target.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
         std::cerr << "no ACL on this file system: " << std::strerror(errno) << "\n";
     }
