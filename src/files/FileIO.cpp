@@ -2,10 +2,12 @@
 
 #include "files/BoundedRead.h"
 #include "files/Descriptor.h"
+#include "files/ExtendedAttributes.h"
 #include "files/FileReasons.h"
 #include "files/FlushCalls.h"
 #include "files/SaveTarget.h"
 #include "files/Strays.h"
+#include "files/UnnamedFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <utility>
 
 namespace vg {
@@ -37,27 +40,71 @@ int WriteAll(int fd, const std::string& contents) {
 
 // A replaced file keeps its mode, and its owner and group as far as the user may set them: only
 // root may hand a file to another owner, and anyone may keep a group they belong to.
-void TakeOverAttributes(int fd, const struct stat& old) {
+void TakeOverAttributes(int fd, const SaveTarget& target) {
+    const struct stat& old = *target.old;
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
         // Neither: the file has the user's own group, as any new file does.
     }
     // After the owner, whose change clears the set-id bits.
     ::fchmod(fd, old.st_mode & 07777);
+    // After the mode: an ACL sets the mode's group bits to its mask, as the old file has them.
+    CopyExtendedAttributes(target.folder.Get(), target.name, old, fd);
 }
 
-// Creates the temporary beside the target and flushes it to the disk; on any failure removes it again.
-FileWrite WriteTemporary(const SaveTarget& target, const std::string& temporary, const std::string& contents) {
+// Writes the contents to the new file with the old one's attributes and flushes it; 0, or the errno that failed.
+int FillNewFile(int fd, const SaveTarget& target, const std::string& contents) {
+    if (target.old) TakeOverAttributes(fd, target);
+    const int error = WriteAll(fd, contents);
+    if (error == 0 && FlushToDisk()(fd) != 0) return errno;
+    return error;
+}
+
+// The new file, written and flushed beside the target: its temporary name, or why it could not be written.
+struct NewFile {
+    FileWrite written;
+    std::string name;
+};
+
+NewFile NotWritten(int errorNumber) { return {FailedWith(errorNumber), {}}; }
+
+// Names an unnamed file through /proc, as any user may (linking the descriptor itself needs a privilege).
+bool GiveName(int fd, int folder, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Unnamed until it is whole and flushed, so that a save killed before then leaves nothing behind. Nothing
+// where the file system has no unnamed files or the file cannot be named (no /proc); then the named way is taken.
+std::optional<NewFile> WriteUnnamed(const SaveTarget& target, const std::string& contents) {
     const int folder = target.folder.Get();
-    // O_EXCL: never take over a file that happens to carry the same name, nor follow a link.
-    Descriptor file(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0) return FailedWith(errno);
-    if (target.old) TakeOverAttributes(file.Get(), *target.old);
-    int error = WriteAll(file.Get(), contents);
-    if (error == 0 && FlushToDisk()(file.Get()) != 0) error = errno;
+    Descriptor file(OpenUnnamedFile()(folder));
+    if (file.Get() < 0) return std::nullopt;
+    if (const int error = FillNewFile(file.Get(), target, contents); error != 0) return NotWritten(error);
+    NewFile named{Written(), NameBeside(folder, target.name, ".tmp")};
+    if (!GiveName(file.Get(), folder, named.name)) return std::nullopt;
+    if (file.Close()) return named;
+    const int error = errno;
+    ::unlinkat(folder, named.name.c_str(), 0);
+    return NotWritten(error);
+}
+
+// O_EXCL: never take over a file that happens to carry the same name, nor follow a link. On any failure the
+// file is removed again.
+NewFile WriteNamed(const SaveTarget& target, const std::string& contents) {
+    const int folder = target.folder.Get();
+    const std::string name = NameBeside(folder, target.name, ".tmp");
+    Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.Get() < 0) return NotWritten(errno);
+    int error = FillNewFile(file.Get(), target, contents);
     if (!file.Close() && error == 0) error = errno;
-    if (error == 0) return Written();
-    ::unlinkat(folder, temporary.c_str(), 0);
-    return FailedWith(error);
+    if (error == 0) return {Written(), name};
+    ::unlinkat(folder, name.c_str(), 0);
+    return NotWritten(error);
+}
+
+NewFile WriteNewFile(const SaveTarget& target, const std::string& contents) {
+    if (std::optional<NewFile> unnamed = WriteUnnamed(target, contents)) return std::move(*unnamed);
+    return WriteNamed(target, contents);
 }
 
 // The old file's second name must be removable afterwards. In a sticky folder a name may be removed only
@@ -76,7 +123,7 @@ bool MayKeepOldFile(const SaveTarget& target) {
 FileWrite RenameDurably(const SaveTarget& target, const std::string& temporary) {
     const int folder = target.folder.Get();
     const char* name = target.name.c_str();
-    const std::string backup = NameBeside(target.name, ".old");
+    const std::string backup = NameBeside(folder, target.name, ".old");
     const bool kept = MayKeepOldFile(target) && ::linkat(folder, name, folder, backup.c_str(), 0) == 0;
     FileWrite outcome = Written();
     if (::renameat(folder, temporary.c_str(), folder, name) != 0) {
@@ -100,16 +147,15 @@ FileWrite ReplaceFile(const std::string& path, const std::string& contents) {
     if (target.why) return Failed(*target.why);
     // First, so that on a full disk their room is free again.
     RemoveStrays(target.folder.Get(), target.name);
-    const std::string temporary = NameBeside(target.name, ".tmp");
-    const FileWrite written = WriteTemporary(target, temporary, contents);
-    return written.ok ? RenameDurably(target, temporary) : written;
+    const NewFile file = WriteNewFile(target, contents);
+    return file.written.ok ? RenameDurably(target, file.name) : file.written;
 }
 
 FileWrite CanReplaceFile(const std::string& path) {
     const SaveTarget target = FindSaveTarget(path);
     if (target.why) return Failed(*target.why);
-    const std::string probe = NameBeside(target.name, ".tmp");
     const int folder = target.folder.Get();
+    const std::string probe = NameBeside(folder, target.name, ".tmp");
     if (Descriptor(::openat(folder, probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)).Get() < 0) {
         return FailedWith(errno);
     }

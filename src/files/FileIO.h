@@ -17,11 +17,14 @@ struct FileWrite {
     std::optional<Message> why;  // set when not ok
 };
 
-// Writes a temporary file beside the target, flushes it to the disk, renames it over the target and
-// flushes the folder, so that after a failure, a crash or a power cut the target is the old file or
-// the new one. A failed save leaves nothing behind, and what saves of the same target left when they
-// were killed is cleared first (RemoveStrays). Only a regular file the user may write is replaced,
-// through the links that lead to it (FindSaveTarget); anything else is refused and left as it was.
+// Writes the new file beside the target (unnamed where the file system allows, so that a save killed then
+// leaves nothing), flushes it to the disk, renames it over the target and flushes the folder, so that after a
+// failure, a crash or a power cut the target is the old file or the new one. The new file takes over the old
+// one's mode, owner, group and extended attributes (its ACLs among them) as far as the file system has them and
+// the user may set them. A failed save leaves nothing behind, and what saves of the same target left when they
+// were killed is cleared first (RemoveStrays). Only a regular file the user may write is replaced, through the
+// links that lead to it (FindSaveTarget); anything else is refused and left as it was. Every name the folder
+// allows can be saved.
 FileWrite ReplaceFile(const std::string& path, const std::string& contents);
 
 // Whether ReplaceFile could write the path now, with the same refusals: a file created beside it and

@@ -1,3 +1,5 @@
+// The path is walked part by part as the kernel resolves it, so that every link on the way, a folder's
+// too, is judged where it lies before it is followed.
 #include "files/SaveTarget.h"
 
 #include "files/FileReasons.h"
@@ -5,10 +7,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace vg {
 
@@ -19,23 +23,42 @@ namespace fs = std::filesystem;
 // As many links as the kernel follows for one name before it gives up with ELOOP.
 constexpr int MaxLinksFollowed = 40;
 
+
 SaveTarget Refused(Message why) {
     SaveTarget target;
     target.why = std::move(why);
     return target;
 }
 
-// The folder that holds the path's last component, opened, and that component's name.
-SaveTarget OpenFolderOf(const fs::path& path) {
+// "", "x/", "x/." and "x/..": names of folders by their form, never of a file to create.
+bool NamesAFolder(const fs::path& path) {
     const fs::path name = path.filename();
-    // "x/", "." and "..": names of folders, never of a file to create.
-    if (name.empty() || name == "." || name == "..") return Refused(Say(MessageId::ReasonFolder));
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    SaveTarget target{Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), {}, name, {}, {}};
-    if (target.folder.Get() < 0 || ::fstat(target.folder.Get(), &target.folderStatus) != 0) {
-        return Refused(ErrorReason(errno));
+    return name.empty() || name == "." || name == "..";
+}
+
+// The parts still to walk, the next one last; empty parts and "." change nothing and are left out.
+using PartsToWalk = std::vector<std::string>;
+
+void PutInFront(PartsToWalk& parts, const fs::path& path) {
+    std::vector<std::string> added;
+    for (const fs::path& part : path.relative_path()) {
+        if (!part.empty() && part != ".") added.push_back(part.string());
     }
-    return target;
+    parts.insert(parts.end(), added.rbegin(), added.rend());
+}
+
+// A folder on the way, opened only to look names up in it (O_PATH: searching it is all the walk needs).
+struct Folder {
+    Descriptor fd{-1};
+    struct stat status {};
+    int error = 0;  // the errno of the open that failed; then nothing else is set
+};
+
+// O_NOFOLLOW: a part turned into a link since it was examined is not followed.
+Folder OpenFolder(int in, const char* name) {
+    Folder folder{Descriptor(::openat(in, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))};
+    if (folder.fd.Get() < 0 || ::fstat(folder.fd.Get(), &folder.status) != 0) folder.error = errno;
+    return folder;
 }
 
 // Whoever may write a sticky shared folder could plant a link there to aim another user's save at a
@@ -45,10 +68,10 @@ bool MayFollow(const struct stat& folder, const struct stat& link) {
     return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
-// What the link says, relative to the link's own folder; nullopt with errno set when it cannot be read.
-std::optional<fs::path> LinkText(const SaveTarget& link) {
+// What the link says; nullopt with errno set when it cannot be read.
+std::optional<fs::path> LinkText(int folder, const std::string& name) {
     char text[PATH_MAX];
-    const ssize_t length = ::readlinkat(link.folder.Get(), link.name.c_str(), text, sizeof text);
+    const ssize_t length = ::readlinkat(folder, name.c_str(), text, sizeof text);
     if (length < 0) return std::nullopt;
     if (static_cast<std::size_t>(length) == sizeof text) {
         errno = ENAMETOOLONG;
@@ -57,8 +80,20 @@ std::optional<fs::path> LinkText(const SaveTarget& link) {
     return fs::path(std::string(text, static_cast<std::size_t>(length)));
 }
 
+// The name in the folder where the walk ended, with the folder opened for the save's calls, its flush among them.
+SaveTarget InFolder(const Folder& folder, std::string name) {
+    SaveTarget target{Descriptor(::openat(folder.fd.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+                      folder.status,
+                      std::move(name),
+                      {},
+                      {}};
+    if (target.folder.Get() < 0) return Refused(ErrorReason(errno));
+    return target;
+}
+
 // Something that is not a link: a regular file the user may write, or refused.
 SaveTarget Examined(SaveTarget target, const struct stat& status) {
+    if (target.why) return target;
     if (auto why = NotAFileReason(status.st_mode)) return Refused(std::move(*why));
     // The folder's permission would let the rename through; the file's own is what the user was given.
     if (::faccessat(target.folder.Get(), target.name.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -71,24 +106,42 @@ SaveTarget Examined(SaveTarget target, const struct stat& status) {
 }  // namespace
 
 SaveTarget FindSaveTarget(const std::string& path) {
-    fs::path current = path;
-    for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
-        SaveTarget target = OpenFolderOf(current);
-        if (target.why) return target;
+    if (NamesAFolder(path)) return Refused(Say(MessageId::ReasonFolder));
+    Folder folder = OpenFolder(AT_FDCWD, fs::path(path).is_absolute() ? "/" : ".");
+    PartsToWalk parts;
+    PutInFront(parts, path);
+    int followed = 0;
+    while (folder.error == 0) {
+        assert(!parts.empty());  // the last part is a name (NamesAFolder), which ends the walk
+        const std::string part = std::move(parts.back());
+        parts.pop_back();
+        const bool last = parts.empty();
+        // Never the last part (NamesAFolder); the folder's own parent, as the kernel goes up from where a link led.
+        if (part == "..") {
+            folder = OpenFolder(folder.fd.Get(), "..");
+            continue;
+        }
         struct stat status {};
-        if (::fstatat(target.folder.Get(), target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            // Nothing by that name: the file is created. At the end of a dangling link that is the
+        if (::fstatat(folder.fd.Get(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Nothing by that name at the end: the file is created. At the end of a dangling link that is the
             // file the link names, as the shell's ">" would create it, and the link then leads to it.
-            if (errno == ENOENT) return target;
+            if (errno == ENOENT && last) return InFolder(folder, part);
             return Refused(ErrorReason(errno));
         }
-        if (!S_ISLNK(status.st_mode)) return Examined(std::move(target), status);
-        if (!MayFollow(target.folderStatus, status)) return Refused(Say(MessageId::ReasonLinkNotFollowed));
-        const std::optional<fs::path> linked = LinkText(target);
+        if (!S_ISLNK(status.st_mode)) {
+            if (last) return Examined(InFolder(folder, part), status);
+            folder = OpenFolder(folder.fd.Get(), part.c_str());
+            continue;
+        }
+        if (!MayFollow(folder.status, status)) return Refused(Say(MessageId::ReasonLinkNotFollowed));
+        if (++followed > MaxLinksFollowed) return Refused(ErrorReason(ELOOP));
+        const std::optional<fs::path> linked = LinkText(folder.fd.Get(), part);
         if (!linked) return Refused(ErrorReason(errno));
-        current = current.parent_path() / *linked;  // an absolute link replaces the whole path
+        if (last && NamesAFolder(*linked)) return Refused(Say(MessageId::ReasonFolder));
+        if (linked->is_absolute()) folder = OpenFolder(AT_FDCWD, "/");
+        PutInFront(parts, *linked);
     }
-    return Refused(ErrorReason(ELOOP));
+    return Refused(ErrorReason(folder.error));
 }
 
 }  // namespace vg

@@ -23,7 +23,8 @@ struct SaveTarget {
 // is refused with its reason: a folder, a device, a pipe, a socket, a file the user may not write.
 // A link is followed to what it names, so that the link stays and its file is replaced, but not
 // out of a sticky folder anyone may write when the link belongs neither to the user nor to the
-// folder's owner: the rule the kernel's fs.protected_symlinks applies to opens.
+// folder's owner: the rule the kernel's fs.protected_symlinks applies to opens, here to every link on
+// the way, a folder's as well as the file's, wherever the path or a link's text puts it.
 SaveTarget FindSaveTarget(const std::string& path);
 
 }  // namespace vg

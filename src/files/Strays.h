@@ -5,9 +5,10 @@
 
 namespace vg {
 
-// ".NAME.<random>.tmp" for the new file while it is written, ".NAME.<random>.old" for the old one's second
-// name while the folder is flushed.
-std::string NameBeside(const std::string& name, const char* suffix);
+// ".NAME.<random>.tmp" for the new file while it is renamed into place, ".NAME.<random>.old" for the old one's
+// second name while the folder is flushed. Where that would be longer than the folder allows a name to be,
+// ".<fingerprint of NAME>.<random>.tmp" and ".old" instead, so that every name a file can have can be saved.
+std::string NameBeside(int folder, const std::string& name, const char* suffix);
 
 // Removes from the folder what earlier saves of the same name left when they were killed half way: exact
 // matches of NameBeside's pattern for this name that are regular files of the user's, untouched for over a

@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     // The user's language, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; before the command line, whose help it has.
     vg::ui::Translations translations;
     translations.Load(QLocale::system());
+    if (!translations.Refusal().isEmpty()) Complain(translations.Refusal());
     QApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantorgrusvald.Vantor"));
     QApplication::setWindowIcon(QPixmap::fromImage(vg::ui::ApplicationIcon()));

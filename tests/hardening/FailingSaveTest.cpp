@@ -5,19 +5,25 @@
 #include <unistd.h>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "GameFixture.h"
 #include "GameSnapshot.h"
 #include "Lines.h"
+#include "NamedNewFiles.h"
 #include "RecordingFront.h"
 #include "ScratchDir.h"
 #include "Unprivileged.h"
@@ -297,6 +303,96 @@ TEST_P(WritableFileSave, KeepsItsModeOwnerAndGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Users, WritableFileSave, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Unprivileged" : "TheSuitesUser"); });
+
+// The attributes of a file that a save must keep, by name: the user's own and the access ACL.
+std::map<std::string, std::string> KeptAttributes(const std::string& path) {
+    std::map<std::string, std::string> attributes;
+    std::string names(4096, '\0');
+    const ssize_t length = ::listxattr(path.c_str(), names.data(), names.size());
+    for (std::size_t at = 0; length > 0 && at < static_cast<std::size_t>(length);) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        if (!name.starts_with("user.") && name != "system.posix_acl_access") continue;
+        std::string value(8192, '\0');
+        const ssize_t size = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        value.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+// An access ACL in the kernel's form (version 2, then tag, permissions and id of each entry, little-endian)
+// that lets one more user read the file besides its owner.
+std::string AclLettingReadBy(uid_t reader) {
+    std::string acl;
+    const auto add = [&acl](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) acl.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    add(2, 4);
+    const std::uint32_t none = 0xffffffff;
+    for (const auto& [tag, permissions, id] :
+         {std::tuple{0x01u, 6u, none}, std::tuple{0x02u, 4u, std::uint32_t{reader}}, std::tuple{0x04u, 0u, none},
+          std::tuple{0x10u, 4u, none}, std::tuple{0x20u, 0u, none}}) {
+        add(tag, 2);
+        add(permissions, 2);
+        add(id, 4);
+    }
+    return acl;
+}
+
+class AttributesSave : public FailingSaves, public ::testing::WithParamInterface<std::tuple<test::NewFileWay, bool>> {};
+
+// A save over a file keeps its extended attributes, a long one (3,000 bytes) among them, and
+// its ACL where the file system has ACLs, whichever way the new file is written and whoever saves.
+TEST_P(AttributesSave, KeepsTheExtendedAttributesOfTheFileReplaced) {
+    const auto [way, unprivileged] = GetParam();
+    const std::string target =
+        UnprivilegedFile(scratch, "kept.lbr", fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto& [name, value] : std::map<std::string, std::string>{{"user.vantor.note", "kept"},
+                                                                        {"user.vantor.long", std::string(3000, 'x')}}) {
+        if (::setxattr(target.c_str(), name.c_str(), value.data(), value.size(), 0) != 0) {
+            GTEST_SKIP() << "the file system refuses user attributes: " << std::strerror(errno);
+        }
+    }
+    const std::string acl = AclLettingReadBy(4242);
+    if (::setxattr(target.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+        std::cerr << "no ACL on this file system: " << std::strerror(errno) << "\n";
+    }
+    const std::map<std::string, std::string> attributes = KeptAttributes(target);
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    std::optional<test::NamedNewFiles> named;
+    if (way == test::NewFileWay::Named) named.emplace();
+    const auto save = [&] {
+        window.saveNames.push_back(target);
+        return game.SaveLabyrinth(SaveChoice::AskName).Has<LabyrinthWritten>() ? std::string() : "the save failed";
+    };
+    EXPECT_EQ(unprivileged ? test::RunUnprivileged(save) : save(), "");
+    EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
+    EXPECT_EQ(KeptAttributes(target), attributes);
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AttributesSave,
+                         ::testing::Combine(::testing::Values(test::NewFileWay::Unnamed, test::NewFileWay::Named),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == test::NewFileWay::Named ? "Named"
+                                                                                                   : "Unnamed") +
+                                    (std::get<1>(info.param) ? "Unprivileged" : "TheSuitesUser");
+                         });
+
+// Of the folders on the way the save needs only what any open needs: that they may be searched, not listed.
+TEST_F(FailingSaves, ASaveGoesThroughAFolderTheUserMayOnlySearch) {
+    const std::string target =
+        UnprivilegedFile(scratch, "kept.lbr", fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(scratch.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    window.saveNames.push_back(target);
+    EXPECT_EQ(test::RunUnprivileged([&] { return game.SaveLabyrinth(SaveChoice::AskName).Has<LabyrinthWritten>() ? std::string() : "the save failed"; }), "");
+    EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
+}
 
 TEST_F(FailingSaves, TheSameSaveSucceedsWhenThereIsRoom) {
     const std::string target = scratch.File("new.lbr");

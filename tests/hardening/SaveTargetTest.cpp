@@ -1,6 +1,7 @@
 // What a save may write, for the game's Save and every vantor-cli writer: something other than a regular
 // file is refused with its reason and left as it was, a link planted by another user in a shared folder
-// is not followed, and a link to a regular file is written through and stays.
+// is not followed, a link to a regular file is written through and stays, and every name the folder allows
+// can be saved.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -47,19 +48,26 @@ std::optional<std::string> MakeDevice(const test::ScratchDir& scratch) {
     return path;
 }
 
-// A sticky folder anyone may write, owned by `folderOwner`, holding a link to a regular file beside it
-// that belongs to `linkOwner`; only root can hand the link or the folder to another user.
-std::optional<std::string> LinkInAStickyFolder(const test::ScratchDir& scratch, uid_t folderOwner, uid_t linkOwner) {
+enum class LinkTo { File, Folder };
+
+// A sticky folder anyone may write, owned by `folderOwner`, holding a link that belongs to `linkOwner`: to
+// victim.lbr beside the folder, or to the folder "victims" beside it, which holds victim.lbr. Returns the name
+// that leads through the link to victim.lbr; only root can hand the link or the folder to another user.
+std::optional<std::string> LinkInAStickyFolder(const test::ScratchDir& scratch, uid_t folderOwner, uid_t linkOwner,
+                                               LinkTo to = LinkTo::File) {
     if (::geteuid() != 0 && (folderOwner != ::geteuid() || linkOwner != ::geteuid())) return std::nullopt;
     scratch.Write("victim.lbr", test::UnsolvedWorkedExample());
+    fs::create_directory(scratch.File("victims"));
+    scratch.Write("victims/victim.lbr", test::UnsolvedWorkedExample());
     fs::create_directory(scratch.File("shared"));
     fs::permissions(scratch.File("shared"), fs::perms::all | fs::perms::sticky_bit);
-    const std::string link = Link(scratch, "shared/link.lbr", "../victim.lbr");
+    const std::string link = to == LinkTo::File ? Link(scratch, "shared/link.lbr", "../victim.lbr")
+                                                : Link(scratch, "shared/link", "../victims");
     if (::lchown(link.c_str(), linkOwner, static_cast<gid_t>(-1)) != 0 ||
         ::chown(scratch.File("shared").c_str(), folderOwner, static_cast<gid_t>(-1)) != 0) {
         return std::nullopt;
     }
-    return link;
+    return to == LinkTo::File ? link : link + "/victim.lbr";
 }
 
 uid_t Another() { return test::UnprivilegedIdentity().uid == ::geteuid() ? 0 : test::UnprivilegedIdentity().uid; }
@@ -95,6 +103,31 @@ std::vector<SaveTargetCase> SaveTargetCases() {
          [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), Another()); }, "", "victim.lbr"},
         {"OwnLinkInAStickyFolder",
          [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), ::geteuid()); }, "", "victim.lbr"},
+        {"AnotherUsersFolderLinkInAStickyFolder",
+         [](const auto& scratch) { return LinkInAStickyFolder(scratch, ::geteuid(), Another(), LinkTo::Folder); },
+         NotFollowed, nullptr},
+        {"AnotherUsersFolderLinkReachedThroughOwnLink",
+         [](const auto& scratch) -> std::optional<std::string> {
+             if (!LinkInAStickyFolder(scratch, ::geteuid(), Another(), LinkTo::Folder)) return std::nullopt;
+             return Link(scratch, "mine.lbr", "shared/link/victim.lbr");
+         },
+         NotFollowed, nullptr},
+        {"TheFolderOwnersFolderLinkInAStickyFolder",
+         [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), Another(), LinkTo::Folder); }, "",
+         "victims/victim.lbr"},
+        {"OwnFolderLinkInAStickyFolder",
+         [](const auto& scratch) { return LinkInAStickyFolder(scratch, Another(), ::geteuid(), LinkTo::Folder); }, "",
+         "victims/victim.lbr"},
+        {"FolderLinkThenItsParent",
+         [](const auto& scratch) {
+             fs::create_directories(scratch.File("deep/er"));
+             scratch.Write("real.lbr", test::UnsolvedWorkedExample());
+             scratch.Write("deep/real.lbr", test::UnsolvedWorkedExample());
+             // Up from where the link leads, as the kernel goes: deep/er/.. is deep, not the scratch folder.
+             Link(scratch, "up", "deep/er");
+             return scratch.File("up/../real.lbr");
+         },
+         "", "deep/real.lbr"},
         {"RelativeLinksToARegularFile",
          [](const auto& scratch) {
              scratch.Write("real.lbr", test::UnsolvedWorkedExample());
@@ -175,6 +208,53 @@ TEST_P(SaveTargets, AreRefusedWithTheirReasonAndUnchangedOrWrittenThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, SaveTargets,
                          ::testing::Combine(::testing::ValuesIn(SaveTargetCases()),
+                                            ::testing::ValuesIn(test::EveryWriter)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    test::WriterName(std::get<1>(info.param));
+                         });
+
+struct NameLength {
+    const char* name;
+    std::size_t bytes;
+    std::string why;  // the refusal's reason; empty when the save goes through
+    friend void PrintTo(const NameLength& c, std::ostream* out) { *out << c.name; }
+};
+
+class LongNames : public ::testing::TestWithParam<std::tuple<NameLength, test::Writer>> {
+protected:
+    test::ScratchDir scratch;
+    const std::string source = scratch.Write("source.lbr", test::WorkedExample());
+};
+
+// Up to the longest name the folder allows, saved over a file of that name, so that the names the save keeps
+// beside it for a moment must fit as well; a longer name is refused as too long.
+TEST_P(LongNames, AreSavedUpToTheLongestTheFolderAllows) {
+    const auto& [length, writer] = GetParam();
+    const std::string name = std::string(length.bytes - 4, 'n') + ".lbr";
+    const std::string target = scratch.File(name);
+    if (length.why.empty()) scratch.Write(name, test::UnsolvedWorkedExample());
+    const test::WriteRun run = test::Write(scratch, writer, source, target);
+    std::map<std::string, std::string> after = Entries(scratch.Path());
+    if (length.why.empty()) {
+        EXPECT_TRUE(run.ok) << run.message;
+        EXPECT_TRUE(test::ReadBytes(target).starts_with("Ver 1.0\r\n"));
+        EXPECT_NE(test::ReadBytes(target), test::UnsolvedWorkedExample());
+        after.erase(name);
+    } else if (writer == test::Writer::SolveRecord) {
+        EXPECT_FALSE(run.ok);  // it reads the file first
+    } else {
+        EXPECT_FALSE(run.ok);
+        EXPECT_EQ(run.message, "Cannot create file " + target + ": " + length.why);
+    }
+    after.erase("source.lbr");
+    EXPECT_EQ(after, (std::map<std::string, std::string>{})) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongNames,
+                         ::testing::Combine(::testing::Values(NameLength{"Bytes240", 240, ""},
+                                                              NameLength{"Bytes255", 255, ""},
+                                                              NameLength{"Bytes256", 256, "the name is too long"}),
                                             ::testing::ValuesIn(test::EveryWriter)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +

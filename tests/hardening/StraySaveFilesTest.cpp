@@ -10,11 +10,13 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GameFixture.h"
+#include "NamedNewFiles.h"
 #include "Unprivileged.h"
 #include "files/FlushCalls.h"
 #include "files/SaveClock.h"
@@ -29,15 +31,6 @@ std::vector<std::string> Names(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// The entries whose names begin with the target's, as its leftovers' do.
-std::vector<std::string> LeftoversOf(const fs::path& folder, const std::string& name) {
-    std::vector<std::string> leftovers;
-    for (const std::string& entry : Names(folder)) {
-        if (entry.starts_with("." + name + ".")) leftovers.push_back(entry);
-    }
-    return leftovers;
 }
 
 // The save's clock two minutes ahead while this lives: everything made before looks older than a minute.
@@ -86,35 +79,65 @@ bool KillSaveAtFlush(int at, const std::function<void()>& save) {
     return reached;
 }
 
-class KilledSave : public test::GameTest, public ::testing::WithParamInterface<int> {
+struct KilledSaveCase {
+    const char* name;
+    int flushAt;  // 1: the new file's, 2: its folder's
+    test::NewFileWay way;
+    std::size_t nameLength;  // of the target's name; 0 for board.lbr
+    const char* leftover;    // how what the killed save leaves ends, nullptr when it leaves nothing
+    friend void PrintTo(const KilledSaveCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// A name as long as asked, with the extension a labyrinth has.
+std::string NameOfLength(std::size_t length) { return std::string(length - 4, 'n') + ".lbr"; }
+
+class KilledSave : public test::GameTest, public ::testing::WithParamInterface<KilledSaveCase> {
 protected:
     // Saves the game's labyrinth over the target without the dialog.
     void Save() { ASSERT_TRUE(game.SaveLabyrinth(SaveChoice::CurrentName).Has<LabyrinthWritten>()); }
 };
 
-// Killed at the first flush the temporary stays; at the second the new file is in place and the old one's
-// second name stays. Either way the target is whole, and the next save clears the leftover once it is old.
+// Killed at the first flush an unnamed new file vanishes and a named one stays; at the second the new file is
+// in place and the old one's second name stays. Either way the target is whole, and the next save clears the
+// leftover once it is old, whatever the length of the target's name.
 TEST_P(KilledSave, LeavesTheTargetWholeAndItsLeftoverIsClearedOnceOld) {
+    const KilledSaveCase& kill = GetParam();
+    std::optional<test::NamedNewFiles> named;
+    if (kill.way == test::NewFileWay::Named) named.emplace();
+    const std::string name = kill.nameLength == 0 ? "board.lbr" : NameOfLength(kill.nameLength);
     const std::string original = test::JoinLines(test::WorkedExampleLines(), "\n");
-    const std::string target = Load(original);
-    ASSERT_TRUE(KillSaveAtFlush(GetParam(), [&] { Save(); }));
-    EXPECT_EQ(test::ReadBytes(target), GetParam() == 1 ? original : test::WorkedExample());
-    const std::vector<std::string> leftovers = LeftoversOf(dir.Path(), "board.lbr");
-    ASSERT_EQ(leftovers.size(), 1u);
-    EXPECT_TRUE(leftovers.front().ends_with(GetParam() == 1 ? ".tmp" : ".old")) << leftovers.front();
+    const std::string target = Load(original, name);
+    ASSERT_TRUE(KillSaveAtFlush(kill.flushAt, [&] { Save(); }));
+    EXPECT_EQ(test::ReadBytes(target), kill.flushAt == 1 ? original : test::WorkedExample());
+    std::vector<std::string> leftovers = Names(dir.Path());
+    std::erase(leftovers, name);
+    if (!kill.leftover) {
+        EXPECT_EQ(leftovers, std::vector<std::string>{});
+    } else {
+        ASSERT_EQ(leftovers.size(), 1u);
+        EXPECT_TRUE(leftovers.front().ends_with(kill.leftover)) << leftovers.front();
+    }
 
     Save();  // a leftover younger than a minute may belong to a save running now
-    EXPECT_EQ(LeftoversOf(dir.Path(), "board.lbr"), leftovers);
+    EXPECT_EQ(Names(dir.Path()).size(), leftovers.size() + 1);
     {
         const ClockAhead later;
         Save();
     }
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"board.lbr"});
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{name});
     EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
 }
 
-INSTANTIATE_TEST_SUITE_P(AtFlush, KilledSave, ::testing::Values(1, 2),
-                         [](const auto& info) { return info.param == 1 ? "OfTheNewFile" : "OfTheFolder"; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KilledSave,
+    ::testing::Values(KilledSaveCase{"AtTheNewFilesFlushUnnamed", 1, test::NewFileWay::Unnamed, 0, nullptr},
+                      KilledSaveCase{"AtTheNewFilesFlushNamed", 1, test::NewFileWay::Named, 0, ".tmp"},
+                      KilledSaveCase{"AtTheFoldersFlushUnnamed", 2, test::NewFileWay::Unnamed, 0, ".old"},
+                      KilledSaveCase{"AtTheFoldersFlushNamed", 2, test::NewFileWay::Named, 0, ".old"},
+                      KilledSaveCase{"AtTheNewFilesFlushNamed255Bytes", 1, test::NewFileWay::Named, 255, ".tmp"},
+                      KilledSaveCase{"AtTheFoldersFlush255Bytes", 2, test::NewFileWay::Unnamed, 255, ".old"},
+                      KilledSaveCase{"AtTheNewFilesFlushNamed240Bytes", 1, test::NewFileWay::Named, 240, ".tmp"}),
+    test::CaseName);
 
 struct Lookalike {
     const char* name;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "JourneyFixture.h"
@@ -340,6 +342,71 @@ TEST(Translations, ARegionalLocaleFindsItsLanguageAndAnUnknownOneStaysEnglishThr
     EXPECT_FALSE(translations.GameTranslated());
     EXPECT_EQ(MessageText(Say(MessageId::MissingHero)), QStringLiteral("Where is Vantor?"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+struct DamagedTranslation {
+    const char* name;
+    const char* locale;
+    const char* copiedAs;  // the name the built German file is given in the folder the game reads
+    void (*damage)(QByteArray& bytes);
+    friend void PrintTo(const DamagedTranslation& c, std::ostream* out) { *out << c.name; }
+};
+
+class DamagedTranslations : public testing::TestWithParam<DamagedTranslation> {
+protected:
+    // The built German translation, damaged as the case says, in a folder of the test's own.
+    QString CopyDamaged() const {
+        QFile built(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS "/vantor_de.qm"));
+        EXPECT_TRUE(built.open(QIODevice::ReadOnly));
+        QByteArray bytes = built.readAll();
+        GetParam().damage(bytes);
+        const QString copy = folder.filePath(QString::fromLatin1(GetParam().copiedAs));
+        QFile file(copy);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return copy;
+    }
+    QTemporaryDir folder;
+    ScratchSettings settings;
+};
+
+// A file that is not the one the build made is never loaded, whatever Qt would make of it: the game starts in
+// English, its window, Qt's buttons and the core's texts alike, and says why once.
+TEST_P(DamagedTranslations, LeaveTheGameInEnglishAndAreNamed) {
+    const QString pack = QStringLiteral(VG_PACK_FOLDER_FOR_TESTS);
+    const Texts english = WalkedWindow(pack).Walk();
+    const QString copy = CopyDamaged();
+    Translations translations(folder.path());
+    translations.Load(QLocale(QString::fromLatin1(GetParam().locale)));
+    EXPECT_FALSE(translations.GameTranslated());
+    EXPECT_EQ(translations.Refusal().toStdString(),
+              "the translation " + copy.toStdString() + " is not the one built with the game; starting in English");
+    EXPECT_EQ(WalkedWindow(pack).Walk(), english);
+    EXPECT_EQ(MessageText(Say(MessageId::MissingHero)), QStringLiteral("Where is Vantor?"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedTranslations,
+    testing::Values(DamagedTranslation{"AByteChanged", "de_DE", "vantor_de.qm",
+                                       [](QByteArray& bytes) {
+                                           bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x20);
+                                       }},
+                    DamagedTranslation{"CutShort", "de_DE", "vantor_de.qm", [](QByteArray& bytes) { bytes.chop(1); }},
+                    DamagedTranslation{"OneByteLonger", "de_DE", "vantor_de.qm",
+                                       [](QByteArray& bytes) { bytes.append('\0'); }},
+                    DamagedTranslation{"ALanguageTheBuildNeverMade", "fr_FR", "vantor_fr.qm", [](QByteArray&) {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The check is of the bytes, not of the place: the file the build made loads from any folder, an installed one too.
+TEST(Translations, TheBuiltFileLoadsFromAnotherFolder) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS "/vantor_ru.qm"), folder.filePath("vantor_ru.qm")));
+    Translations translations(folder.path());
+    translations.Load(QLocale(QStringLiteral("ru_RU")));
+    EXPECT_TRUE(translations.GameTranslated());
+    EXPECT_EQ(translations.Refusal(), QString());
 }
 
 }  // namespace
