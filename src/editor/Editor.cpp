@@ -1,9 +1,6 @@
 // Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes, whole-board edits, undo.
 #include "editor/Editor.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "editor/EditFeedback.h"
@@ -70,12 +67,12 @@ private:
     EditPress writes_;
 };
 
-void ApplyTool(Edits& edits, const PressTarget& target, EditTool tool) {
+void ApplyTool(Edits& edits, Cell cell, EditTool tool) {
     switch (tool) {
-    case ToolHero: edits.PlacePiece(target.cell, CellHero); break;
-    case ToolMonster: edits.PlacePiece(target.cell, CellMonster); break;
-    case ToolExit: edits.PlaceExit(target.cell); break;
-    case ToolNone: edits.EmptyCell(target.cell); break;
+    case ToolHero: edits.PlacePiece(cell, CellHero); break;
+    case ToolMonster: edits.PlacePiece(cell, CellMonster); break;
+    case ToolExit: edits.PlaceExit(cell); break;
+    case ToolNone: edits.EmptyCell(cell); break;
     }
 }
 
@@ -87,9 +84,11 @@ void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const Re
     const PressTarget target = HitTest(x, y);
     if (target.slot && IsInnerSlot(dims, *target.slot)) {
         edits.ToggleSlot(*target.slot);
-        stroke_ = Stroke{At(board, *target.slot), x, y};
+        stroke_ = Stroke{StrokePath(x, y), target.slot, At(board, *target.slot), true};
+    } else if (InCellMiddle(x, y)) {
+        ApplyTool(edits, target.cell, tool_);
     } else {
-        ApplyTool(edits, target, tool_);
+        stroke_ = Stroke{StrokePath(x, y), std::nullopt, std::nullopt, false};
     }
     history_.Push(edits.TakeWrites());
 }
@@ -97,24 +96,37 @@ void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const Re
 bool Editor::DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) {
     if (!stroke_) return false;
     Edits edits(board, dims, redraw);
-    // Every pixel of the way from the last position, so that a fast drag misses no slot.
-    const int dx = x - stroke_->x;
-    const int dy = y - stroke_->y;
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    for (int step = 1; step <= steps; ++step) {
-        const int px = stroke_->x + static_cast<int>(std::lround(static_cast<double>(dx) * step / steps));
-        const int py = stroke_->y + static_cast<int>(std::lround(static_cast<double>(dy) * step / steps));
-        const auto slot = StrokeSlotAt(px, py);
-        if (slot && IsInnerSlot(dims, *slot) && At(board, *slot) != stroke_->state) {
-            edits.SetSlot(*slot, stroke_->state);
+    const StrokePath::Advance advance = stroke_->path.MoveTo(x, y);
+    // A press near a post may have toggled a wall across the stroke's first line, or one behind its way along it.
+    if (advance.setOff && stroke_->pressedSlot) {
+        if (advance.passed.empty() || advance.passed.front() != *stroke_->pressedSlot) {
+            edits.ToggleSlot(*stroke_->pressedSlot);
+            stroke_->state.reset();
+        }
+        stroke_->pressedSlot.reset();
+    }
+    for (const LatticePos slot : advance.passed) {
+        if (!IsInnerSlot(dims, slot)) continue;
+        if (!stroke_->state) {
+            edits.ToggleSlot(slot);
+            stroke_->state = At(board, slot);
+        } else if (At(board, slot) != *stroke_->state) {
+            edits.SetSlot(slot, *stroke_->state);
         }
     }
-    stroke_->x = x;
-    stroke_->y = y;
     EditPress writes = edits.TakeWrites();
     if (writes.empty()) return false;
-    history_.Extend(writes);
+    RecordStroke(std::move(writes));
     return true;
+}
+
+void Editor::RecordStroke(EditPress writes) {
+    if (stroke_->recorded) {
+        stroke_->recorded = history_.Extend(writes);
+    } else {
+        history_.Push(std::move(writes));
+        stroke_->recorded = true;
+    }
 }
 
 bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform) {

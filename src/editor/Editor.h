@@ -11,6 +11,7 @@
 #include "editor/BoardTransforms.h"
 #include "editor/EditHistory.h"
 #include "editor/EditRedraw.h"
+#include "editor/StrokePath.h"
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "solver/Solver.h"
@@ -27,12 +28,17 @@ public:
     // Only the palette chooses a tool; nothing sets it back for the rest of the run.
     void SelectTool(EditTool tool) { tool_ = tool; }
 
-    // A press at a client pixel: toggles the inner wall slot whose edge strip it hit, or else applies
-    // the tool to the cell under it. Each write is drawn at once, so every redraw sees the board as
-    // it stands after that write. A press that changed the board can be undone.
-    // A press that toggled a wall begins a stroke: until the next press or any other edit, the pointer
-    // dragged to another pixel gives every inner slot it crosses the state that wall took, and the
-    // whole stroke is one step of undo. The rim never changes by a stroke, nor does any cell.
+    // A press at a client pixel (20 to a cell, whatever the zoom): toggles the inner wall slot whose edge strip it
+    // hit, or applies the tool to the cell when it lies in the cell's middle. Any other press, on the rim or at a
+    // post, is aimed at a wall and only begins a stroke. Each write is drawn at once, so every redraw sees the
+    // board as it stands after that write. A press that changed the board can be undone.
+    // Until the next press or any other edit, the pointer dragged on from the press draws along one wall line:
+    // the row or column line nearest the press, whichever way the first 6 px of the drag go, and, once the
+    // pointer strays more than half a cell from it, the line it turned to. Each inner slot of the line it passes
+    // takes the state the pressed wall took. A pressed wall that is not the first of the stroke's first line (one
+    // across it, or behind a press at a post) is put back; a stroke without a pressed wall toggles the first one it
+    // reaches and gives the rest that state. The whole stroke is one step of undo. The rim never changes by a
+    // stroke, nor does any cell.
     void EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
     // True when the stroke changed the board.
     bool DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
@@ -57,12 +63,15 @@ public:
     bool Escapes(const Lattice& board, Dimensions dims);
 
 private:
-    // The state a stroke gives the slots it crosses, and where the pointer was last.
     struct Stroke {
-        std::int32_t state;
-        int x;
-        int y;
+        StrokePath path;
+        std::optional<LatticePos> pressedSlot;  // the wall the press toggled, until the stroke sets off
+        std::optional<std::int32_t> state;      // what the stroke gives the slots it passes, once it knows
+        bool recorded;                          // whether the history's last step holds its writes
     };
+
+    // The stroke's writes as the step its press began, or as a step of their own when the press wrote nothing.
+    void RecordStroke(EditPress writes);
 
     EditTool tool_ = ToolNone;
     EditHistory history_;
