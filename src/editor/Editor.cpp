@@ -1,6 +1,11 @@
-// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes, whole-board edits, undo.
+// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes, the keys at the cell
+// cursor, whole-board edits, undo.
 #include "editor/Editor.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdlib>
 #include <utility>
 
 #include "editor/EditFeedback.h"
@@ -76,6 +81,19 @@ void ApplyTool(Edits& edits, Cell cell, EditTool tool) {
     }
 }
 
+Cell ClampToInterior(Cell cell, Dimensions dims) {
+    return {std::clamp(cell.row, 1, dims.rowCount - 2), std::clamp(cell.col, 1, dims.colCount - 2)};
+}
+
+// The ring cell straight up, down, left or right of an interior cell, whichever is nearest, the first on a tie.
+Cell NearestRingCell(Cell cell, Dimensions dims) {
+    const std::array<Cell, 4> ends{
+        {{0, cell.col}, {dims.rowCount - 1, cell.col}, {cell.row, 0}, {cell.row, dims.colCount - 1}}};
+    const auto distance = [cell](Cell ring) { return std::abs(ring.row - cell.row) + std::abs(ring.col - cell.col); };
+    return *std::min_element(ends.begin(), ends.end(),
+                             [&distance](Cell a, Cell b) { return distance(a) < distance(b); });
+}
+
 }  // namespace
 
 void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) {
@@ -129,6 +147,41 @@ void Editor::RecordStroke(EditPress writes) {
     }
 }
 
+Cell Editor::Cursor(const Lattice& board, Dimensions dims) const {
+    const Cell start = cursor_ ? *cursor_ : FindLast(board, dims, CellHero, ScanArea::Interior).value_or(Cell{1, 1});
+    return ClampToInterior(start, dims);
+}
+
+Cell Editor::SettleCursor(const Lattice& board, Dimensions dims) {
+    cursor_ = Cursor(board, dims);
+    return *cursor_;
+}
+
+void Editor::MoveCursor(const Lattice& board, Dimensions dims, MoveCode direction, const RedrawEdit& redraw) {
+    const Cell from = SettleCursor(board, dims);
+    cursor_ = ClampToInterior(Neighbour(from, direction), dims);
+    if (*cursor_ == from) return;
+    redraw(from);
+    redraw(*cursor_);
+}
+
+void Editor::ToggleWallAtCursor(Lattice& board, Dimensions dims, MoveCode side, const RedrawEdit& redraw) {
+    assert(side != MovePass);
+    EndStroke();
+    Edits edits(board, dims, redraw);
+    const LatticePos slot = DirectionOf(side).slot(SettleCursor(board, dims));
+    if (IsInnerSlot(dims, slot)) edits.ToggleSlot(slot);
+    history_.Push(edits.TakeWrites());
+}
+
+void Editor::ApplyToolAtCursor(Lattice& board, Dimensions dims, EditTool tool, const RedrawEdit& redraw) {
+    EndStroke();
+    Edits edits(board, dims, redraw);
+    const Cell cursor = SettleCursor(board, dims);
+    ApplyTool(edits, tool == ToolExit ? NearestRingCell(cursor, dims) : cursor, tool);
+    history_.Push(edits.TakeWrites());
+}
+
 bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform) {
     EndStroke();
     ShapedBoard after = transform(board, dims);
@@ -143,6 +196,7 @@ bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& t
 void Editor::BeginEditing() {
     EndStroke();
     history_.Clear();
+    cursor_.reset();
     testing_ = false;
 }
 

@@ -1,5 +1,5 @@
-// The game's editor part: the palette tool, the edits a press, a stroke or a whole-board edit makes on the play
-// board, their undo and redo, and whether the labyrinth is out being tested.
+// The game's editor part: the palette tool, the edits a press, a stroke, a key at the cell cursor or a whole-board
+// edit makes on the play board, their undo and redo, and whether the labyrinth is out being tested.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "editor/StrokePath.h"
 #include "model/Geometry.h"
 #include "model/Lattice.h"
+#include "model/MoveList.h"
 #include "solver/Solver.h"
 
 namespace vg {
@@ -44,6 +45,17 @@ public:
     bool DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
     void EndStroke() { stroke_.reset(); }
 
+    // The keyboard's cell cursor. It stands on an interior cell: until a key moves it or edits at it, on the
+    // hero's cell or else the first interior cell, and always within the interior of the board's present size.
+    Cell Cursor(const Lattice& board, Dimensions dims) const;
+    // One cell in a walking direction, never out of the interior; the cells it leaves and enters are drawn again.
+    void MoveCursor(const Lattice& board, Dimensions dims, MoveCode direction, const RedrawEdit& redraw);
+    // The wall on one side of the cursor's cell toggled as a press on it would: an inner wall only, the rim never.
+    void ToggleWallAtCursor(Lattice& board, Dimensions dims, MoveCode side, const RedrawEdit& redraw);
+    // The tool applied as a press in the middle of the cursor's cell would apply it, but for the exit, which goes
+    // to the ring cell nearest the cursor, straight up, down, left or right, in that order on a tie.
+    void ApplyToolAtCursor(Lattice& board, Dimensions dims, EditTool tool, const RedrawEdit& redraw);
+
     // A whole-board edit as one step of undo, the board's size included; false when it changed nothing.
     bool Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform);
 
@@ -72,10 +84,13 @@ private:
 
     // The stroke's writes as the step its press began, or as a step of their own when the press wrote nothing.
     void RecordStroke(EditPress writes);
+    // Takes the cursor where it is shown, so that an edit at it keeps it there when the hero moves.
+    Cell SettleCursor(const Lattice& board, Dimensions dims);
 
     EditTool tool_ = ToolNone;
     EditHistory history_;
     std::optional<Stroke> stroke_;
+    std::optional<Cell> cursor_;
     bool testing_ = false;
     AnalysisWorkspace analysis_;
     SolverWorkspace solver_;
