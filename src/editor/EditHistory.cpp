@@ -39,10 +39,14 @@ void EditHistory::Push(EditPress press) {
     if (ChangesAnything(press)) Add(std::move(press));
 }
 
-void EditHistory::Extend(const EditPress& more) {
+bool EditHistory::Extend(const EditPress& more) {
     assert(CanUndo() && !CanRedo() && std::holds_alternative<EditPress>(steps_.back()));
     EditPress& press = std::get<EditPress>(steps_.back());
     press.insert(press.end(), more.begin(), more.end());
+    if (ChangesAnything(press)) return true;
+    steps_.pop_back();
+    done_ = steps_.size();
+    return false;
 }
 
 void EditHistory::Push(BoardChange change) { Add(std::make_unique<const BoardChange>(std::move(change))); }

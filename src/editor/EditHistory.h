@@ -35,8 +35,9 @@ public:
     void Clear();
     // A press whose writes leave the board as it was is not kept; any other drops what could be redone.
     void Push(EditPress press);
-    // More writes of the step pushed last, which a stroke goes on making; undone and redone with it.
-    void Extend(const EditPress& more);
+    // More writes of the step pushed last, which a stroke goes on making; undone and redone with it. False when
+    // with them the step leaves the board as it was, and so is no step any more.
+    bool Extend(const EditPress& more);
     // A whole-board edit as one step; it drops what could be redone.
     void Push(BoardChange change);
 

@@ -1,8 +1,10 @@
-// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes, whole-board edits, undo.
+// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes, the keys at the cell
+// cursor, whole-board edits, undo.
 #include "editor/Editor.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cassert>
 #include <cstdlib>
 #include <utility>
 
@@ -70,13 +72,26 @@ private:
     EditPress writes_;
 };
 
-void ApplyTool(Edits& edits, const PressTarget& target, EditTool tool) {
+void ApplyTool(Edits& edits, Cell cell, EditTool tool) {
     switch (tool) {
-    case ToolHero: edits.PlacePiece(target.cell, CellHero); break;
-    case ToolMonster: edits.PlacePiece(target.cell, CellMonster); break;
-    case ToolExit: edits.PlaceExit(target.cell); break;
-    case ToolNone: edits.EmptyCell(target.cell); break;
+    case ToolHero: edits.PlacePiece(cell, CellHero); break;
+    case ToolMonster: edits.PlacePiece(cell, CellMonster); break;
+    case ToolExit: edits.PlaceExit(cell); break;
+    case ToolNone: edits.EmptyCell(cell); break;
     }
+}
+
+Cell ClampToInterior(Cell cell, Dimensions dims) {
+    return {std::clamp(cell.row, 1, dims.rowCount - 2), std::clamp(cell.col, 1, dims.colCount - 2)};
+}
+
+// The ring cell straight up, down, left or right of an interior cell, whichever is nearest, the first on a tie.
+Cell NearestRingCell(Cell cell, Dimensions dims) {
+    const std::array<Cell, 4> ends{
+        {{0, cell.col}, {dims.rowCount - 1, cell.col}, {cell.row, 0}, {cell.row, dims.colCount - 1}}};
+    const auto distance = [cell](Cell ring) { return std::abs(ring.row - cell.row) + std::abs(ring.col - cell.col); };
+    return *std::min_element(ends.begin(), ends.end(),
+                             [&distance](Cell a, Cell b) { return distance(a) < distance(b); });
 }
 
 }  // namespace
@@ -87,9 +102,11 @@ void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const Re
     const PressTarget target = HitTest(x, y);
     if (target.slot && IsInnerSlot(dims, *target.slot)) {
         edits.ToggleSlot(*target.slot);
-        stroke_ = Stroke{At(board, *target.slot), x, y};
+        stroke_ = Stroke{StrokePath(x, y), target.slot, At(board, *target.slot), true};
+    } else if (InCellMiddle(x, y)) {
+        ApplyTool(edits, target.cell, tool_);
     } else {
-        ApplyTool(edits, target, tool_);
+        stroke_ = Stroke{StrokePath(x, y), std::nullopt, std::nullopt, false};
     }
     history_.Push(edits.TakeWrites());
 }
@@ -97,24 +114,72 @@ void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const Re
 bool Editor::DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) {
     if (!stroke_) return false;
     Edits edits(board, dims, redraw);
-    // Every pixel of the way from the last position, so that a fast drag misses no slot.
-    const int dx = x - stroke_->x;
-    const int dy = y - stroke_->y;
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    for (int step = 1; step <= steps; ++step) {
-        const int px = stroke_->x + static_cast<int>(std::lround(static_cast<double>(dx) * step / steps));
-        const int py = stroke_->y + static_cast<int>(std::lround(static_cast<double>(dy) * step / steps));
-        const auto slot = StrokeSlotAt(px, py);
-        if (slot && IsInnerSlot(dims, *slot) && At(board, *slot) != stroke_->state) {
-            edits.SetSlot(*slot, stroke_->state);
+    const StrokePath::Advance advance = stroke_->path.MoveTo(x, y);
+    // A press near a post may have toggled a wall across the stroke's first line, or one behind its way along it.
+    if (advance.setOff && stroke_->pressedSlot) {
+        if (advance.passed.empty() || advance.passed.front() != *stroke_->pressedSlot) {
+            edits.ToggleSlot(*stroke_->pressedSlot);
+            stroke_->state.reset();
+        }
+        stroke_->pressedSlot.reset();
+    }
+    for (const LatticePos slot : advance.passed) {
+        if (!IsInnerSlot(dims, slot)) continue;
+        if (!stroke_->state) {
+            edits.ToggleSlot(slot);
+            stroke_->state = At(board, slot);
+        } else if (At(board, slot) != *stroke_->state) {
+            edits.SetSlot(slot, *stroke_->state);
         }
     }
-    stroke_->x = x;
-    stroke_->y = y;
     EditPress writes = edits.TakeWrites();
     if (writes.empty()) return false;
-    history_.Extend(writes);
+    RecordStroke(std::move(writes));
     return true;
+}
+
+void Editor::RecordStroke(EditPress writes) {
+    if (stroke_->recorded) {
+        stroke_->recorded = history_.Extend(writes);
+    } else {
+        history_.Push(std::move(writes));
+        stroke_->recorded = true;
+    }
+}
+
+Cell Editor::Cursor(const Lattice& board, Dimensions dims) const {
+    const Cell start = cursor_ ? *cursor_ : FindLast(board, dims, CellHero, ScanArea::Interior).value_or(Cell{1, 1});
+    return ClampToInterior(start, dims);
+}
+
+Cell Editor::SettleCursor(const Lattice& board, Dimensions dims) {
+    cursor_ = Cursor(board, dims);
+    return *cursor_;
+}
+
+void Editor::MoveCursor(const Lattice& board, Dimensions dims, MoveCode direction, const RedrawEdit& redraw) {
+    const Cell from = SettleCursor(board, dims);
+    cursor_ = ClampToInterior(Neighbour(from, direction), dims);
+    if (*cursor_ == from) return;
+    redraw(from);
+    redraw(*cursor_);
+}
+
+void Editor::ToggleWallAtCursor(Lattice& board, Dimensions dims, MoveCode side, const RedrawEdit& redraw) {
+    assert(side != MovePass);
+    EndStroke();
+    Edits edits(board, dims, redraw);
+    const LatticePos slot = DirectionOf(side).slot(SettleCursor(board, dims));
+    if (IsInnerSlot(dims, slot)) edits.ToggleSlot(slot);
+    history_.Push(edits.TakeWrites());
+}
+
+void Editor::ApplyToolAtCursor(Lattice& board, Dimensions dims, EditTool tool, const RedrawEdit& redraw) {
+    EndStroke();
+    Edits edits(board, dims, redraw);
+    const Cell cursor = SettleCursor(board, dims);
+    ApplyTool(edits, tool == ToolExit ? NearestRingCell(cursor, dims) : cursor, tool);
+    history_.Push(edits.TakeWrites());
 }
 
 bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform) {
@@ -131,6 +196,7 @@ bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& t
 void Editor::BeginEditing() {
     EndStroke();
     history_.Clear();
+    cursor_.reset();
     testing_ = false;
 }
 

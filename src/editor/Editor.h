@@ -1,5 +1,5 @@
-// The game's editor part: the palette tool, the edits a press, a stroke or a whole-board edit makes on the play
-// board, their undo and redo, and whether the labyrinth is out being tested.
+// The game's editor part: the palette tool, the edits a press, a stroke, a key at the cell cursor or a whole-board
+// edit makes on the play board, their undo and redo, and whether the labyrinth is out being tested.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,10 @@
 #include "editor/BoardTransforms.h"
 #include "editor/EditHistory.h"
 #include "editor/EditRedraw.h"
+#include "editor/StrokePath.h"
 #include "model/Geometry.h"
 #include "model/Lattice.h"
+#include "model/MoveList.h"
 #include "solver/Solver.h"
 
 namespace vg {
@@ -27,16 +29,32 @@ public:
     // Only the palette chooses a tool; nothing sets it back for the rest of the run.
     void SelectTool(EditTool tool) { tool_ = tool; }
 
-    // A press at a client pixel: toggles the inner wall slot whose edge strip it hit, or else applies
-    // the tool to the cell under it. Each write is drawn at once, so every redraw sees the board as
-    // it stands after that write. A press that changed the board can be undone.
-    // A press that toggled a wall begins a stroke: until the next press or any other edit, the pointer
-    // dragged to another pixel gives every inner slot it crosses the state that wall took, and the
-    // whole stroke is one step of undo. The rim never changes by a stroke, nor does any cell.
+    // A press at a client pixel (20 to a cell, whatever the zoom): toggles the inner wall slot whose edge strip it
+    // hit, or applies the tool to the cell when it lies in the cell's middle. Any other press, on the rim or at a
+    // post, is aimed at a wall and only begins a stroke. Each write is drawn at once, so every redraw sees the
+    // board as it stands after that write. A press that changed the board can be undone.
+    // Until the next press or any other edit, the pointer dragged on from the press draws along one wall line:
+    // the row or column line nearest the press, whichever way the first 6 px of the drag go, and, once the
+    // pointer strays more than half a cell from it, the line it turned to. Each inner slot of the line it passes
+    // takes the state the pressed wall took. A pressed wall that is not the first of the stroke's first line (one
+    // across it, or behind a press at a post) is put back; a stroke without a pressed wall toggles the first one it
+    // reaches and gives the rest that state. The whole stroke is one step of undo. The rim never changes by a
+    // stroke, nor does any cell.
     void EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
     // True when the stroke changed the board.
     bool DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
     void EndStroke() { stroke_.reset(); }
+
+    // The keyboard's cell cursor. It stands on an interior cell: until a key moves it or edits at it, on the
+    // hero's cell or else the first interior cell, and always within the interior of the board's present size.
+    Cell Cursor(const Lattice& board, Dimensions dims) const;
+    // One cell in a walking direction, never out of the interior; the cells it leaves and enters are drawn again.
+    void MoveCursor(const Lattice& board, Dimensions dims, MoveCode direction, const RedrawEdit& redraw);
+    // The wall on one side of the cursor's cell toggled as a press on it would: an inner wall only, the rim never.
+    void ToggleWallAtCursor(Lattice& board, Dimensions dims, MoveCode side, const RedrawEdit& redraw);
+    // The tool applied as a press in the middle of the cursor's cell would apply it, but for the exit, which goes
+    // to the ring cell nearest the cursor, straight up, down, left or right, in that order on a tie.
+    void ApplyToolAtCursor(Lattice& board, Dimensions dims, EditTool tool, const RedrawEdit& redraw);
 
     // A whole-board edit as one step of undo, the board's size included; false when it changed nothing.
     bool Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform);
@@ -57,16 +75,22 @@ public:
     bool Escapes(const Lattice& board, Dimensions dims);
 
 private:
-    // The state a stroke gives the slots it crosses, and where the pointer was last.
     struct Stroke {
-        std::int32_t state;
-        int x;
-        int y;
+        StrokePath path;
+        std::optional<LatticePos> pressedSlot;  // the wall the press toggled, until the stroke sets off
+        std::optional<std::int32_t> state;      // what the stroke gives the slots it passes, once it knows
+        bool recorded;                          // whether the history's last step holds its writes
     };
+
+    // The stroke's writes as the step its press began, or as a step of their own when the press wrote nothing.
+    void RecordStroke(EditPress writes);
+    // Takes the cursor where it is shown, so that an edit at it keeps it there when the hero moves.
+    Cell SettleCursor(const Lattice& board, Dimensions dims);
 
     EditTool tool_ = ToolNone;
     EditHistory history_;
     std::optional<Stroke> stroke_;
+    std::optional<Cell> cursor_;
     bool testing_ = false;
     AnalysisWorkspace analysis_;
     SolverWorkspace solver_;

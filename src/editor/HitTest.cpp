@@ -1,11 +1,24 @@
+// The press's hit test: three-pixel edge strips for the slots, the vertical slot where two strips meet.
 #include "editor/HitTest.h"
 
 namespace vg {
 
+namespace {
+
+struct Offsets {
+    int u;
+    int v;
+};
+
+Offsets OffsetsIn(Cell cell, int x, int y) { return {x - 1 - CellPitch * cell.col, y - 1 - CellPitch * cell.row}; }
+
+bool InMiddle(int offset) { return offset >= 3 && offset <= 16; }
+
+}  // namespace
+
 PressTarget HitTest(int x, int y) {
     const Cell cell = CellAtPixel(x, y);
-    const int u = x - 1 - CellPitch * cell.col;
-    const int v = y - 1 - CellPitch * cell.row;
+    const auto [u, v] = OffsetsIn(cell, x, y);
     PressTarget target{cell, std::nullopt};
     if (u >= 2 && u <= 17) {
         if (v <= 2) target.slot = SlotAbove(cell);
@@ -19,16 +32,9 @@ PressTarget HitTest(int x, int y) {
     return target;
 }
 
-std::optional<LatticePos> StrokeSlotAt(int x, int y) {
-    const Cell cell = CellAtPixel(x, y);
-    const int u = x - 1 - CellPitch * cell.col;
-    const int v = y - 1 - CellPitch * cell.row;
-    const auto middle = [](int offset) { return offset >= 3 && offset <= 16; };
-    if (middle(u) && v <= 2) return SlotAbove(cell);
-    if (middle(u) && v >= 17) return SlotBelow(cell);
-    if (middle(v) && u <= 2) return SlotLeft(cell);
-    if (middle(v) && u >= 17) return SlotRight(cell);
-    return std::nullopt;
+bool InCellMiddle(int x, int y) {
+    const auto [u, v] = OffsetsIn(CellAtPixel(x, y), x, y);
+    return InMiddle(u) && InMiddle(v);
 }
 
 }  // namespace vg

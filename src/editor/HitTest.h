@@ -18,8 +18,8 @@ constexpr Cell CellAtPixel(int x, int y) { return {(y - 1) / CellPitch, (x - 1) 
 
 PressTarget HitTest(int x, int y);
 
-// The slot a dragged pointer is over: the middle of an edge strip, away from the posts, so that a stroke
-// along one wall line never catches the lines that cross it.
-std::optional<LatticePos> StrokeSlotAt(int x, int y);
+// The 14 by 14 square in the middle of a cell, clear of its edge strips and its corners: the only presses a
+// piece tool acts on. Any other press lies within 2.5 px of a wall line and 7 px or more from the cell's centre.
+bool InCellMiddle(int x, int y);
 
 }  // namespace vg

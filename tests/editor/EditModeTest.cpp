@@ -130,7 +130,7 @@ TEST_F(OkChecks, AFailedOkCanBeMendedAndPressedAgain) {
     EditNewLabyrinth({ToolHero, ToolMonster});
     game.OKButtonClick();
     game.SelectTool(ToolExit);
-    game.EditAtPoint(0, 50);  // ring cell (2, 0)
+    game.EditAtPoint(10, 50);  // ring cell (2, 0)
     window.Take();
     game.OKButtonClick();
     EXPECT_EQ(game.Play().Mode(), ModePlay);

@@ -1,4 +1,5 @@
-// Edit-mode presses: which slot or cell a pixel hits, wall toggles, and the placement of pieces and the exit.
+// Edit-mode presses: which slot or cell a pixel hits, wall toggles, and the placement of pieces and the exit; a
+// press anywhere else, on the rim or at a post, only begins a stroke (StrokeTest.cpp).
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
@@ -9,7 +10,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-enum class Region { Cell, Left, Right, Above, Below };
+enum class Region { Middle, Left, Right, Above, Below, Corner };
 
 // The regions of a cell's 20 by 20 square, row by row as the editor's geometry lays them out.
 struct RegionRow {
@@ -18,12 +19,12 @@ struct RegionRow {
 };
 
 const RegionRow RegionTable[] = {
-    {Region::Cell, [](int u, int v) { return u >= 3 && u <= 16 && v >= 3 && v <= 16; }},
+    {Region::Middle, [](int u, int v) { return u >= 3 && u <= 16 && v >= 3 && v <= 16; }},
     {Region::Left, [](int u, int v) { return u <= 2 && v >= 2 && v <= 17; }},
     {Region::Right, [](int u, int v) { return u >= 17 && v >= 2 && v <= 17; }},
     {Region::Above, [](int u, int v) { return (v <= 1 && u >= 2 && u <= 17) || (v == 2 && u >= 3 && u <= 16); }},
     {Region::Below, [](int u, int v) { return (v >= 18 && u >= 2 && u <= 17) || (v == 17 && u >= 3 && u <= 16); }},
-    {Region::Cell, [](int u, int v) { return (u <= 1 || u >= 18) && (v <= 1 || v >= 18); }},
+    {Region::Corner, [](int u, int v) { return (u <= 1 || u >= 18) && (v <= 1 || v >= 18); }},
 };
 
 std::optional<LatticePos> SlotOfRegion(Region region, Cell cell) {
@@ -52,6 +53,7 @@ TEST(HitTestGeometry, EveryOffsetOfACellFallsInExactlyOneRegionOfTheTable) {
             const PressTarget target = HitTest(pixel.x, pixel.y);
             EXPECT_EQ(target.cell, cell) << u << " " << v;
             EXPECT_EQ(target.slot, SlotOfRegion(*region, cell)) << u << " " << v;
+            EXPECT_EQ(InCellMiddle(pixel.x, pixel.y), region == Region::Middle) << u << " " << v;
         }
     }
 }
@@ -64,6 +66,8 @@ TEST(HitTestGeometry, ThePixelLinesAtZeroBehaveLikeTheFirstPixelOfTheFirstCell) 
         EXPECT_EQ(atZero.slot, atOne.slot) << other;
         EXPECT_EQ(HitTest(other, 0).cell, HitTest(other, 1).cell) << other;
         EXPECT_EQ(HitTest(other, 0).slot, HitTest(other, 1).slot) << other;
+        EXPECT_EQ(InCellMiddle(0, other), InCellMiddle(1, other)) << other;
+        EXPECT_EQ(InCellMiddle(other, 0), InCellMiddle(other, 1)) << other;
     }
     EXPECT_EQ(HitTest(0, 10).cell, (Cell{0, 0}));
 }
@@ -116,27 +120,26 @@ const PressCase PressCases[] = {
      test::PixelIn({4, 8}, 10, 18),
      {{{10, 17}, SlotWall}},
      {"RedrawWallSlot 10 17"}},
-    {"TopBoundaryStripPlacesTheHeroInTheCellBelowIt", ToolHero, {71, 21}, {{{3, 7}, CellHero}}, {"RedrawCell 1 3"}},
-    {"RightBoundaryStripEmptiesTheInteriorCell", ToolNone, test::PixelIn({5, 8}, 18, 10), {}, {"RedrawCell 5 8"}},
+    {"TopBoundaryStripIsAimedAtTheRimNotTheCellBelowIt", ToolHero, {71, 21}, {}, {}},
+    {"RightBoundaryStripLeavesTheInteriorCellAlone", ToolNone, test::PixelIn({5, 8}, 18, 10), {}, {}},
     {"BoundaryStripOnTheRingSideLeavesTheRingToTheHero", ToolHero, test::PixelIn({0, 3}, 10, 19), {}, {}},
-    {"SlotBetweenRingCellsFallsThroughToTheExit",
+    {"SlotBetweenRingCellsPlacesNoExit", ToolExit, test::PixelIn({0, 1}, 18, 10), {}, {}},
+    {"OuterEdgeStripPlacesNoExit", ToolExit, test::PixelIn({0, 4}, 10, 0), {}, {}},
+    {"ExitAtTheEdgeOfTheRingCellsMiddle",
      ToolExit,
-     test::PixelIn({0, 1}, 18, 10),
-     {{{1, 3}, CellExit}, {{2, 3}, SlotOpen}},
-     {"RedrawCell 0 1", "RedrawWallSlot 2 3"}},
-    {"OuterEdgeStripFallsThroughToTheExit",
-     ToolExit,
-     test::PixelIn({0, 4}, 10, 0),
+     test::PixelIn({0, 4}, 3, 16),
      {{{1, 9}, CellExit}, {{2, 9}, SlotOpen}},
      {"RedrawCell 0 4", "RedrawWallSlot 2 9"}},
-    {"TopLeftCornerSquareActsOnTheCell",
+    {"TopLeftCornerSquareIsAimedAtThePost", ToolMonster, test::PixelIn({2, 2}, 0, 0), {}, {}},
+    {"BottomRightCornerSquareIsAimedAtThePost", ToolMonster, test::PixelIn({2, 2}, 19, 19), {}, {}},
+    {"MonsterAtTheFirstPixelOfTheMiddle",
      ToolMonster,
-     test::PixelIn({2, 2}, 0, 0),
+     test::PixelIn({2, 2}, 3, 3),
      {{{5, 5}, CellMonster}},
      {"RedrawCell 2 2"}},
-    {"BottomRightCornerSquareActsOnTheCell",
+    {"MonsterAtTheLastPixelOfTheMiddle",
      ToolMonster,
-     test::PixelIn({2, 2}, 19, 19),
+     test::PixelIn({2, 2}, 16, 16),
      {{{5, 5}, CellMonster}},
      {"RedrawCell 2 2"}},
     {"MonsterNotOnTheRing", ToolMonster, test::PixelIn({3, 9}, 10, 10), {}, {}},
@@ -145,11 +148,6 @@ const PressCase PressCases[] = {
     {"ExitNotInTheInterior", ToolExit, test::PixelIn({3, 4}, 10, 10), {}, {}},
     {"NothingOnThePaletteRow", ToolExit, test::PixelIn({7, 4}, 10, 10), {}, {}},
     {"NothingRightOfTheBoard", ToolHero, test::PixelIn({3, 10}, 10, 10), {}, {}},
-    {"XZeroIsTheRingColumn",
-     ToolExit,
-     {0, 71},
-     {{{7, 1}, CellExit}, {{7, 2}, SlotOpen}},
-     {"RedrawCell 3 0", "RedrawWallSlot 7 2"}},
 };
 
 class PointerEditing : public test::GameTest, public ::testing::WithParamInterface<PressCase> {

@@ -72,7 +72,7 @@ TEST_F(Zoom, EditorPressesAtThreeTimesHitTheSameSlotsAndCells) {
         {{3 * 50, 3 * 44}, std::nullopt, Cell{2, 2}},            // first row below it
         {{3 * 64, 3 * 50}, std::nullopt, Cell{2, 3}},
         {{3 * 43, 3 * 42}, LatticePos{4, 5}, std::nullopt},      // third column: the strip starts there
-        {{3 * 43 - 1, 3 * 42 + 2}, std::nullopt, Cell{2, 2}},    // the corner before it: no slot
+        {{3 * 43 - 1, 3 * 42 + 2}, std::nullopt, Cell{2, 3}},    // the corner before it: a post's, no piece moves
         {{3 * 61 - 1, 3 * 50}, LatticePos{5, 6}, std::nullopt},  // right strip of (2, 2)
         {{3 * 61, 3 * 50}, LatticePos{5, 6}, std::nullopt},      // left strip of (2, 3): the same slot
     };
