@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 // As many links as the kernel follows for one name before it gives up with ELOOP.
 constexpr int MaxLinksFollowed = 40;
 
-
 SaveTarget Refused(Message why) {
     SaveTarget target;
     target.why = std::move(why);

@@ -390,7 +390,11 @@ TEST_F(FailingSaves, ASaveGoesThroughAFolderTheUserMayOnlySearch) {
         UnprivilegedFile(scratch, "kept.lbr", fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(scratch.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     window.saveNames.push_back(target);
-    EXPECT_EQ(test::RunUnprivileged([&] { return game.SaveLabyrinth(SaveChoice::AskName).Has<LabyrinthWritten>() ? std::string() : "the save failed"; }), "");
+    EXPECT_EQ(test::RunUnprivileged([&] {
+                  return game.SaveLabyrinth(SaveChoice::AskName).Has<LabyrinthWritten>() ? std::string()
+                                                                                         : "the save failed";
+              }),
+              "");
     EXPECT_EQ(test::ReadBytes(target), test::WorkedExample());
 }
 
