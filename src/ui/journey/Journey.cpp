@@ -25,7 +25,9 @@ Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, GameWindow&
     : window_(window),
       game_(game),
       messages_(messages),
-      store_(AppSettingsPath(), [this](const std::string& text) { messages_.ShowMessage(text); }),
+      store_(
+          AppSettingsPath(), [this](const std::string& text) { messages_.ShowMessage(text); },
+          [this](const std::string& text, const std::string& caption) { return messages_.AskOkCancel(text, caption); }),
       progress_(store_),
       recent_(store_),
       notice_(new BoardNotice(&canvas)),

@@ -1,0 +1,105 @@
+#include "settings/SettingsFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "files/Descriptor.h"
+#include "files/FileIO.h"
+#include "files/FileReasons.h"
+
+namespace vg::ui {
+
+namespace {
+
+using Outcome = SettingsFileRead::Outcome;
+
+std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+FileStamp StampFrom(const struct stat& status) {
+    return {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+SettingsFileRead Ended(Outcome outcome, std::string why = {}) { return {outcome, {}, std::move(why), {}}; }
+
+const char* const ChangedWhileOpened = "the file changed while it was opened";
+
+// Bounded by the limit, so that a file that grows while it is read is still refused.
+SettingsFileRead ReadOpened(const Descriptor& file, const struct stat& named, qint64 limit) {
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) return Ended(Outcome::Failed, ErrorReason(errno));
+    if (std::string why = NotAFileReason(status.st_mode); !why.empty()) return Ended(Outcome::Refused, why);
+    if (status.st_dev != named.st_dev || status.st_ino != named.st_ino) {
+        return Ended(Outcome::Failed, ChangedWhileOpened);
+    }
+    SettingsFileRead read{Outcome::Read, {}, {}, StampFrom(status)};
+    char buffer[1 << 16];
+    while (read.bytes.size() <= limit) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count == 0) return read;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return Ended(Outcome::Failed, ErrorReason(errno));
+        read.bytes.append(buffer, count);
+    }
+    return Ended(Outcome::TooLarge);
+}
+
+std::string MakeFolderOf(const QString& path) {
+    const std::filesystem::path folder = std::filesystem::path(Bytes(path)).parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) return {};
+    std::filesystem::create_directories(folder, error);
+    return error ? ErrorReason(error.value()) : std::string();
+}
+
+}  // namespace
+
+bool operator==(const FileStamp& a, const FileStamp& b) {
+    if (!a.exists || !b.exists) return a.exists == b.exists;
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && Same(a.modified, b.modified) &&
+           Same(a.changed, b.changed);
+}
+
+SettingsFileRead ReadSettingsFile(const QString& path, qint64 limit) {
+    const std::string name = Bytes(path);
+    struct stat named {};
+    if (::stat(name.c_str(), &named) != 0) {
+        // Where no file can be, none is: whether one can be made there is the writer's question.
+        const bool none = errno == ENOENT || errno == ENOTDIR;
+        return none ? Ended(Outcome::Missing) : Ended(Outcome::Refused, ErrorReason(errno));
+    }
+    if (std::string why = NotAFileReason(named.st_mode); !why.empty()) return Ended(Outcome::Refused, why);
+    if (named.st_size > limit) return Ended(Outcome::TooLarge);
+    // Non-blocking and without a controlling terminal, should the name have become something else meanwhile.
+    const Descriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0) return Ended(Outcome::Failed, ErrorReason(errno));
+    return ReadOpened(file, named, limit);
+}
+
+FileStamp StampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(Bytes(path).c_str(), &status) != 0) return {};
+    return StampFrom(status);
+}
+
+std::string WriteSettingsFile(const QString& path, const QByteArray& bytes) {
+    if (std::string why = MakeFolderOf(path); !why.empty()) return why;
+    const FileWrite written = ReplaceFile(Bytes(path), bytes.toStdString());
+    return written.ok ? std::string() : written.why;
+}
+
+std::string CheckSettingsFile(const QString& path) {
+    if (std::string why = MakeFolderOf(path); !why.empty()) return why;
+    const FileWrite probe = CanReplaceFile(Bytes(path));
+    return probe.ok ? std::string() : probe.why;
+}
+
+}  // namespace vg::ui
