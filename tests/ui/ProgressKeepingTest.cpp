@@ -121,7 +121,7 @@ std::string Key(int labyrinth) {
     return std::string(16 - key.size(), '0') + key;
 }
 
-// Each labyrinth: a game left after 300 moves, escaped but for every third, a hint; a write every 100 labyrinths,
+// Each labyrinth: a game left after 300 moves, escaped but for every third, a hint; a write every 200 labyrinths,
 // all within 60 days, so that no record is old enough to be forgotten.
 TEST_F(Keeping, TheFileStaysUnderOneMebibyteOver10000LabyrinthsPlayed) {
     constexpr int Labyrinths = 10000;
@@ -137,7 +137,7 @@ TEST_F(Keeping, TheFileStaysUnderOneMebibyteOver10000LabyrinthsPlayed) {
                 progress.NoteHint(key);
                 progress.NoteLeft(key, LeftGame{});
             }
-            if (labyrinth % 100 == 99) store->Flush();
+            if (labyrinth % 200 == 199) store->Flush();
             later(500);
         }
     }

@@ -14,8 +14,12 @@ constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
 
 QString FieldKey(const QString& group, const char* field) { return group + QLatin1String(field); }
 
-// "progress/KEY/" of a record's entry.
-QString GroupOf(const QString& key) { return key.left(key.lastIndexOf(u'/') + 1); }
+// "progress/KEY/" of a record's entry; empty for a key with no field, which belongs to no record.
+QStringView GroupOf(const QString& key) {
+    const qsizetype slash = key.lastIndexOf(u'/');
+    if (slash < ProgressPrefix.size()) return {};
+    return QStringView(key).first(slash + 1);
+}
 
 std::int64_t Number(const SettingsEntries& fields, const QString& group, const char* field, std::int64_t none) {
     bool isNumber = false;
@@ -25,15 +29,6 @@ std::int64_t Number(const SettingsEntries& fields, const QString& group, const c
 
 bool Truth(const SettingsEntries& fields, const QString& group, const char* field) {
     return fields.value(FieldKey(group, field)).toBool();
-}
-
-// One labyrinth's entries of one side; empty when that side has none.
-SettingsEntries RecordOf(const SettingsEntries& entries, const QString& group) {
-    SettingsEntries record;
-    for (auto entry = entries.lowerBound(group); entry != entries.cend() && entry.key().startsWith(group); ++entry) {
-        record.insert(entry.key(), entry.value());
-    }
-    return record;
 }
 
 void EraseRecord(SettingsEntries& entries, const QString& group) {
@@ -74,45 +69,93 @@ void JoinRecord(const QString& group, const SettingsEntries& held, const Setting
     for (auto entry = record.cbegin(); entry != record.cend(); ++entry) merged.insert(entry.key(), entry.value());
 }
 
-QStringList Groups(const SettingsEntries& entries) {
-    QStringList groups;
-    for (auto entry = entries.lowerBound(ProgressPrefix); entry != entries.cend(); ++entry) {
-        if (!entry.key().startsWith(ProgressPrefix)) break;
-        const QString group = GroupOf(entry.key());
-        if (groups.isEmpty() || groups.constLast() != group) groups << group;
-    }
-    return groups;
+using Entry = SettingsEntries::const_iterator;
+
+bool InProgress(const SettingsEntries& entries, Entry entry) {
+    return entry != entries.cend() && entry.key().startsWith(ProgressPrefix);
 }
 
+// One side's entries of one record, in key order.
+struct Span {
+    Entry begin;
+    Entry end;
+
+    SettingsEntries Record() const {
+        SettingsEntries record;
+        for (Entry entry = begin; entry != end; ++entry) record.insert(record.cend(), entry.key(), entry.value());
+        return record;
+    }
+};
+
+// The entries from `entry` on that belong to `group`; `entry` ends after them.
+Span TakeSpan(const SettingsEntries& entries, Entry& entry, QStringView group) {
+    const Entry begin = entry;
+    while (InProgress(entries, entry) && GroupOf(entry.key()) == group) ++entry;
+    return {begin, entry};
+}
+
+bool Same(const Span& a, const Span& b) {
+    Entry left = a.begin;
+    Entry right = b.begin;
+    for (; left != a.end && right != b.end; ++left, ++right) {
+        if (left.key() != right.key() || left.value() != right.value()) return false;
+    }
+    return left == a.end && right == b.end;
+}
+
+QStringView NextGroup(const SettingsEntries& entries, Entry& entry) {
+    while (InProgress(entries, entry) && GroupOf(entry.key()).isEmpty()) ++entry;
+    return InProgress(entries, entry) ? GroupOf(entry.key()) : QStringView();
+}
+
+// Both sides in key order at once; a record the same on both sides is left as the file has it.
 void JoinProgress(const SettingsEntries& held, const SettingsEntries& file, SettingsEntries& merged) {
-    QStringList groups = Groups(held) + Groups(file);
-    groups.removeDuplicates();
-    for (const QString& group : groups) JoinRecord(group, RecordOf(held, group), RecordOf(file, group), merged);
+    Entry mine = held.lowerBound(ProgressPrefix);
+    Entry theirs = file.lowerBound(ProgressPrefix);
+    for (;;) {
+        const QStringView heldGroup = NextGroup(held, mine);
+        const QStringView fileGroup = NextGroup(file, theirs);
+        if (heldGroup.isEmpty() && fileGroup.isEmpty()) return;
+        const bool fileFirst = heldGroup.isEmpty() || (!fileGroup.isEmpty() && fileGroup < heldGroup);
+        const QString group = (fileFirst ? fileGroup : heldGroup).toString();
+        const Span heldSpan = TakeSpan(held, mine, group);
+        const Span fileSpan = TakeSpan(file, theirs, group);
+        if (!Same(heldSpan, fileSpan)) JoinRecord(group, heldSpan.Record(), fileSpan.Record(), merged);
+    }
 }
 
 struct RecordFacts {
-    QString group;
+    QString firstKey;  // shared with the map's key: no copy of its text
+    qsizetype groupSize = 0;
     std::int64_t used = -1;
     std::int64_t leftAt = -1;
     bool hasLeftGame = false;  // with its moves; a date alone is that of a game ended
-    qsizetype bytes = 0;       // about what the record takes in the file
+    qsizetype bytes = 0;       // at most what the record takes in the file
+
+    QStringView GroupView() const { return QStringView(firstKey).first(groupSize); }
+    QString Group() const { return firstKey.left(groupSize); }
 };
+
+// Never more than the entry's line in the file ("KEY\\FIELD=VALUE"), so that dropping records worth an excess
+// drops at least that much.
+qsizetype LineSize(const QString& key, const QVariant& value) {
+    const qsizetype valueSize = value.typeId() == QMetaType::QString ? value.toString().size() : 1;
+    return key.size() - ProgressPrefix.size() + 2 + valueSize;
+}
 
 std::vector<RecordFacts> Facts(const SettingsEntries& entries) {
     std::vector<RecordFacts> facts;
-    for (auto entry = entries.lowerBound(ProgressPrefix); entry != entries.cend(); ++entry) {
+    for (auto entry = entries.lowerBound(ProgressPrefix); InProgress(entries, entry); ++entry) {
         const QString& key = entry.key();
-        if (!key.startsWith(ProgressPrefix)) break;
-        const qsizetype slash = key.lastIndexOf(u'/');
-        if (facts.empty() || QStringView(key).first(slash + 1) != facts.back().group) {
-            facts.push_back({key.left(slash + 1)});
-        }
+        const QStringView group = GroupOf(key);
+        if (group.isEmpty()) continue;
+        if (facts.empty() || group != facts.back().GroupView()) facts.push_back({key, group.size()});
         RecordFacts& record = facts.back();
-        const QStringView field = QStringView(key).sliced(slash + 1);
+        const QStringView field = QStringView(key).sliced(group.size());
         if (field == QLatin1String(UsedField)) record.used = entry.value().toLongLong();
         if (field == QLatin1String(LeftAtField)) record.leftAt = entry.value().toLongLong();
         if (field == QLatin1String(LeftField)) record.hasLeftGame = true;
-        record.bytes += key.size() + entry.value().toString().size() + 2;
+        record.bytes += LineSize(key, entry.value());
     }
     return facts;
 }
@@ -130,7 +173,8 @@ void KeepLatest(SettingsEntries& entries, const std::vector<RecordFacts>& record
     }
     std::stable_sort(latest.begin(), latest.end(),
                      [](const RecordFacts* a, const RecordFacts* b) { return a->leftAt > b->leftAt; });
-    for (std::size_t index = KeptLeftGames; index < latest.size(); ++index) DropLeftGame(entries, latest[index]->group);
+    for (std::size_t index = KeptLeftGames; index < latest.size(); ++index)
+        DropLeftGame(entries, latest[index]->Group());
 }
 
 void TidyProgress(SettingsEntries& entries, qsizetype excess) {
@@ -141,10 +185,10 @@ void TidyProgress(SettingsEntries& entries, qsizetype excess) {
         // A record from before records were dated counts from the first day it is seen.
         if (record.used < 0) {
             record.used = today;
-            entries.insert(FieldKey(record.group, UsedField), QString::number(today));
+            entries.insert(FieldKey(record.Group(), UsedField), QString::number(today));
         }
         if (today - record.used > ForgottenAfterDays) {
-            EraseRecord(entries, record.group);
+            EraseRecord(entries, record.Group());
         } else {
             kept.push_back(std::move(record));
         }
@@ -158,7 +202,7 @@ void TidyProgress(SettingsEntries& entries, qsizetype excess) {
     });
     for (const RecordFacts& record : kept) {
         if (excess <= 0) break;
-        EraseRecord(entries, record.group);
+        EraseRecord(entries, record.Group());
         excess -= record.bytes;
     }
 }

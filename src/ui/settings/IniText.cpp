@@ -29,6 +29,12 @@ int HexValue(char c) {
 
 // "%XX" and "%UXXXX" stand for characters, "\" for the "/" between a key's parts.
 QString UnescapedKey(QByteArrayView key) {
+    // Most keys are plain ASCII with "\" between their parts.
+    if (std::all_of(key.begin(), key.end(), [](char c) { return c > 0 && c != '%'; })) {
+        QString result = QString::fromLatin1(key);
+        result.replace(u'\\', u'/');
+        return result;
+    }
     QString result;
     for (qsizetype at = 0; at < key.size();) {
         const char c = key[at];
@@ -92,6 +98,11 @@ struct ValueText {
 
 std::optional<ValueText> UnescapedValue(QByteArrayView raw) {
     ValueText value;
+    const auto special = [](char c) { return c == '\\' || c == '"' || c == ',' || c == ';'; };
+    if (std::none_of(raw.begin(), raw.end(), special)) {
+        value.single = QString::fromUtf8(Trimmed(raw));
+        return value;
+    }
     QString& current = value.single;
     bool inQuotes = false;
     bool quoted = false;
@@ -198,7 +209,7 @@ bool IsPlainKeyCharacter(char16_t c) {
            c == u'.';
 }
 
-void AppendEscapedKey(QStringView key, QByteArray& out) {
+void AppendEscapedKey(QStringView key, std::string& out) {
     for (const QChar character : key) {
         const char16_t c = character.unicode();
         if (c == u'/') {
@@ -216,15 +227,15 @@ void AppendEscapedKey(QStringView key, QByteArray& out) {
     }
 }
 
-void AppendHex(char16_t code, QByteArray& out) {
+void AppendHex(char16_t code, std::string& out) {
     out += "\\x";
-    out += QByteArray::number(code, 16);
+    out += QByteArray::number(code, 16).toStdString();
 }
 
 // As Qt's writer quotes and escapes: bytes and typed values stay Latin-1, other text is UTF-8.
-void AppendEscapedString(const QString& text, QByteArray& out) {
+void AppendEscapedString(const QString& text, std::string& out) {
     const bool utf8 = !IsTyped(text);
-    const qsizetype start = out.size();
+    const std::size_t start = out.size();
     bool needsQuotes = false;
     bool escapeNextIfDigit = false;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -260,13 +271,13 @@ void AppendEscapedString(const QString& text, QByteArray& out) {
                 out += static_cast<char>(c);
             } else {
                 const qsizetype length = QChar::isHighSurrogate(c) && at + 1 < text.size() ? 2 : 1;
-                out += QStringView(text).sliced(at, length).toUtf8();
+                out += QStringView(text).sliced(at, length).toUtf8().toStdString();
                 at += length - 1;
             }
         }
     }
     if (needsQuotes || (out.size() > start && (out[start] == ' ' || out.back() == ' '))) {
-        out.insert(start, '"');
+        out.insert(out.begin() + start, '"');
         out += '"';
     }
 }
@@ -284,7 +295,7 @@ QString ValueString(const QVariant& value) {
     }
 }
 
-void AppendValue(const QVariant& value, QByteArray& out) {
+void AppendValue(const QVariant& value, std::string& out) {
     const bool isList = value.typeId() == QMetaType::QStringList ||
                         (value.typeId() == QMetaType::QVariantList && value.toList().size() != 1);
     if (!isList) {
@@ -302,15 +313,15 @@ void AppendValue(const QVariant& value, QByteArray& out) {
     }
 }
 
-void AppendEntry(QStringView name, const QVariant& value, QByteArray& out) {
+void AppendEntry(QStringView name, const QVariant& value, std::string& out) {
     AppendEscapedKey(name, out);
     out += '=';
     AppendValue(value, out);
     out += '\n';
 }
 
-void AppendSectionHeader(QStringView section, QByteArray& out) {
-    if (!out.isEmpty()) out += '\n';
+void AppendSectionHeader(QStringView section, std::string& out) {
+    if (!out.empty()) out += '\n';
     if (section.isEmpty()) {
         out += "[General]\n";
         return;
@@ -351,33 +362,34 @@ IniRead ParseIni(const QByteArray& text) {
             worsen(IniQuality::Partial);
             continue;
         }
-        read.entries.insert(prefix + UnescapedKey(Trimmed(line.first(equals))),
+        // The game writes its keys in order, so that each one goes at the end without a search.
+        read.entries.insert(read.entries.cend(), prefix + UnescapedKey(Trimmed(line.first(equals))),
                             value->isList ? ListValue(value->list) : TypedValue(value->single));
     }
     return read;
 }
 
-QByteArray FormatIni(const SettingsEntries& entries) {
-    QByteArray out;
-    out.reserve(entries.size() * 48);
-    bool general = false;
-    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        if (entry.key().contains(u'/')) continue;
-        if (!std::exchange(general, true)) AppendSectionHeader({}, out);
-        AppendEntry(entry.key(), entry.value(), out);
-    }
+std::string FormatIni(const SettingsEntries& entries) {
+    std::string general;
+    std::string sections;
+    sections.reserve(static_cast<std::size_t>(entries.size()) * 40);
     QStringView section;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         const QStringView key = entry.key();
         const qsizetype slash = key.indexOf(u'/');
-        if (slash < 0) continue;
+        if (slash < 0) {
+            if (general.empty()) AppendSectionHeader({}, general);
+            AppendEntry(key, entry.value(), general);
+            continue;
+        }
         if (key.first(slash) != section || section.isEmpty()) {
             section = key.first(slash);
-            AppendSectionHeader(section, out);
+            AppendSectionHeader(section, sections);
         }
-        AppendEntry(key.sliced(slash + 1), entry.value(), out);
+        AppendEntry(key.sliced(slash + 1), entry.value(), sections);
     }
-    return out;
+    if (general.empty()) return sections;
+    return general + (sections.empty() ? "" : "\n") + sections;
 }
 
 }  // namespace vg::ui

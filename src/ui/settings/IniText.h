@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <string>
 
 namespace vg::ui {
 
@@ -25,6 +26,6 @@ struct IniRead {
 IniRead ParseIni(const QByteArray& text);
 
 // Sections in key order, each key once; numbers and truth values as their text, as QSettings writes them.
-QByteArray FormatIni(const SettingsEntries& entries);
+std::string FormatIni(const SettingsEntries& entries);
 
 }  // namespace vg::ui

@@ -90,9 +90,9 @@ FileStamp StampOf(const QString& path) {
     return StampFrom(status);
 }
 
-std::string WriteSettingsFile(const QString& path, const QByteArray& bytes) {
+std::string WriteSettingsFile(const QString& path, const std::string& bytes) {
     if (std::string why = MakeFolderOf(path); !why.empty()) return why;
-    const FileWrite written = ReplaceFile(Bytes(path), bytes.toStdString());
+    const FileWrite written = ReplaceFile(Bytes(path), bytes);
     return written.ok ? std::string() : written.why;
 }
 

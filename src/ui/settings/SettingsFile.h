@@ -44,7 +44,7 @@ FileStamp StampOf(const QString& path);
 
 // The safe replace of labyrinths (a temporary file flushed, renamed over the old one, the folder flushed), through
 // links as a save follows them, into a folder made first when it is missing; empty, or why not.
-std::string WriteSettingsFile(const QString& path, const QByteArray& bytes);
+std::string WriteSettingsFile(const QString& path, const std::string& bytes);
 // Whether the file could be written now, with the same refusals; empty, or why not.
 std::string CheckSettingsFile(const QString& path);
 

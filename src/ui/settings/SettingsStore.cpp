@@ -145,7 +145,7 @@ bool SettingsStore::Restore() {
 // A copy, not a rename: until the new file has replaced it, the damaged file is still there under its own name.
 void SettingsStore::CopyAside(const QByteArray& bytes) {
     const QString backup = BackupName(path_);
-    if (!WriteSettingsFile(backup, bytes).empty()) {
+    if (!WriteSettingsFile(backup, bytes.toStdString()).empty()) {
         writable_ = false;
         return Complain(Text(LeftAsItIs, path_));
     }
@@ -181,7 +181,7 @@ void SettingsStore::Flush() {
 // What another game wrote since is joined in first; a failure leaves everything in memory for the rest of the run.
 bool SettingsStore::Write() {
     if (!(StampOf(path_) == stamp_) && !JoinFile()) return false;
-    const QByteArray bytes = Tidied();
+    const std::string bytes = Tidied();
     if (const std::string why = WriteSettingsFile(path_, bytes); !why.empty()) {
         writable_ = false;
         Complain(Text(CannotBeWritten, path_, why));
@@ -240,16 +240,17 @@ bool SettingsStore::UnderJoinRule(const QString& key) const {
 }
 
 // The text to write, with the oldest entries dropped while it would outgrow MaxWrittenSize.
-QByteArray SettingsStore::Tidied() {
+std::string SettingsStore::Tidied() {
     const auto tidy = [this](qsizetype excess) {
         for (const Keeping& keeping : keepings_) {
             if (keeping.tidy) keeping.tidy(held_, excess);
         }
     };
     tidy(0);
-    QByteArray bytes = FormatIni(held_);
-    for (int round = 0; bytes.size() > MaxWrittenSize && round < 8; ++round) {
-        tidy(bytes.size() - MaxWrittenSize);
+    std::string bytes = FormatIni(held_);
+    const auto excess = [&bytes] { return static_cast<qsizetype>(bytes.size()) - MaxWrittenSize; };
+    for (int round = 0; excess() > 0 && round < 8; ++round) {
+        tidy(excess());
         bytes = FormatIni(held_);
     }
     return bytes;

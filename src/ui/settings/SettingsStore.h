@@ -66,7 +66,7 @@ private:
     bool JoinFile();
     void Join(const SettingsEntries& file);
     bool UnderJoinRule(const QString& key) const;
-    QByteArray Tidied();
+    std::string Tidied();
     void Complain(const QString& text);
 
     QString path_;
