@@ -12,8 +12,8 @@ namespace vg::ui {
 
 namespace {
 
-QString Entry(const std::string& key, const char* field) {
-    return ProgressPrefix + QString::fromStdString(key) + u'/' + QLatin1String(field);
+QString Entry(const std::string& key, QLatin1String field) {
+    return ProgressPrefix + QString::fromStdString(key) + u'/' + field;
 }
 
 const QString LastLabyrinthKey = QStringLiteral("journey/lastLabyrinth");

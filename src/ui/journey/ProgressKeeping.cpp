@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
 
-QString FieldKey(const QString& group, const char* field) { return group + QLatin1String(field); }
+QString FieldKey(const QString& group, QLatin1String field) { return group + field; }
 
 // "progress/KEY/" of a record's entry; empty for a key with no field, which belongs to no record.
 QStringView GroupOf(const QString& key) {
@@ -21,13 +21,13 @@ QStringView GroupOf(const QString& key) {
     return QStringView(key).first(slash + 1);
 }
 
-std::int64_t Number(const SettingsEntries& fields, const QString& group, const char* field, std::int64_t none) {
+std::int64_t Number(const SettingsEntries& fields, const QString& group, QLatin1String field, std::int64_t none) {
     bool isNumber = false;
     const std::int64_t value = fields.value(FieldKey(group, field)).toLongLong(&isNumber);
     return isNumber ? value : none;
 }
 
-bool Truth(const SettingsEntries& fields, const QString& group, const char* field) {
+bool Truth(const SettingsEntries& fields, const QString& group, QLatin1String field) {
     return fields.value(FieldKey(group, field)).toBool();
 }
 
@@ -40,10 +40,10 @@ void JoinRecord(const QString& group, const SettingsEntries& held, const Setting
                 SettingsEntries& merged) {
     SettingsEntries record = file;
     for (auto entry = held.cbegin(); entry != held.cend(); ++entry) record.insert(entry.key(), entry.value());
-    const auto setNumber = [&](const char* field, std::int64_t value) {
+    const auto setNumber = [&](QLatin1String field, std::int64_t value) {
         if (value >= 0) record.insert(FieldKey(group, field), QString::number(value));
     };
-    const auto setTruth = [&](const char* field) {
+    const auto setTruth = [&](QLatin1String field) {
         if (Truth(held, group, field) || Truth(file, group, field)) record.insert(FieldKey(group, field), true);
     };
     const std::int64_t heldBest = Number(held, group, BestField, -1);
@@ -57,7 +57,7 @@ void JoinRecord(const QString& group, const SettingsEntries& held, const Setting
     // The game left later, or ended later, wins whole: its moves and whether help had been given.
     const SettingsEntries& later =
         Number(held, group, LeftAtField, -1) >= Number(file, group, LeftAtField, -1) ? held : file;
-    for (const char* field : {LeftField, LeftHelpedField, LeftAtField}) {
+    for (QLatin1String field : {LeftField, LeftHelpedField, LeftAtField}) {
         const QString key = FieldKey(group, field);
         if (later.contains(key)) {
             record.insert(key, later.value(key));
@@ -152,16 +152,16 @@ std::vector<RecordFacts> Facts(const SettingsEntries& entries) {
         if (facts.empty() || group != facts.back().GroupView()) facts.push_back({key, group.size()});
         RecordFacts& record = facts.back();
         const QStringView field = QStringView(key).sliced(group.size());
-        if (field == QLatin1String(UsedField)) record.used = entry.value().toLongLong();
-        if (field == QLatin1String(LeftAtField)) record.leftAt = entry.value().toLongLong();
-        if (field == QLatin1String(LeftField)) record.hasLeftGame = true;
+        if (field == UsedField) record.used = entry.value().toLongLong();
+        if (field == LeftAtField) record.leftAt = entry.value().toLongLong();
+        if (field == LeftField) record.hasLeftGame = true;
         record.bytes += LineSize(key, entry.value());
     }
     return facts;
 }
 
 void DropLeftGame(SettingsEntries& entries, const QString& group) {
-    for (const char* field : {LeftField, LeftHelpedField, LeftAtField}) entries.remove(FieldKey(group, field));
+    for (QLatin1String field : {LeftField, LeftHelpedField, LeftAtField}) entries.remove(FieldKey(group, field));
 }
 
 // Newest first; a game left before games were dated counts as the oldest.

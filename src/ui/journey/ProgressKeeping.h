@@ -10,14 +10,14 @@ namespace vg::ui {
 
 // A labyrinth's record is kept as progress/KEY/FIELD.
 inline const QString ProgressPrefix = QStringLiteral("progress/");
-inline constexpr const char* BestField = "best";                      // the fewest moves of a live escape
-inline constexpr const char* SolvedField = "solved";                  // escaped without help
-inline constexpr const char* SolvedWithHelpField = "solvedWithHelp";  // escaped, but only ever with help
-inline constexpr const char* HintsField = "hints";
-inline constexpr const char* LeftField = "left";              // the moves of the game left there, one letter each
-inline constexpr const char* LeftHelpedField = "leftHelped";  // whether help had been given in it
-inline constexpr const char* LeftAtField = "leftAt";          // when it was left, or taken up and ended, in seconds
-inline constexpr const char* UsedField = "used";              // the day the record was last read or written
+inline constexpr QLatin1String BestField{"best"};                      // the fewest moves of a live escape
+inline constexpr QLatin1String SolvedField{"solved"};                  // escaped without help
+inline constexpr QLatin1String SolvedWithHelpField{"solvedWithHelp"};  // escaped, but only ever with help
+inline constexpr QLatin1String HintsField{"hints"};
+inline constexpr QLatin1String LeftField{"left"};              // the moves of the game left there, one letter each
+inline constexpr QLatin1String LeftHelpedField{"leftHelped"};  // whether help had been given in it
+inline constexpr QLatin1String LeftAtField{"leftAt"};          // when it was left, or taken up and ended, in seconds
+inline constexpr QLatin1String UsedField{"used"};              // the day the record was last read or written
 
 // Games left in mid-play are kept for this many labyrinths, those left last.
 inline constexpr int KeptLeftGames = 50;

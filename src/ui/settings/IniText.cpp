@@ -210,6 +210,15 @@ bool IsPlainKeyCharacter(char16_t c) {
 }
 
 void AppendEscapedKey(QStringView key, std::string& out) {
+    // Most keys need no escape but the "\\" between their parts: written in one go.
+    if (std::all_of(key.begin(), key.end(), [](QChar c) { return IsPlainKeyCharacter(c.unicode()) || c == u'/'; })) {
+        const std::size_t start = out.size();
+        out.resize(start + static_cast<std::size_t>(key.size()));
+        for (qsizetype at = 0; at < key.size(); ++at) {
+            out[start + static_cast<std::size_t>(at)] = key[at] == u'/' ? '\\' : static_cast<char>(key[at].unicode());
+        }
+        return;
+    }
     for (const QChar character : key) {
         const char16_t c = character.unicode();
         if (c == u'/') {
@@ -233,7 +242,25 @@ void AppendHex(char16_t code, std::string& out) {
 }
 
 // As Qt's writer quotes and escapes: bytes and typed values stay Latin-1, other text is UTF-8.
+// Printable ASCII with nothing to quote or escape, as most values are.
+bool IsPlainValue(const QString& text) {
+    return !text.isEmpty() && text.front() != u' ' && text.back() != u' ' && text.front() != u'@' &&
+           std::all_of(text.begin(), text.end(), [](QChar c) {
+               const char16_t code = c.unicode();
+               return code >= 0x20 && code < 0x7F && code != u';' && code != u',' && code != u'=' && code != u'"' &&
+                      code != u'\\';
+           });
+}
+
 void AppendEscapedString(const QString& text, std::string& out) {
+    if (IsPlainValue(text)) {
+        const std::size_t start = out.size();
+        out.resize(start + static_cast<std::size_t>(text.size()));
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            out[start + static_cast<std::size_t>(at)] = static_cast<char>(text[at].unicode());
+        }
+        return;
+    }
     const bool utf8 = !IsTyped(text);
     const std::size_t start = out.size();
     bool needsQuotes = false;
