@@ -8,7 +8,9 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "JourneyFixture.h"
 #include "ScratchDir.h"
+#include "journey/LevelFolder.h"
 #include "journey/Progress.h"
 #include "journey/ProgressKeeping.h"
 #include "journey/RecentFiles.h"
@@ -192,6 +194,39 @@ TEST_F(Keeping, ARecordUnusedFor90DaysIsDroppedAndOneReadMeanwhileIsKept) {
     EXPECT_EQ(Progress(*store).Of("played").bestEscape, std::nullopt);
     EXPECT_EQ(Progress(*store).Of("seen").bestEscape, 11);
 }
+
+// The whole window: two games on one settings folder, each escaping from a labyrinth of its own, closed in either
+// order; the next start knows both escapes and both files.
+class TwoWindows : public JourneyTest, public testing::WithParamInterface<Order> {};
+
+TEST_P(TwoWindows, PlayingAtOnceKeepBothPlayersEscapesAndFiles) {
+    const QString first = level("a.lbr", NearExit());
+    const QString second = level("b.lbr", NearExitEdited);
+    DialogScript otherScript;
+    auto other = std::make_unique<TMainForm>(std::make_unique<ScriptedDialogs>(otherScript));
+    other->show();
+    open(first);
+    keys({Qt::Key_Left, Qt::Key_Up});
+    ASSERT_EQ(game().Play().Mode(), ModeExit);
+    otherScript.openNames.push_back(FileNameBytes(second));
+    other->Open1Click();
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) QTest::keyClick(other.get(), key);
+    ASSERT_EQ(other->GameState().Play().Mode(), ModeExit);
+    if (GetParam().firstWritesFirst) form.reset();
+    other.reset();
+    Start();
+    const LevelEntry firstLevel = ReadLevel(first);
+    const LevelEntry secondLevel = ReadLevel(second);
+    EXPECT_EQ(journey().PlayerProgress().Of(firstLevel.key).bestEscape, 2);
+    EXPECT_EQ(journey().PlayerProgress().Of(secondLevel.key).bestEscape, 2);
+    EXPECT_TRUE(journey().Recent().Files().contains(firstLevel.path))
+        << journey().Recent().Files().join(' ').toStdString();
+    EXPECT_TRUE(journey().Recent().Files().contains(secondLevel.path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TwoWindows,
+                         testing::Values(Order{"FirstClosesFirst", true}, Order{"SecondClosesFirst", false}),
+                         vg::test::CaseName);
 
 }  // namespace
 }  // namespace vg::ui::test
