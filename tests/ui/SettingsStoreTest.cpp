@@ -8,6 +8,10 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "GameFixture.h"
 #include "JourneyFixture.h"
@@ -15,6 +19,7 @@
 #include "journey/Progress.h"
 #include "journey/RecentFiles.h"
 #include "settings/AppSettings.h"
+#include "settings/FlushOnSignals.h"
 #include "settings/SettingsStore.h"
 
 namespace vg::ui::test {
@@ -163,6 +168,26 @@ TEST_F(Store, ReadsAndWritesTheValuesAsQtsOwnSettingsDo) {
     EXPECT_EQ(qt.value(QStringLiteral("names/mixed")).toList(), values[QStringLiteral("names/mixed")].toList());
     EXPECT_EQ(store->Value(QStringLiteral("names/mixed")).toList(), values[QStringLiteral("names/mixed")].toList());
     EXPECT_TRUE(complaints.empty());
+}
+
+// The child takes a termination signal with a value still waiting to be written: it is written, and the signal then
+// ends the child as it would have.
+TEST_F(Store, ATerminationSignalWritesWhatIsStillToBeWrittenFirst) {
+    const QString path = file("signalled.conf");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(path, [](const std::string&) {});
+        const FlushOnSignals flush(store);
+        store.SetValue(QStringLiteral("view/zoom"), 3);
+        ::raise(SIGTERM);
+        for (int turn = 0; turn < 1000; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(vg::test::ReadBytes(path.toStdString()), "[view]\nzoom=3\n");
 }
 
 struct ConfigHomeCase {
