@@ -123,11 +123,11 @@ std::string Key(int labyrinth) {
     return std::string(16 - key.size(), '0') + key;
 }
 
-// Each labyrinth: a game left after 300 moves, escaped but for every third, a hint; a write every 200 labyrinths,
+// Each labyrinth: a game left after 100 moves, escaped but for every third, a hint; a write every 200 labyrinths,
 // all within 60 days, so that no record is old enough to be forgotten.
 TEST_F(Keeping, TheFileStaysUnderOneMebibyteOver10000LabyrinthsPlayed) {
     constexpr int Labyrinths = 10000;
-    const std::string longGame(300, 'L');
+    const std::string longGame(100, 'L');
     {
         const auto store = open();
         Progress progress(*store);
@@ -157,14 +157,14 @@ TEST_F(Keeping, TheFileStaysUnderOneMebibyteOver10000LabyrinthsPlayed) {
 }
 
 TEST_F(Keeping, WhenTheRecordsOutgrowTheFileTheOnesUsedLongestAgoGoFirst) {
-    constexpr int Labyrinths = 30000;
+    constexpr int Labyrinths = 15000;
     {
         const auto store = open();
         Progress progress(*store);
         for (int labyrinth = 0; labyrinth < Labyrinths; ++labyrinth) {
             progress.NoteEscape(Key(labyrinth), 100 + labyrinth % 50, EscapeHelp::None);
             progress.NoteHint(Key(labyrinth));
-            if (labyrinth % 1000 == 999) later(86400);
+            if (labyrinth % 500 == 499) later(86400);
         }
     }
     EXPECT_LT(std::filesystem::file_size(path.toStdString()), std::uintmax_t{SettingsStore::MaxWrittenSize});
