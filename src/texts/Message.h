@@ -67,6 +67,7 @@ enum class MessageId {
     ReasonNameTooLong,
     ReasonDeviceError,
     ReasonLinkNotFollowed,
+    ReasonChangedWhileOpened,
     ReasonTooLarge,    // the file's size in bytes
     ReasonLargerThan,  // the largest size read, in bytes
     ReasonPlatform,    // the platform's own words for a rare error, shown as they are

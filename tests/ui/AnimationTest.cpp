@@ -207,6 +207,7 @@ TEST_F(Pacing, InstantDrawsNoSlideOnlyTheCellsBeforeAndAfter) {
 TEST_F(Pacing, TheSpeedChosenIsRememberedForTheNextStart) {
     EXPECT_TRUE(form.View1().AnimationItem(AnimationSpeed::Normal).isChecked()) << "the speed of a first start";
     form.View1().AnimationItem(AnimationSpeed::Fast).trigger();
+    form.JourneyState().Settings().Flush();
     EXPECT_EQ(QSettings(AppSettingsPath(), QSettings::IniFormat).value("view/animation").toString(), "fast");
     TMainForm next(std::make_unique<ScriptedDialogs>(script));
     EXPECT_EQ(next.View1().Animation(), AnimationSpeed::Fast);

@@ -141,6 +141,8 @@ QString MessageText(const Message& message) {
     case MessageId::ReasonDeviceError: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the device reported an error"));
     case MessageId::ReasonLinkNotFollowed:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "another user's link in a shared folder, not followed"));
+    case MessageId::ReasonChangedWhileOpened:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the file changed while it was opened"));
     case MessageId::ReasonTooLarge:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "larger than any labyrinth (%1 bytes)")).arg(Number(message, 0));
     case MessageId::ReasonLargerThan:
