@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/EscapeTechniques.h"
 #include "analysis/Lookahead.h"
 #include "analysis/MazeDistance.h"
 #include "analysis/Passes.h"
@@ -21,8 +22,6 @@
 namespace vg {
 
 namespace {
-
-constexpr std::uint32_t NoEscape = UINT32_MAX;
 
 // A flat array that grows and never shrinks; its contents are not kept when it grows.
 template <typename T>
@@ -43,6 +42,11 @@ private:
 
 }  // namespace
 
+int PuzzleFigures::TechniqueCount(Technique technique) const {
+    return static_cast<int>(std::count_if(techniques.begin(), techniques.end(),
+                                          [technique](const TechniqueUse& use) { return use.technique == technique; }));
+}
+
 int PuzzleFigures::NoEscapePermille() const {
     if (positions == 0) return 0;
     const auto lost = static_cast<long long>(noEscapePositions);
@@ -53,7 +57,7 @@ struct AnalysisWorkspace::Memory {
     PositionGraph graph;
     Scratch<std::uint32_t> predecessorStarts;  // by position, into predecessors; one more at the end
     Scratch<std::uint32_t> predecessors;
-    Scratch<std::uint32_t> distance;  // moves to the exit, NoEscape when lost
+    Scratch<std::uint32_t> distance;  // moves to the exit, NoEscapeDistance when lost
     Scratch<std::uint64_t> ways;      // shortest escapes from the position, saturated at the cap
     Scratch<std::uint32_t> queue;
     std::array<int, CellMask + 1> walkToExit{};  // by a cell's field
@@ -102,7 +106,7 @@ void AnalysisWorkspace::Memory::FindEscapeDistances() {
     std::uint32_t tail = 0;
     for (std::uint32_t position = 0; position < size; ++position) {
         const bool nextToExit = graph.ExitSlotPlusOne(position) != 0;
-        distances[position] = nextToExit ? 1 : NoEscape;
+        distances[position] = nextToExit ? 1 : NoEscapeDistance;
         counts[position] = nextToExit ? 1 : 0;
         if (nextToExit) order[tail++] = position;
     }
@@ -111,7 +115,7 @@ void AnalysisWorkspace::Memory::FindEscapeDistances() {
         const std::uint32_t further = distances[position] + 1;
         for (std::uint32_t i = starts[position]; i < starts[position + 1]; ++i) {
             const std::uint32_t before = lists[i];
-            if (distances[before] == NoEscape) {
+            if (distances[before] == NoEscapeDistance) {
                 distances[before] = further;
                 order[tail++] = before;
             }
@@ -151,7 +155,7 @@ void AnalysisWorkspace::Memory::FindDecisions(PuzzleFigures& figures) {
         std::vector<std::uint32_t> losing;
         for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
             const std::uint32_t next = graph.Next(along[step], slot);
-            if (next != PositionGraph::NoPosition && distances[next] == NoEscape) losing.push_back(next);
+            if (next != PositionGraph::NoPosition && distances[next] == NoEscapeDistance) losing.push_back(next);
         }
         if (losing.empty()) continue;
         const std::vector<int> lookaheads = lookahead.Lookaheads(along[step], losing);
@@ -163,6 +167,8 @@ void AnalysisWorkspace::Memory::FindDecisions(PuzzleFigures& figures) {
     for (std::size_t step = 1; step < along.size(); ++step)
         figures.path.AppendMove(SlotCodes[graph.ParentSlot(along[step])]);
     figures.path.AppendMove(SlotCodes[graph.ExitSlotPlusOne(end) - 1]);
+    figures.techniques = FindTechniques({graph, along, {distances, graph.Size()}, walkToExit});
+    figures.plainRun = LongestPlainRun(figures.decisions, static_cast<int>(along.size()));
 }
 
 namespace {
@@ -195,7 +201,7 @@ PuzzleAnalysis AnalysisWorkspace::Analyse(const Lattice& board, Dimensions dims)
     const std::uint32_t size = memory.graph.Size();
     const std::uint32_t* const distances = memory.distance.Get(size);
     figures.positions = static_cast<int>(size);
-    figures.noEscapePositions = static_cast<int>(std::count(distances, distances + size, NoEscape));
+    figures.noEscapePositions = static_cast<int>(std::count(distances, distances + size, NoEscapeDistance));
     const std::vector<int> walk = WalkDistances(board, dims, *FindLast(board, dims, CellHero, ScanArea::WholeGrid));
     const Cell exit = *FindLast(board, dims, CellExit, ScanArea::WholeGrid);
     memory.FindWalksToExit(board, dims, exit);
@@ -203,7 +209,7 @@ PuzzleAnalysis AnalysisWorkspace::Analyse(const Lattice& board, Dimensions dims)
         figures.walk = toExit;
     }
     figures.unreachable = UnreachableCells(walk, dims);
-    if (distances[0] == NoEscape) return {std::move(figures), std::nullopt};
+    if (distances[0] == NoEscapeDistance) return {std::move(figures), std::nullopt};
 
     figures.escape = static_cast<int>(distances[0]);
     figures.escapes = memory.ways.Get(size)[0];
