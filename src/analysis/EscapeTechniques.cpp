@@ -24,13 +24,10 @@ public:
     bool LastStep(std::size_t step) const { return step + 1 == line_.along.size(); }
 
     // The slot of the escape's move from a step; the last step's is its move onto the exit.
-    unsigned SlotAt(std::size_t step) const {
-        return LastStep(step) ? line_.graph.ExitSlotPlusOne(Position(step)) - 1
-                              : line_.graph.ParentSlot(Position(step + 1));
-    }
+    unsigned SlotAt(std::size_t step) const { return line_.slots[step]; }
 
     bool Lost(std::uint32_t position) const {
-        return position != PositionGraph::NoPosition && line_.distances[position] == NoEscapeDistance;
+        return position != PositionGraph::NoPosition && line_.escapes[position].distance == NoEscapeDistance;
     }
 
     // A move that leads, without a catch, to a position with no escape: what makes a decision.
