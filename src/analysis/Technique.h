@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace vg {
@@ -16,6 +17,13 @@ constexpr std::string_view TechniqueName(Technique technique) {
     constexpr std::array<std::string_view, AllTechniques.size()> names = {"freeze", "wait", "step-back", "lure",
                                                                           "race"};
     return names[static_cast<std::size_t>(technique)];
+}
+
+constexpr std::optional<Technique> TechniqueNamed(std::string_view name) {
+    for (const Technique technique : AllTechniques) {
+        if (TechniqueName(technique) == name) return technique;
+    }
+    return std::nullopt;
 }
 
 // One use of a technique on the first shortest escape.
