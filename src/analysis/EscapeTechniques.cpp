@@ -51,6 +51,7 @@ public:
     // The monster's reply leaves it where it stands: each of its greedy steps is walled.
     bool MonsterStays(std::uint32_t from, std::uint32_t to) const { return MonsterOf(from) == MonsterOf(to); }
 
+    // The move leaves the monster held by its walls, and a move that would have let it go loses.
     bool Freeze(std::size_t step) const {
         if (LastStep(step)) return false;
         const std::uint32_t position = Position(step);
@@ -62,6 +63,7 @@ public:
         return false;
     }
 
+    // A pass, or a step that lengthens the hero's walk to the exit, where some move loses.
     bool Wait(std::size_t step) const { return SlotAt(step) == SlotMovePass && Decision(Position(step)); }
 
     bool StepBack(std::size_t step) const {

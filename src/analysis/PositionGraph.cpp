@@ -128,7 +128,9 @@ void PositionGraph::Explore(const Lattice& board, Dimensions dims) {
             if (numbers_[child] == Unseen) meet(child);
             if (numbers_[child] == Caught) continue;
             next_[next + slot] = numbers_[child] - 1;
-            ++firstPredecessor_[numbers_[child] + 1];
+            // A move back into the same position, a pass beside a monster held by walls, leads nowhere
+            // new, so the backward walk and the parents have no use for it.
+            if (numbers_[child] - 1 != head) ++firstPredecessor_[numbers_[child] + 1];
         }
     }
 }
@@ -147,7 +149,7 @@ void PositionGraph::ListPredecessors() {
     for (std::uint32_t position = 0; position < size_; ++position) {
         for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
             const std::uint32_t next = Next(position, slot);
-            if (next != NoPosition) predecessors_[firstPredecessor_[next + 1]++] = position;
+            if (next != NoPosition && next != position) predecessors_[firstPredecessor_[next + 1]++] = position;
         }
     }
 }

@@ -42,7 +42,7 @@ public:
         return OpenSlots::ExitSlotPlusOne(open_->Of(HeroField(state)));
     }
 
-    // The positions with a move into this one, once for each such move, in rising order.
+    // The other positions with a move into this one, once for each such move, in rising order.
     std::span<const std::uint32_t> Predecessors(std::uint32_t position) const {
         return {predecessors_.get() + firstPredecessor_[position],
                 predecessors_.get() + firstPredecessor_[position + 1]};
