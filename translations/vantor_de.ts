@@ -343,6 +343,10 @@ Baumtiefe=%2</translation>
         <source>the file changed while it was opened</source>
         <translation>die Datei hat sich beim Öffnen geändert</translation>
     </message>
+    <message>
+        <source>The most moves in a row without a decision must be at least 0</source>
+        <translation>Die meisten Züge in Folge ohne Entscheidung müssen mindestens 0 sein</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

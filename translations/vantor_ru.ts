@@ -349,6 +349,10 @@
         <source>the file changed while it was opened</source>
         <translation>файл изменился, пока его открывали</translation>
     </message>
+    <message>
+        <source>The most moves in a row without a decision must be at least 0</source>
+        <translation>Наибольшее число ходов подряд без решения должно быть не меньше 0</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

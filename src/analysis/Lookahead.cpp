@@ -66,7 +66,7 @@ private:
     void Prepare(std::uint32_t size) {
         if (capacity_ < size) {
             marks_ = std::make_unique<std::uint32_t[]>(size);
-            queue_ = std::make_unique_for_overwrite<std::uint32_t[]>(size);
+            queue_.reset(new std::uint32_t[size]);
             capacity_ = size;
             mark_ = 0;
         }

@@ -104,6 +104,7 @@ enum class MessageId {
     GeneratorOneByOne,
     GeneratorLeastMoves,
     GeneratorGreatestMoves,
+    GeneratorPlainRun,
     GeneratorWallShare,
     GeneratorRatingRange,
     // Not an id: the count of those above, so that a table over every id can tell when one has no row.

@@ -124,6 +124,8 @@ inline const std::vector<MessageCase>& MessageCases() {
         {"GeneratorLeastMoves", Say(Id::GeneratorLeastMoves), "The least number of moves must be at least 1"},
         {"GeneratorGreatestMoves", Say(Id::GeneratorGreatestMoves),
          "The greatest number of moves must not be less than the least"},
+        {"GeneratorPlainRun", Say(Id::GeneratorPlainRun),
+         "The most moves in a row without a decision must be at least 0"},
         {"GeneratorWallShare", Say(Id::GeneratorWallShare), "The share of walls must be 0 to 100 percent"},
         {"GeneratorRatingRange", Say(Id::GeneratorRatingRange),
          "The rating must run from a low to a high end within 1.0 to 10.0"},
