@@ -75,8 +75,8 @@ void PositionGraph::Forget(Dimensions dims) {
 // The arrays keep what they hold, so that the search can grow them as it goes.
 void PositionGraph::Reserve(std::size_t positionCount) {
     if (positionCapacity_ >= positionCount) return;
-    const auto grown = [this, positionCount](std::unique_ptr<std::uint32_t[]>& array, std::size_t perPosition,
-                                             std::size_t kept) {
+    const auto grown = [positionCount](std::unique_ptr<std::uint32_t[]>& array, std::size_t perPosition,
+                                       std::size_t kept) {
         std::unique_ptr<std::uint32_t[]> larger(new std::uint32_t[positionCount * perPosition + 2]);
         if (array) std::copy_n(array.get(), kept, larger.get());
         array = std::move(larger);
