@@ -351,6 +351,10 @@ Baumtiefe=%2</translation>
         <source>no such file</source>
         <translation>keine solche Datei</translation>
     </message>
+    <message>
+        <source>no file name given</source>
+        <translation>kein Dateiname angegeben</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

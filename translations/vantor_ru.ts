@@ -357,6 +357,10 @@
         <source>no such file</source>
         <translation>нет такого файла</translation>
     </message>
+    <message>
+        <source>no file name given</source>
+        <translation>имя файла не указано</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

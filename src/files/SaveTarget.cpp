@@ -105,6 +105,12 @@ SaveTarget Examined(SaveTarget target, const struct stat& status) {
 }  // namespace
 
 SaveTarget FindSaveTarget(const std::string& path) {
+    if (path.empty()) return Refused(Say(MessageId::ReasonNoName));
+    // What the name leads to now, however it gets there (a descriptor's name in /proc leads to a pipe that no walk
+    // of link texts reaches): anything but a file is refused as what it is.
+    if (struct stat status{}; ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        if (auto why = NotAFileReason(status.st_mode)) return Refused(std::move(*why));
+    }
     if (NamesAFolder(path)) return Refused(Say(MessageId::ReasonFolder));
     Folder folder = OpenFolder(AT_FDCWD, fs::path(path).is_absolute() ? "/" : ".");
     PartsToWalk parts;

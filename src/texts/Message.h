@@ -69,6 +69,7 @@ enum class MessageId {
     ReasonLinkNotFollowed,
     ReasonChangedWhileOpened,
     ReasonNoSuchFile,
+    ReasonNoName,
     ReasonTooLarge,    // the file's size in bytes
     ReasonLargerThan,  // the largest size read, in bytes
     ReasonPlatform,    // the platform's own words for a rare error, shown as they are

@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 
 #include "FileSizeLimit.h"
 #include "GameFixture.h"
 #include "files/FileIO.h"
+#include "texts/EnglishText.h"
 
 namespace vg {
 namespace {
@@ -201,6 +204,19 @@ TEST_F(FileWriting, AFolderCannotBeCreatedAsAFile) {
                 ::testing::Contains("Error Cannot create file " + dir.Path().string() + ": a folder, not a file"));
     EXPECT_FALSE(game.Record().LabyrinthStored());
     EXPECT_EQ(game.Record().Source(), FileSourceOpen);
+}
+
+// Names that lead to no file by any walk of link texts: an empty one, and a descriptor's name in /proc, which leads
+// to a pipe.
+TEST(TargetsWithoutAFile, AreRefusedAsWhatTheyAre) {
+    EXPECT_EQ(EnglishText(*ReplaceFile("", "x").why), "no file name given");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const FileWrite write = ReplaceFile("/proc/self/fd/" + std::to_string(ends[1]), "x");
+    ::close(ends[0]);
+    ::close(ends[1]);
+    ASSERT_FALSE(write.ok);
+    EXPECT_EQ(EnglishText(*write.why), "a pipe, not a file");
 }
 
 TEST_F(FileWriting, ALinkedFileIsWrittenThroughAndTheLinkStays) {

@@ -144,6 +144,7 @@ QString MessageText(const Message& message) {
     case MessageId::ReasonChangedWhileOpened:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the file changed while it was opened"));
     case MessageId::ReasonNoSuchFile: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no such file"));
+    case MessageId::ReasonNoName: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no file name given"));
     case MessageId::ReasonTooLarge:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "larger than any labyrinth (%1 bytes)")).arg(Number(message, 0));
     case MessageId::ReasonLargerThan:
