@@ -38,6 +38,15 @@ public:
     void ShowLater(const QRect& area) { update(Scale().ToLogical(area)); }
     void ShowNow(const QRect& area) { repaint(Scale().ToLogical(area)); }
 
+    // What the board last said to screen readers, its accessible name, and how many times it has spoken, its
+    // accessible value: a saying reaches a reader as one change of that value (BoardAccessible).
+    void SetSaid(const QString& text) {
+        said_ = text;
+        ++sayings_;
+    }
+    const QString& Said() const { return said_; }
+    int Sayings() const { return sayings_; }
+
     // Presses and releases on the board arrive in board pixels; those in the margins around it go nowhere.
     void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void SetReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
@@ -70,6 +79,8 @@ private:
     std::function<void(QPoint)> onMove_;
     std::function<void()> onRatioChange_;
     std::function<void()> onViewChange_;
+    QString said_;
+    int sayings_ = 0;
 };
 
 }  // namespace vg::ui
