@@ -1368,6 +1368,11 @@ Baumtiefe=%2</translation>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
         <translation>Spiel, Editor, Entkommen oder Gefangen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A status panel to a screen reader: its name, then the whole text it shows (&quot;Moves: 4&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TAboutForm</name>

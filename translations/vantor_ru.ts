@@ -1377,6 +1377,11 @@
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
         <translation>Игра, Правка, Спасён или Пойман</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A status panel to a screen reader: its name, then the whole text it shows (&quot;Moves: 4&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TAboutForm</name>
