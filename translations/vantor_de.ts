@@ -555,6 +555,13 @@ Baumtiefe=%2</translation>
     </message>
 </context>
 <context>
+    <name>vg::ui::BoardCanvas</name>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Labyrinth</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::BoardNotice</name>
     <message>
         <source>Note</source>

@@ -562,6 +562,13 @@
     </message>
 </context>
 <context>
+    <name>vg::ui::BoardCanvas</name>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Лабиринт</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::BoardNotice</name>
     <message>
         <source>Note</source>

@@ -37,7 +37,8 @@ for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")" XDG_RUNTIME_DIR=$scratch/run HOME=$scratch/home
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 log=$scratch/orca.log
-# Level 01: Left runs into a wall; down, right, down, left, down, left escapes; W and Shift+W; PgDown opens level 02.
+# Level 01: Left runs into a wall; down, right, down, left, down, left escapes; W and Shift+W; PgDown opens level 02;
+# How to Play closed gives the focus back to the board, which is named alone, not read again.
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   PYTHONPATH=$0/no-speech orca --replace --debug-file="$1" >"$0/orca.out" 2>&1 &
@@ -45,7 +46,8 @@ dbus-run-session -- bash -c '
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$2" "$3/01-first-steps.lbr" >"$0/game.out" 2>&1 &
   /usr/bin/python3 "$4/press-keys.py" "$1" "Left=Blocked by a wall." "Down=Moved down." "Right=Moved right." \
     "Down=Moved down." "Left=Moved left." "Down=Moved down." "Left=Escaped in 6 moves!" \
-    "S-w=The hero has escaped." "w=Labyrinth of 5 rows and 5 columns." "Next=Opened 02-past-the-guard. Labyrinth"
+    "S-w=The hero has escaped." "w=Labyrinth of 5 rows and 5 columns." "Next=Opened 02-past-the-guard. Labyrinth" \
+    "F1=How to Play dialog The goal" "Escape=" "focus=Labyrinth canvas."
   status=$?
   kill $(jobs -p) 2>/dev/null
   exit $status

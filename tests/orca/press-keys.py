@@ -1,5 +1,6 @@
-# Presses keys in the game's window under Xvfb and waits after each for Orca to speak the board, from Orca's log.
-# Usage: press-keys.py ORCA_LOG KEY=EXPECTED... (a key as X names it, S- for Shift; EXPECTED begins what Orca says)
+# Presses keys in the game's window under Xvfb and waits after each for Orca to say what is expected, from its log.
+# Usage: press-keys.py ORCA_LOG KEY=EXPECTED... (a key as X names it, S- for Shift, or "focus" for the main window
+# given the focus back; EXPECTED begins what Orca says, any saying when it is empty)
 # Plain ctypes over libX11 and libXtst: no window manager runs, so the window is given the focus directly.
 import ctypes
 import re
@@ -66,10 +67,10 @@ def press(name):
 
 
 def wait_for(log, said_before, expected, seconds):
-    """What Orca said of the board since `said_before` sayings, once it begins with `expected`."""
+    """What Orca said since `said_before` sayings that begins with `expected`; else all it said by the deadline."""
     deadline = time.monotonic() + seconds
     while True:
-        new = [said for said in spoken(log)[said_before:] if said.endswith(' canvas.')]
+        new = spoken(log)[said_before:]
         for said in new:
             if said.startswith(expected):
                 return said
@@ -103,7 +104,12 @@ def main(log, steps):
     for step in steps:
         key, expected = step.split('=', 1)
         before = len(spoken(log))
-        press(key)
+        if key == 'focus':
+            # What a window manager does once a dialog has closed: the main window is active again.
+            x11.XSetInputFocus(display, window, REVERT_TO_PARENT, 0)
+            x11.XFlush(display)
+        else:
+            press(key)
         said = wait_for(log, before, expected, 10)
         ok = said is not None and said.startswith(expected)
         print(('ok   ' if ok else 'FAIL ') + key + ': ' + (said or '(nothing)'))

@@ -138,6 +138,20 @@ TEST_F(BoardSpeechTest, WTellsTheWholeBoardAndShiftWTheWallsAroundTheHero) {
     EXPECT_EQ(spokenOnce(), "Wall to the west. The monster is next to the hero, to the south.");
 }
 
+// Closing a dialog gives the focus back to the board: a reader then hears its name, not the last saying again.
+TEST_F(BoardSpeechTest, TheFocusComingBackNamesTheBoardAlone) {
+    openWorkedExample();
+    press(Qt::Key_Up);
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&form.Canvas());
+    EXPECT_TRUE(canvas->text(QAccessible::Name).startsWith(QLatin1String("Moved up.")));
+    form.Canvas().clearFocus();
+    form.Canvas().setFocus();
+    EXPECT_EQ(canvas->text(QAccessible::Name).toStdString(), "Labyrinth");
+    events.clear();
+    press(Qt::Key_Left);
+    EXPECT_EQ(spokenOnce(), "Blocked by a wall.");
+}
+
 TEST_F(BoardSpeechTest, AHintIsToldOnceAsTheDirectionOfItsStepAndTheMarkCarriesIt) {
     openWorkedExample();
     form.Hint1().trigger();

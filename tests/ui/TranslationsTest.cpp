@@ -34,7 +34,7 @@ namespace {
 // Names, and words that German spells as English does.
 const QStringList AllowedWords{QStringLiteral("Vantor"),  QStringLiteral("Grusvald"), QStringLiteral("OK"),
                                QStringLiteral("Version"), QStringLiteral("Editor"),   QStringLiteral("Animation"),
-                               QStringLiteral("Normal")};
+                               QStringLiteral("Normal"),  QStringLiteral("Labyrinth")};
 const QString MakersName = QStringLiteral(" Vantor and Grusvald team ");
 
 bool LeftInEnglish(const QString& english, const QString& shown) {

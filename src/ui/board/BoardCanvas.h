@@ -39,7 +39,8 @@ public:
     void ShowNow(const QRect& area) { repaint(Scale().ToLogical(area)); }
 
     // What the board last said to screen readers, its accessible name, and how many times it has spoken, its
-    // accessible value: a saying reaches a reader as one change of that value (BoardAccessible).
+    // accessible value: a saying reaches a reader as one change of that value (BoardAccessible). Once the focus
+    // leaves the board the saying is old news: coming back (a dialog closed) the board is named "Labyrinth" alone.
     void SetSaid(const QString& text) {
         said_ = text;
         ++sayings_;
@@ -63,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::optional<QPoint> BoardPixel(QPointF logical) const;
