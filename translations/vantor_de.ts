@@ -355,6 +355,197 @@ Baumtiefe=%2</translation>
         <source>no file name given</source>
         <translation>kein Dateiname angegeben</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Labyrinth of %1 rows and %2 columns.</source>
+        <translation>Labyrinth mit %1 Zeilen und %2 Spalten.</translation>
+    </message>
+    <message>
+        <source>Play mode.</source>
+        <translation>Spielmodus.</translation>
+    </message>
+    <message>
+        <source>Edit mode.</source>
+        <translation>Bearbeitungsmodus.</translation>
+    </message>
+    <message>
+        <source>The hero is caught.</source>
+        <translation>Der Held ist gefangen.</translation>
+    </message>
+    <message>
+        <source>The hero has escaped.</source>
+        <translation>Der Held ist entkommen.</translation>
+    </message>
+    <message>
+        <source>No hero.</source>
+        <translation>Kein Held.</translation>
+    </message>
+    <message>
+        <source>Hero at row %1, column %2.</source>
+        <translation>Held in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Monster at row %1, column %2.</source>
+        <translation>Monster in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>No monster.</source>
+        <translation>Kein Monster.</translation>
+    </message>
+    <message>
+        <source>No exit.</source>
+        <translation>Kein Ausgang.</translation>
+    </message>
+    <message>
+        <source>Exit on the top side, column %1.</source>
+        <translation>Ausgang an der oberen Seite, Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the bottom side, column %1.</source>
+        <translation>Ausgang an der unteren Seite, Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the left side, row %1.</source>
+        <translation>Ausgang an der linken Seite, Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the right side, row %1.</source>
+        <translation>Ausgang an der rechten Seite, Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Moved up.</source>
+        <translation>Nach oben gegangen.</translation>
+    </message>
+    <message>
+        <source>Moved down.</source>
+        <translation>Nach unten gegangen.</translation>
+    </message>
+    <message>
+        <source>Moved left.</source>
+        <translation>Nach links gegangen.</translation>
+    </message>
+    <message>
+        <source>Moved right.</source>
+        <translation>Nach rechts gegangen.</translation>
+    </message>
+    <message>
+        <source>Stayed where you are.</source>
+        <translation>Stehen geblieben.</translation>
+    </message>
+    <message>
+        <source>Blocked.</source>
+        <translation>Kein Durchkommen.</translation>
+    </message>
+    <message>
+        <source>Blocked by a wall.</source>
+        <translation>Eine Wand ist im Weg.</translation>
+    </message>
+    <message>
+        <source>Blocked by the monster.</source>
+        <translation>Das Monster ist im Weg.</translation>
+    </message>
+    <message>
+        <source>Caught by the monster.</source>
+        <translation>Vom Monster gefangen.</translation>
+    </message>
+    <message>
+        <source>Escaped in 1 move.</source>
+        <translation>In 1 Zug entkommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escaped in %Ln moves.</source>
+        <translation>
+            <numerusform>In %Ln Zug entkommen.</numerusform>
+            <numerusform>In %Ln Zügen entkommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Zug zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Started again.</source>
+        <translation>Von vorn begonnen.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>New labyrinth.</source>
+        <translation>Neues Labyrinth.</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>No walls around the hero.</source>
+        <translation>Keine Wände um den Helden.</translation>
+    </message>
+    <message>
+        <source>Walls on every side.</source>
+        <translation>Wände auf allen Seiten.</translation>
+    </message>
+    <message>
+        <source>Wall to the %1.</source>
+        <translation>Wand im %1.</translation>
+    </message>
+    <message>
+        <source>Walls to the %1.</source>
+        <translation>Wände im %1.</translation>
+    </message>
+    <message>
+        <source>The exit is to the %1.</source>
+        <translation>Der Ausgang liegt im %1.</translation>
+    </message>
+    <message>
+        <source>The monster is next to the hero, to the %1.</source>
+        <translation>Das Monster steht neben dem Helden, im %1.</translation>
+    </message>
+    <message>
+        <source>Caught at row %1, column %2.</source>
+        <translation>Gefangen in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Hint: stay where you are.</source>
+        <translation>Tipp: stehen bleiben.</translation>
+    </message>
+    <message>
+        <source>Hint: up.</source>
+        <translation>Tipp: nach oben.</translation>
+    </message>
+    <message>
+        <source>Hint: down.</source>
+        <translation>Tipp: nach unten.</translation>
+    </message>
+    <message>
+        <source>Hint: left.</source>
+        <translation>Tipp: nach links.</translation>
+    </message>
+    <message>
+        <source>Hint: right.</source>
+        <translation>Tipp: nach rechts.</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -380,188 +571,17 @@ Baumtiefe=%2</translation>
     </message>
 </context>
 <context>
+    <name>vg::ui::BoardCanvas</name>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Labyrinth</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::BoardNotice</name>
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
-    </message>
-</context>
-<context>
-    <name>vg::ui::BoardSpeech</name>
-    <message>
-        <source>north</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
-        <translation>Norden</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Osten</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Süden</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Westen</translation>
-    </message>
-    <message>
-        <source>Caught by the monster.</source>
-        <translation>Vom Monster gefangen.</translation>
-    </message>
-    <message>
-        <source>Escaped in 1 move.</source>
-        <translation>In 1 Zug entkommen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Escaped in %n moves.</source>
-        <translation>
-            <numerusform>In %n Zug entkommen.</numerusform>
-            <numerusform>In %n Zügen entkommen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moved up.</source>
-        <translation>Nach oben gegangen.</translation>
-    </message>
-    <message>
-        <source>Moved down.</source>
-        <translation>Nach unten gegangen.</translation>
-    </message>
-    <message>
-        <source>Moved left.</source>
-        <translation>Nach links gegangen.</translation>
-    </message>
-    <message>
-        <source>Moved right.</source>
-        <translation>Nach rechts gegangen.</translation>
-    </message>
-    <message>
-        <source>Stayed where you are.</source>
-        <translation>Stehen geblieben.</translation>
-    </message>
-    <message>
-        <source>Move taken back.</source>
-        <translation>Zug zurückgenommen.</translation>
-    </message>
-    <message>
-        <source>Started again.</source>
-        <translation>Von vorn begonnen.</translation>
-    </message>
-    <message>
-        <source>Blocked by a wall.</source>
-        <translation>Eine Wand ist im Weg.</translation>
-    </message>
-    <message>
-        <source>Blocked by the monster.</source>
-        <translation>Das Monster ist im Weg.</translation>
-    </message>
-    <message>
-        <source>Hero at row %1, column %2.</source>
-        <translation>Held in Zeile %1, Spalte %2.</translation>
-    </message>
-    <message>
-        <source>Monster at row %1, column %2.</source>
-        <translation>Monster in Zeile %1, Spalte %2.</translation>
-    </message>
-    <message>
-        <source>No monster.</source>
-        <translation>Kein Monster.</translation>
-    </message>
-    <message>
-        <source>Play mode.</source>
-        <translation>Spielmodus.</translation>
-    </message>
-    <message>
-        <source>Edit mode.</source>
-        <translation>Bearbeitungsmodus.</translation>
-    </message>
-    <message>
-        <source>The hero is caught.</source>
-        <translation>Der Held ist gefangen.</translation>
-    </message>
-    <message>
-        <source>The hero has escaped.</source>
-        <translation>Der Held ist entkommen.</translation>
-    </message>
-    <message>
-        <source>No exit.</source>
-        <translation>Kein Ausgang.</translation>
-    </message>
-    <message>
-        <source>Exit on the top side, column %1.</source>
-        <translation>Ausgang an der oberen Seite, Spalte %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the bottom side, column %1.</source>
-        <translation>Ausgang an der unteren Seite, Spalte %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the left side, row %1.</source>
-        <translation>Ausgang an der linken Seite, Zeile %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the right side, row %1.</source>
-        <translation>Ausgang an der rechten Seite, Zeile %1.</translation>
-    </message>
-    <message>
-        <source>Labyrinth of %1 rows and %2 columns.</source>
-        <translation>Labyrinth mit %1 Zeilen und %2 Spalten.</translation>
-    </message>
-    <message>
-        <source>No hero.</source>
-        <translation>Kein Held.</translation>
-    </message>
-    <message>
-        <source>The exit is to the %1.</source>
-        <translation>Der Ausgang liegt im %1.</translation>
-    </message>
-    <message>
-        <source>The monster is next to the hero, to the %1.</source>
-        <translation>Das Monster steht neben dem Helden, im %1.</translation>
-    </message>
-    <message>
-        <source>No walls around the hero.</source>
-        <translation>Keine Wände um den Helden.</translation>
-    </message>
-    <message>
-        <source>Walls on every side.</source>
-        <translation>Wände auf allen Seiten.</translation>
-    </message>
-    <message>
-        <source>Wall to the %1.</source>
-        <translation>Wand im %1.</translation>
-    </message>
-    <message>
-        <source>Walls to the %1.</source>
-        <translation>Wände im %1.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>Hint: stay where you are.</source>
-        <translation>Tipp: stehen bleiben.</translation>
-    </message>
-    <message>
-        <source>Hint: up.</source>
-        <translation>Tipp: nach oben.</translation>
-    </message>
-    <message>
-        <source>Hint: down.</source>
-        <translation>Tipp: nach unten.</translation>
-    </message>
-    <message>
-        <source>Hint: left.</source>
-        <translation>Tipp: nach links.</translation>
-    </message>
-    <message>
-        <source>Hint: right.</source>
-        <translation>Tipp: nach rechts.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1402,11 @@ Baumtiefe=%2</translation>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
         <translation>Spiel, Editor, Entkommen oder Gefangen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A status panel to a screen reader: its name, then the whole text it shows (&quot;Moves: 4&quot;)</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

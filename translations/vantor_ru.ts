@@ -361,6 +361,198 @@
         <source>no file name given</source>
         <translation>имя файла не указано</translation>
     </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Labyrinth of %1 rows and %2 columns.</source>
+        <translation>Лабиринт: строк — %1, столбцов — %2.</translation>
+    </message>
+    <message>
+        <source>Play mode.</source>
+        <translation>Режим игры.</translation>
+    </message>
+    <message>
+        <source>Edit mode.</source>
+        <translation>Режим правки.</translation>
+    </message>
+    <message>
+        <source>The hero is caught.</source>
+        <translation>Герой пойман.</translation>
+    </message>
+    <message>
+        <source>The hero has escaped.</source>
+        <translation>Герой спасся.</translation>
+    </message>
+    <message>
+        <source>No hero.</source>
+        <translation>Героя нет.</translation>
+    </message>
+    <message>
+        <source>Hero at row %1, column %2.</source>
+        <translation>Герой: строка %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>Monster at row %1, column %2.</source>
+        <translation>Монстр: строка %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>No monster.</source>
+        <translation>Монстра нет.</translation>
+    </message>
+    <message>
+        <source>No exit.</source>
+        <translation>Выхода нет.</translation>
+    </message>
+    <message>
+        <source>Exit on the top side, column %1.</source>
+        <translation>Выход на верхней стороне, столбец %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the bottom side, column %1.</source>
+        <translation>Выход на нижней стороне, столбец %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the left side, row %1.</source>
+        <translation>Выход на левой стороне, строка %1.</translation>
+    </message>
+    <message>
+        <source>Exit on the right side, row %1.</source>
+        <translation>Выход на правой стороне, строка %1.</translation>
+    </message>
+    <message>
+        <source>Moved up.</source>
+        <translation>Шаг вверх.</translation>
+    </message>
+    <message>
+        <source>Moved down.</source>
+        <translation>Шаг вниз.</translation>
+    </message>
+    <message>
+        <source>Moved left.</source>
+        <translation>Шаг влево.</translation>
+    </message>
+    <message>
+        <source>Moved right.</source>
+        <translation>Шаг вправо.</translation>
+    </message>
+    <message>
+        <source>Stayed where you are.</source>
+        <translation>Стоим на месте.</translation>
+    </message>
+    <message>
+        <source>Blocked.</source>
+        <translation>Путь закрыт.</translation>
+    </message>
+    <message>
+        <source>Blocked by a wall.</source>
+        <translation>Мешает стена.</translation>
+    </message>
+    <message>
+        <source>Blocked by the monster.</source>
+        <translation>Мешает монстр.</translation>
+    </message>
+    <message>
+        <source>Caught by the monster.</source>
+        <translation>Монстр поймал героя.</translation>
+    </message>
+    <message>
+        <source>Escaped in 1 move.</source>
+        <translation>Спасён за 1 ход.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Escaped in %Ln moves.</source>
+        <translation>
+            <numerusform>Спасён за %Ln ход.</numerusform>
+            <numerusform>Спасён за %Ln хода.</numerusform>
+            <numerusform>Спасён за %Ln ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move taken back.</source>
+        <translation>Ход отменён.</translation>
+    </message>
+    <message>
+        <source>Started again.</source>
+        <translation>Начато заново.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>Открыт лабиринт %1.</translation>
+    </message>
+    <message>
+        <source>New labyrinth.</source>
+        <translation>Новый лабиринт.</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
+        <translation>севере</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>востоке</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>юге</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
+        <translation>западе</translation>
+    </message>
+    <message>
+        <source>No walls around the hero.</source>
+        <translation>Вокруг героя нет стен.</translation>
+    </message>
+    <message>
+        <source>Walls on every side.</source>
+        <translation>Стены со всех сторон.</translation>
+    </message>
+    <message>
+        <source>Wall to the %1.</source>
+        <translation>Стена на %1.</translation>
+    </message>
+    <message>
+        <source>Walls to the %1.</source>
+        <translation>Стены на %1.</translation>
+    </message>
+    <message>
+        <source>The exit is to the %1.</source>
+        <translation>Выход на %1.</translation>
+    </message>
+    <message>
+        <source>The monster is next to the hero, to the %1.</source>
+        <translation>Монстр рядом с героем, на %1.</translation>
+    </message>
+    <message>
+        <source>Caught at row %1, column %2.</source>
+        <translation>Пойман: строка %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>Hint: stay where you are.</source>
+        <translation>Подсказка: стойте на месте.</translation>
+    </message>
+    <message>
+        <source>Hint: up.</source>
+        <translation>Подсказка: вверх.</translation>
+    </message>
+    <message>
+        <source>Hint: down.</source>
+        <translation>Подсказка: вниз.</translation>
+    </message>
+    <message>
+        <source>Hint: left.</source>
+        <translation>Подсказка: влево.</translation>
+    </message>
+    <message>
+        <source>Hint: right.</source>
+        <translation>Подсказка: вправо.</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -386,189 +578,17 @@
     </message>
 </context>
 <context>
+    <name>vg::ui::BoardCanvas</name>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Лабиринт</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::BoardNotice</name>
     <message>
         <source>Note</source>
         <translation>Заметка</translation>
-    </message>
-</context>
-<context>
-    <name>vg::ui::BoardSpeech</name>
-    <message>
-        <source>north</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
-        <translation>севере</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>востоке</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>юге</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>западе</translation>
-    </message>
-    <message>
-        <source>Caught by the monster.</source>
-        <translation>Монстр поймал героя.</translation>
-    </message>
-    <message>
-        <source>Escaped in 1 move.</source>
-        <translation>Спасён за 1 ход.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Escaped in %n moves.</source>
-        <translation>
-            <numerusform>Спасён за %n ход.</numerusform>
-            <numerusform>Спасён за %n хода.</numerusform>
-            <numerusform>Спасён за %n ходов.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Moved up.</source>
-        <translation>Шаг вверх.</translation>
-    </message>
-    <message>
-        <source>Moved down.</source>
-        <translation>Шаг вниз.</translation>
-    </message>
-    <message>
-        <source>Moved left.</source>
-        <translation>Шаг влево.</translation>
-    </message>
-    <message>
-        <source>Moved right.</source>
-        <translation>Шаг вправо.</translation>
-    </message>
-    <message>
-        <source>Stayed where you are.</source>
-        <translation>Стоим на месте.</translation>
-    </message>
-    <message>
-        <source>Move taken back.</source>
-        <translation>Ход отменён.</translation>
-    </message>
-    <message>
-        <source>Started again.</source>
-        <translation>Начато заново.</translation>
-    </message>
-    <message>
-        <source>Blocked by a wall.</source>
-        <translation>Мешает стена.</translation>
-    </message>
-    <message>
-        <source>Blocked by the monster.</source>
-        <translation>Мешает монстр.</translation>
-    </message>
-    <message>
-        <source>Hero at row %1, column %2.</source>
-        <translation>Герой: строка %1, столбец %2.</translation>
-    </message>
-    <message>
-        <source>Monster at row %1, column %2.</source>
-        <translation>Монстр: строка %1, столбец %2.</translation>
-    </message>
-    <message>
-        <source>No monster.</source>
-        <translation>Монстра нет.</translation>
-    </message>
-    <message>
-        <source>Play mode.</source>
-        <translation>Режим игры.</translation>
-    </message>
-    <message>
-        <source>Edit mode.</source>
-        <translation>Режим правки.</translation>
-    </message>
-    <message>
-        <source>The hero is caught.</source>
-        <translation>Герой пойман.</translation>
-    </message>
-    <message>
-        <source>The hero has escaped.</source>
-        <translation>Герой спасся.</translation>
-    </message>
-    <message>
-        <source>No exit.</source>
-        <translation>Выхода нет.</translation>
-    </message>
-    <message>
-        <source>Exit on the top side, column %1.</source>
-        <translation>Выход на верхней стороне, столбец %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the bottom side, column %1.</source>
-        <translation>Выход на нижней стороне, столбец %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the left side, row %1.</source>
-        <translation>Выход на левой стороне, строка %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the right side, row %1.</source>
-        <translation>Выход на правой стороне, строка %1.</translation>
-    </message>
-    <message>
-        <source>Labyrinth of %1 rows and %2 columns.</source>
-        <translation>Лабиринт: строк — %1, столбцов — %2.</translation>
-    </message>
-    <message>
-        <source>No hero.</source>
-        <translation>Героя нет.</translation>
-    </message>
-    <message>
-        <source>The exit is to the %1.</source>
-        <translation>Выход на %1.</translation>
-    </message>
-    <message>
-        <source>The monster is next to the hero, to the %1.</source>
-        <translation>Монстр рядом с героем, на %1.</translation>
-    </message>
-    <message>
-        <source>No walls around the hero.</source>
-        <translation>Вокруг героя нет стен.</translation>
-    </message>
-    <message>
-        <source>Walls on every side.</source>
-        <translation>Стены со всех сторон.</translation>
-    </message>
-    <message>
-        <source>Wall to the %1.</source>
-        <translation>Стена на %1.</translation>
-    </message>
-    <message>
-        <source>Walls to the %1.</source>
-        <translation>Стены на %1.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 и %2</translation>
-    </message>
-    <message>
-        <source>Hint: stay where you are.</source>
-        <translation>Подсказка: стойте на месте.</translation>
-    </message>
-    <message>
-        <source>Hint: up.</source>
-        <translation>Подсказка: вверх.</translation>
-    </message>
-    <message>
-        <source>Hint: down.</source>
-        <translation>Подсказка: вниз.</translation>
-    </message>
-    <message>
-        <source>Hint: left.</source>
-        <translation>Подсказка: влево.</translation>
-    </message>
-    <message>
-        <source>Hint: right.</source>
-        <translation>Подсказка: вправо.</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1411,11 @@
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
         <translation>Игра, Правка, Спасён или Пойман</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A status panel to a screen reader: its name, then the whole text it shows (&quot;Moves: 4&quot;)</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

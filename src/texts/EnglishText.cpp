@@ -45,6 +45,29 @@ std::string Quoted(std::string text) {
 
 std::string Part(const Message& message, std::size_t index) { return EnglishText(message.parts.at(index)); }
 
+std::string Sentences(const Message& message) {
+    std::string text;
+    for (const Message& part : message.parts) {
+        if (!text.empty()) text += ' ';
+        text += EnglishText(part);
+    }
+    return text;
+}
+
+// "north and east", "north, east and south".
+std::string SideList(const Message& message) {
+    std::string text;
+    for (std::size_t index = 0; index + 1 < message.parts.size(); ++index) {
+        if (!text.empty()) text += ", ";
+        text += Part(message, index);
+    }
+    return text + " and " + Part(message, message.parts.size() - 1);
+}
+
+std::string RowAndColumn(const Message& message) {
+    return "row " + Count(message, 0) + ", column " + Count(message, 1);
+}
+
 std::string JoinedParts(const Message& message) {
     std::string text;
     for (const Message& part : message.parts) {
@@ -153,6 +176,53 @@ std::string EnglishText(const Message& message) {
     case MessageId::GeneratorPlainRun: return "The most moves in a row without a decision must be at least 0";
     case MessageId::GeneratorWallShare: return "The share of walls must be 0 to 100 percent";
     case MessageId::GeneratorRatingRange: return "The rating must run from a low to a high end within 1.0 to 10.0";
+    case MessageId::Sentences: return Sentences(message);
+    case MessageId::BoardSize:
+        return "Labyrinth of " + Count(message, 0) + " rows and " + Count(message, 1) + " columns.";
+    case MessageId::InPlayMode: return "Play mode.";
+    case MessageId::InEditMode: return "Edit mode.";
+    case MessageId::HeroIsCaught: return "The hero is caught.";
+    case MessageId::HeroHasEscaped: return "The hero has escaped.";
+    case MessageId::NoHero: return "No hero.";
+    case MessageId::HeroAt: return "Hero at " + RowAndColumn(message) + ".";
+    case MessageId::MonsterAt: return "Monster at " + RowAndColumn(message) + ".";
+    case MessageId::NoMonster: return "No monster.";
+    case MessageId::NoExit: return "No exit.";
+    case MessageId::ExitOnTop: return "Exit on the top side, column " + Count(message, 0) + ".";
+    case MessageId::ExitOnBottom: return "Exit on the bottom side, column " + Count(message, 0) + ".";
+    case MessageId::ExitOnLeft: return "Exit on the left side, row " + Count(message, 0) + ".";
+    case MessageId::ExitOnRight: return "Exit on the right side, row " + Count(message, 0) + ".";
+    case MessageId::MovedUp: return "Moved up.";
+    case MessageId::MovedDown: return "Moved down.";
+    case MessageId::MovedLeft: return "Moved left.";
+    case MessageId::MovedRight: return "Moved right.";
+    case MessageId::StayedWhereYouAre: return "Stayed where you are.";
+    case MessageId::Blocked: return "Blocked.";
+    case MessageId::BlockedByWall: return "Blocked by a wall.";
+    case MessageId::BlockedByMonster: return "Blocked by the monster.";
+    case MessageId::CaughtByMonster: return "Caught by the monster.";
+    case MessageId::EscapedIn:
+        return NumberArg(message, 0) == 1 ? "Escaped in 1 move." : "Escaped in " + Count(message, 0) + " moves.";
+    case MessageId::MoveTakenBack: return "Move taken back.";
+    case MessageId::StartedAgain: return "Started again.";
+    case MessageId::LabyrinthOpened: return "Opened " + Verbatim(message, 0) + ".";
+    case MessageId::NewLabyrinth: return "New labyrinth.";
+    case MessageId::SideNorth: return "north";
+    case MessageId::SideEast: return "east";
+    case MessageId::SideSouth: return "south";
+    case MessageId::SideWest: return "west";
+    case MessageId::NoWallsAround: return "No walls around the hero.";
+    case MessageId::WallsOnEverySide: return "Walls on every side.";
+    case MessageId::WallToThe: return "Wall to the " + Part(message, 0) + ".";
+    case MessageId::WallsToThe: return "Walls to the " + SideList(message) + ".";
+    case MessageId::ExitToThe: return "The exit is to the " + Part(message, 0) + ".";
+    case MessageId::MonsterNextTo: return "The monster is next to the hero, to the " + Part(message, 0) + ".";
+    case MessageId::CaughtAt: return "Caught at " + RowAndColumn(message) + ".";
+    case MessageId::HintStay: return "Hint: stay where you are.";
+    case MessageId::HintUp: return "Hint: up.";
+    case MessageId::HintDown: return "Hint: down.";
+    case MessageId::HintLeft: return "Hint: left.";
+    case MessageId::HintRight: return "Hint: right.";
     case MessageId::IdCount: break;
     }
     return {};

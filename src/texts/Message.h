@@ -109,6 +109,54 @@ enum class MessageId {
     GeneratorPlainRun,
     GeneratorWallShare,
     GeneratorRatingRange,
+    // The board in words, for players who listen: sentences joined by a blank (the parts), the position's facts
+    // (rows and columns; a row or a column; a piece's row and column), what a command did, the walls around the hero
+    // (a side as the part), the catch's cell, the hint's direction and a labyrinth begun (its name).
+    Sentences,
+    BoardSize,
+    InPlayMode,
+    InEditMode,
+    HeroIsCaught,
+    HeroHasEscaped,
+    NoHero,
+    HeroAt,
+    MonsterAt,
+    NoMonster,
+    NoExit,
+    ExitOnTop,
+    ExitOnBottom,
+    ExitOnLeft,
+    ExitOnRight,
+    MovedUp,
+    MovedDown,
+    MovedLeft,
+    MovedRight,
+    StayedWhereYouAre,
+    Blocked,
+    BlockedByWall,
+    BlockedByMonster,
+    CaughtByMonster,
+    EscapedIn,  // the moves
+    MoveTakenBack,
+    StartedAgain,
+    LabyrinthOpened,  // the labyrinth's name
+    NewLabyrinth,
+    SideNorth,
+    SideEast,
+    SideSouth,
+    SideWest,
+    NoWallsAround,
+    WallsOnEverySide,
+    WallToThe,   // the side as the one part
+    WallsToThe,  // the sides as the parts, two or three
+    ExitToThe,
+    MonsterNextTo,
+    CaughtAt,
+    HintStay,
+    HintUp,
+    HintDown,
+    HintLeft,
+    HintRight,
     // Not an id: the count of those above, so that a table over every id can tell when one has no row.
     IdCount
 };

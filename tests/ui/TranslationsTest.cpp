@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <memory>
 
 #include "JourneyFixture.h"
@@ -33,7 +34,7 @@ namespace {
 // Names, and words that German spells as English does.
 const QStringList AllowedWords{QStringLiteral("Vantor"),  QStringLiteral("Grusvald"), QStringLiteral("OK"),
                                QStringLiteral("Version"), QStringLiteral("Editor"),   QStringLiteral("Animation"),
-                               QStringLiteral("Normal")};
+                               QStringLiteral("Normal"),  QStringLiteral("Labyrinth")};
 const QString MakersName = QStringLiteral(" Vantor and Grusvald team ");
 
 bool LeftInEnglish(const QString& english, const QString& shown) {
@@ -220,6 +221,49 @@ TEST_P(NamedControls, EveryControlAScreenReaderReachesHasANameAndNoHiddenWidgetI
     }
     for (QMenu* menu : form.findChildren<QMenu*>()) {
         FindUnnamed(QAccessible::queryAccessibleInterface(menu), menu->title(), faults);
+    }
+    EXPECT_EQ(faults.join('\n').toStdString(), "");
+}
+
+// The text a label shows, as a reader should find it: the whole of an elided one (or what shows before "…"), a rich
+// one as plain text, a mnemonic's ampersand left out.
+QString ShownText(const QLabel& label) {
+    const auto* eliding = qobject_cast<const ElidingLabel*>(&label);
+    QString text = eliding ? eliding->WholeText() : label.text();
+    if (label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    if (text.endsWith(QChar(0x2026))) text.chop(1);
+    return text.remove(QLatin1Char('&')).simplified();
+}
+
+// A label's accessible name may add to its text ("Moves: 4"), never replace it: Qt 6.4 gives readers a label's
+// name and no text of its own. The levels window is the journey's and left out here.
+TEST_P(NamedControls, EveryLabelShowsItsTextToReaders) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    WalkedWindow window(QStringLiteral(VG_PACK_FOLDER_FOR_TESTS));
+    TMainForm& form = window.form;
+    form.show();
+    form.JourneyState().Tell(QStringLiteral("A note over the board"));
+    QStringList faults;
+    for (QWidget* top : std::initializer_list<QWidget*>{&form, &form.SizeForm(), &form.AboutForm(), &form.RandomForm(),
+                                                        &form.JourneyState().HowToPlayBox()}) {
+        for (const QLabel* label : top->findChildren<QLabel*>()) {
+            if (label->window() != top) continue;
+            const QString shown = ShownText(*label);
+            const QString name = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                                     ->text(QAccessible::Name)
+                                     .remove(QLatin1Char('&'))
+                                     .simplified();
+            if (!shown.isEmpty() && !name.contains(shown)) {
+                faults << QStringLiteral("%1: \"%2\" hides \"%3\"")
+                              .arg(top->metaObject()->className(), name, shown.left(40));
+            }
+        }
     }
     EXPECT_EQ(faults.join('\n').toStdString(), "");
 }

@@ -2,6 +2,7 @@
 // they show, and Show Solution counts its moves in the moves panel while it runs.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 
 #include "JourneyFixture.h"
@@ -42,7 +43,7 @@ TEST_F(WhereYouAre, TheTitleNamesTheFileAndItsPlaceInItsFolderOrTheGameAlone) {
     EXPECT_EQ(form->windowTitle(), "Vantor and Grusvald");
 }
 
-TEST_F(WhereYouAre, EveryStatusPanelSaysWhatItShows) {
+TEST_F(WhereYouAre, EveryStatusPanelSaysWhatItShowsInAStatusBar) {
     const struct {
         StatusPanel panel;
         const char* name;
@@ -53,11 +54,13 @@ TEST_F(WhereYouAre, EveryStatusPanelSaysWhatItShows) {
         {StatusPanel::Solution, "Shortest escape", "recorded solution"},
         {StatusPanel::Mode, "Mode", "Dead-end"},
     };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&form->StatusBar1())->role(), QAccessible::StatusBar);
     const QList<QLabel*> labels = form->StatusBar1().findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 4);
     for (const auto& p : panels) {
         const QLabel& label = *labels[static_cast<int>(p.panel)];
-        EXPECT_EQ(label.accessibleName(), p.name);
+        EXPECT_EQ(label.accessibleName(), QLatin1String(p.name) + ": " + form->StatusBar1().Text(p.panel))
+            << "its name, then the whole text it shows";
         EXPECT_TRUE(label.toolTip().contains(QLatin1String(p.tipWord))) << label.toolTip().toStdString();
     }
 }

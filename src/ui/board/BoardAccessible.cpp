@@ -1,11 +1,30 @@
 // Children are looked up afresh at every question, so that a widget shown or hidden since is answered rightly.
 #include "board/BoardAccessible.h"
 
+#include <limits>
+
 #include "board/BoardCanvas.h"
 
 namespace vg::ui {
 
 BoardAccessible::BoardAccessible(QWidget* canvas) : QAccessibleWidget(canvas, QAccessible::Canvas) {}
+
+// Orca 43 ignores a canvas's name changes and speaks a focused object's value changes with its name: the value is
+// what makes a saying heard.
+QString BoardAccessible::text(QAccessible::Text kind) const {
+    const QString& said = static_cast<const BoardCanvas*>(widget())->Said();
+    if (kind == QAccessible::Name && !said.isEmpty()) return said;
+    return QAccessibleWidget::text(kind);
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QVariant BoardAccessible::currentValue() const { return static_cast<const BoardCanvas*>(widget())->Sayings(); }
+
+QVariant BoardAccessible::maximumValue() const { return std::numeric_limits<int>::max(); }
 
 QList<QWidget*> BoardAccessible::Shown() const {
     QList<QWidget*> shown;

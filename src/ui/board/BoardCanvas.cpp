@@ -32,6 +32,8 @@ BoardCanvas::BoardCanvas(QWidget* parent) : QWidget(parent) {
         return true;
     }();
     (void)accessible;
+    // Only once the factory is in place: naming it asks for its interface, which is kept.
+    setAccessibleName(tr("Labyrinth"));
 }
 
 void BoardCanvas::SetBoardSize(QSize size) {
@@ -104,6 +106,11 @@ void BoardCanvas::mouseMoveEvent(QMouseEvent* event) {
 
 void BoardCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (const auto pixel = BoardPixel(event->position()); pixel && onRelease_) onRelease_(event->button(), *pixel);
+}
+
+void BoardCanvas::focusOutEvent(QFocusEvent* event) {
+    said_.clear();
+    QWidget::focusOutEvent(event);
 }
 
 }  // namespace vg::ui

@@ -38,6 +38,16 @@ public:
     void ShowLater(const QRect& area) { update(Scale().ToLogical(area)); }
     void ShowNow(const QRect& area) { repaint(Scale().ToLogical(area)); }
 
+    // What the board last said to screen readers, its accessible name, and how many times it has spoken, its
+    // accessible value: a saying reaches a reader as one change of that value (BoardAccessible). Once the focus
+    // leaves the board the saying is old news: coming back (a dialog closed) the board is named "Labyrinth" alone.
+    void SetSaid(const QString& text) {
+        said_ = text;
+        ++sayings_;
+    }
+    const QString& Said() const { return said_; }
+    int Sayings() const { return sayings_; }
+
     // Presses and releases on the board arrive in board pixels; those in the margins around it go nowhere.
     void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void SetReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
@@ -54,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::optional<QPoint> BoardPixel(QPointF logical) const;
@@ -70,6 +81,8 @@ private:
     std::function<void(QPoint)> onMove_;
     std::function<void()> onRatioChange_;
     std::function<void()> onViewChange_;
+    QString said_;
+    int sayings_ = 0;
 };
 
 }  // namespace vg::ui

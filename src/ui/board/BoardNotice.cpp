@@ -10,7 +10,8 @@ namespace vg::ui {
 BoardNotice::BoardNotice(QWidget* canvas) : QLabel(canvas) {
     setWordWrap(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(tr("Note"));
+    // Its name is its text, which a reader shows; what it is goes in the description.
+    setAccessibleDescription(tr("Note"));
     SetSmooth(std::nullopt);
     hide();
     qApp->installEventFilter(this);

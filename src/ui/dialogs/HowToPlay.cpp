@@ -121,7 +121,8 @@ HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
     text->setMargin(6);
-    text->setAccessibleName(tr("How to play the game"));
+    // The body's name is its text, which a reader reads; an accessible name would replace it.
+    text->setAccessibleDescription(tr("How to play the game"));
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(text);
     scroll->setWidgetResizable(true);

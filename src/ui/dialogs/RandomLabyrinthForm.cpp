@@ -98,9 +98,10 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     controls_.minMoves->setAccessibleName(tr("Shortest escape, at least"));
     controls_.maxMoves->setAccessibleName(tr("Shortest escape, at most"));
     controls_.seed->setAccessibleName(tr("Seed"));
-    band_->setAccessibleName(tr("Ratings of the difficulty"));
+    // A label's name is the text it shows: what it is goes in its description.
+    band_->setAccessibleDescription(tr("Ratings of the difficulty"));
     controls_.progress->setAccessibleName(tr("Progress"));
-    controls_.status->setAccessibleName(tr("Status"));
+    controls_.status->setAccessibleDescription(tr("Status"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(controls_.generate);
@@ -108,7 +109,7 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     auto* commandLineTitle = new QLabel(tr("The same labyrinth from the command line:"), this);
-    controls_.commandLine->setAccessibleName(commandLineTitle->text());
+    controls_.commandLine->setAccessibleDescription(commandLineTitle->text());
     layout->addWidget(commandLineTitle);
     layout->addWidget(controls_.commandLine);
     layout->addWidget(controls_.progress);

@@ -1,14 +1,43 @@
 // A text that fits is shown exactly as a plain label shows it, without a tooltip of its own.
 #include "language/ElidingLabel.h"
 
-#include <QStringList>
-
+#include <QAccessibleWidget>
 #include <QResizeEvent>
+#include <QStringList>
 #include <algorithm>
 
 namespace vg::ui {
 
+namespace {
+
+// To a screen reader the label says its whole text, never the cut one, unless it is given a name of its own.
+class ElidingLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ElidingLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const ElidingLabel*>(widget());
+        if (kind == QAccessible::Name && label->accessibleName().isEmpty()) {
+            return QString(label->WholeText()).remove(QLatin1Char('&'));
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* ElidingLabelAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(ElidingLabel::staticMetaObject.className()) || !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new ElidingLabelAccessible(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
 ElidingLabel::ElidingLabel(QWidget* parent, const QString& text) : QLabel(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(ElidingLabelAccessibleFactory);
+        return true;
+    }();
+    (void)accessible;
     setTextFormat(Qt::PlainText);
     SetWholeText(text);
 }

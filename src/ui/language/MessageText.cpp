@@ -57,6 +57,20 @@ QString Command(const Message& message, std::size_t index) {
     return CommandText(std::get<CommandName>(message.args.at(index)));
 }
 
+QString Sentences(const Message& message) {
+    QStringList sentences;
+    for (const Message& part : message.parts) sentences << MessageText(part);
+    return sentences.join(QLatin1Char(' '));
+}
+
+// "north and east", "north, east and south".
+QString SideList(const Message& message) {
+    QStringList sides;
+    for (const Message& part : message.parts) sides << MessageText(part);
+    const QString last = sides.takeLast();
+    return Tr(QT_TRANSLATE_NOOP("CoreTexts", "%1 and %2")).arg(sides.join(QStringLiteral(", ")), last);
+}
+
 QString JoinedParts(const Message& message) {
     QStringList parts;
     for (const Message& part : message.parts) parts << MessageText(part);
@@ -203,6 +217,72 @@ QString MessageText(const Message& message) {
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The share of walls must be 0 to 100 percent"));
     case MessageId::GeneratorRatingRange:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The rating must run from a low to a high end within 1.0 to 10.0"));
+    case MessageId::Sentences: return Sentences(message);
+    case MessageId::BoardSize:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Labyrinth of %1 rows and %2 columns."))
+            .arg(Number(message, 0), Number(message, 1));
+    case MessageId::InPlayMode: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Play mode."));
+    case MessageId::InEditMode: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Edit mode."));
+    case MessageId::HeroIsCaught: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The hero is caught."));
+    case MessageId::HeroHasEscaped: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The hero has escaped."));
+    case MessageId::NoHero: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No hero."));
+    case MessageId::HeroAt:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hero at row %1, column %2."))
+            .arg(Number(message, 0), Number(message, 1));
+    case MessageId::MonsterAt:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Monster at row %1, column %2."))
+            .arg(Number(message, 0), Number(message, 1));
+    case MessageId::NoMonster: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No monster."));
+    case MessageId::NoExit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No exit."));
+    case MessageId::ExitOnTop:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit on the top side, column %1.")).arg(Number(message, 0));
+    case MessageId::ExitOnBottom:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit on the bottom side, column %1.")).arg(Number(message, 0));
+    case MessageId::ExitOnLeft:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit on the left side, row %1.")).arg(Number(message, 0));
+    case MessageId::ExitOnRight:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit on the right side, row %1.")).arg(Number(message, 0));
+    case MessageId::MovedUp: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Moved up."));
+    case MessageId::MovedDown: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Moved down."));
+    case MessageId::MovedLeft: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Moved left."));
+    case MessageId::MovedRight: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Moved right."));
+    case MessageId::StayedWhereYouAre: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Stayed where you are."));
+    case MessageId::Blocked: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Blocked."));
+    case MessageId::BlockedByWall: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Blocked by a wall."));
+    case MessageId::BlockedByMonster: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Blocked by the monster."));
+    case MessageId::CaughtByMonster: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Caught by the monster."));
+    // The English singular apart: the source is the English, and no English translation is loaded.
+    case MessageId::EscapedIn:
+        if (CountArg(message, 0) == 1) return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Escaped in 1 move."));
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "Escaped in %Ln moves."), CountArg(message, 0));
+    case MessageId::MoveTakenBack: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Move taken back."));
+    case MessageId::StartedAgain: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Started again."));
+    case MessageId::LabyrinthOpened: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Opened %1.")).arg(Verbatim(message, 0));
+    case MessageId::NewLabyrinth: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "New labyrinth."));
+    //: A side of the hero's cell, after "to the" ("Walls to the north and east.")
+    case MessageId::SideNorth: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "north"));
+    //: A side of the hero's cell, after "to the"
+    case MessageId::SideEast: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "east"));
+    //: A side of the hero's cell, after "to the"
+    case MessageId::SideSouth: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "south"));
+    //: A side of the hero's cell, after "to the"
+    case MessageId::SideWest: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "west"));
+    case MessageId::NoWallsAround: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No walls around the hero."));
+    case MessageId::WallsOnEverySide: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Walls on every side."));
+    case MessageId::WallToThe: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Wall to the %1.")).arg(Part(message, 0));
+    case MessageId::WallsToThe: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Walls to the %1.")).arg(SideList(message));
+    case MessageId::ExitToThe:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The exit is to the %1.")).arg(Part(message, 0));
+    case MessageId::MonsterNextTo:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The monster is next to the hero, to the %1.")).arg(Part(message, 0));
+    case MessageId::CaughtAt:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Caught at row %1, column %2."))
+            .arg(Number(message, 0), Number(message, 1));
+    case MessageId::HintStay: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hint: stay where you are."));
+    case MessageId::HintUp: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hint: up."));
+    case MessageId::HintDown: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hint: down."));
+    case MessageId::HintLeft: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hint: left."));
+    case MessageId::HintRight: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hint: right."));
     case MessageId::IdCount: break;
     }
     return {};

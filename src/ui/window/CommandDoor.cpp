@@ -5,20 +5,12 @@
 
 namespace vg::ui {
 
-namespace {
-
-BoardSpeech::Input SpeechInput(Journey::Input input) {
-    return input == Journey::Input::Live ? BoardSpeech::Input::Live : BoardSpeech::Input::Command;
-}
-
-}  // namespace
-
 void CommandDoor::Through(Journey::Input input, const Command& command) {
     journey_.Before(input);
-    speech_.Before(SpeechInput(input));
+    speech_.Before();
     player_.Play(command(), [this, input](const Outcome& outcome) {
         journey_.After(input, outcome);
-        speech_.After();
+        speech_.After(outcome);
     });
 }
 
@@ -50,9 +42,9 @@ void CommandDoor::Replace(const Command& command) {
 void CommandDoor::Open(const std::function<std::optional<QString>()>& choose) {
     gate_.Run([this, choose] {
         // When none is named, the note that says why is news for a screen reader.
-        speech_.Before(BoardSpeech::Input::Command);
+        speech_.Before();
         const std::optional<QString> path = choose();
-        if (!path) return speech_.After();
+        if (!path) return speech_.After(Outcome{});
         const std::string fileName = FileNameBytes(*path);
         Settled([this, fileName] {
             Through(Journey::Input::Command, [this, fileName] { return game_.LoadLabyrinth(fileName); });

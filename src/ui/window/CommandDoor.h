@@ -43,7 +43,7 @@ public:
     void Redraw();
 
 private:
-    // The command between what the board held before it and what it did, told to screen readers.
+    // The command, with the journey's bookkeeping and the board's speech around it: both read its whole outcome.
     void Through(Journey::Input input, const Command& command);
     // Unsaved edits settled; `then` follows within the same command when they let it.
     void Settled(const std::function<void()>& then);

@@ -1,6 +1,7 @@
 // Plain labels rather than QStatusBar items: its spacing and size grip would not leave the widths exact.
 #include "window/StatusPanels.h"
 
+#include <QAccessibleWidget>
 #include <utility>
 
 #include "board/Fonts.h"
@@ -13,7 +14,7 @@ std::size_t Index(StatusPanel panel) { return static_cast<std::size_t>(panel); }
 constexpr int PanelTop = 2;
 constexpr int TextIndent = 1;  // from the sunken frame to the text
 
-// What a screen reader calls each panel (its text is the panel's description), and what its tooltip says it shows.
+// What a screen reader calls each panel (before its text: "Moves: 4"), and what its tooltip says it shows.
 struct PanelNames {
     const char* name;
     const char* tip;
@@ -32,15 +33,28 @@ constexpr std::array<PanelNames, 4> Names{{
     {QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Mode"),
      QT_TRANSLATE_NOOP("vg::ui::StatusPanels", "Play, Edit, Exit (escaped) or Dead-end (caught)")},
 }};
+
+// A status bar to screen readers too, though no QStatusBar.
+QAccessibleInterface* StatusBarAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(StatusPanels::staticMetaObject.className()) || !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+}
+
 }  // namespace
 
 StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(StatusBarAccessible);
+        return true;
+    }();
+    (void)accessible;
     setFixedHeight(BarHeight);
     setFont(PanelFont());
     int left = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* label = new ElidingLabel(this);
-        label->setAccessibleName(tr(Names[i].name));
         label->SetExplanation(tr(Names[i].tip));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
@@ -69,7 +83,8 @@ void StatusPanels::EndShowingForNow() {
 
 void StatusPanels::Show(StatusPanel panel, const QString& text) {
     panels_[Index(panel)]->SetWholeText(text);
-    panels_[Index(panel)]->setAccessibleDescription(text);
+    //: A status panel to a screen reader: its name, then the whole text it shows ("Moves: 4")
+    panels_[Index(panel)]->setAccessibleName(tr("%1: %2").arg(tr(Names[Index(panel)].name), text));
 }
 
 QString StatusPanels::Text(StatusPanel panel) const { return panels_[Index(panel)]->WholeText(); }

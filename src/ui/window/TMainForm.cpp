@@ -135,7 +135,6 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
     RunGame(&Game::Start);
-    speech_->Begin();
     sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols, SizeUse use) { SizeChosen(rows, cols, use); });
     aboutForm_ = new TAboutForm(this);
     randomForm_ = new RandomLabyrinthForm(this, [this](const GeneratedLabyrinth& found) {
@@ -274,9 +273,7 @@ void TMainForm::ChooseTool(EditTool tool) {
 }
 
 void TMainForm::ShowHint(Cell cell) {
-    const QString hint = speech_->HintText(cell);
-    hintMark_->setAccessibleDescription(hint);
-    speech_->Add(hint);
+    hintMark_->setAccessibleDescription(speech_->HintText(cell));
     hintMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch))));
     journey_->NoteHint();
 }
@@ -470,14 +467,17 @@ void TMainForm::SizeChosen(int rows, int cols, SizeUse use) {
 void TMainForm::FormKeyDown(Key key, bool autoRepeat) {
     door_->Live(
         [this, key] {
-            speech_->Intend(MoveOfKey(key));
+            speech_->Ask(RequestOfKey(key, game_.Play()));
             return game_.FormKeyDown(key);
         },
         autoRepeat);
 }
 
 void TMainForm::FormMouseDown(MouseButton button, int x, int y) {
-    door_->Live([this, button, x, y] { return game_.FormMouseDown(button, x, y); });
+    door_->Live([this, button, x, y] {
+        speech_->Ask(RequestOfPress(button, game_.Play()));
+        return game_.FormMouseDown(button, x, y);
+    });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
