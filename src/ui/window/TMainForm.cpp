@@ -27,12 +27,6 @@ namespace {
 
 const QPoint InitialPosition(289, 114);
 
-// The board with the walls of its outermost lines, and the palette row below it in Edit mode.
-QSize ClientSize(Dimensions dims, GameMode mode) {
-    const int boardHeight = CellPitch * dims.rowCount + 2;
-    return {CellPitch * dims.colCount + 2, boardHeight + (mode == ModeEdit ? PaletteRow::Height : 0)};
-}
-
 std::optional<Key> GameKey(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Space: return Key::Space;
@@ -122,6 +116,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
             [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
+    sizing_ = std::make_unique<WindowSizing>(*this, *canvas_, palette_, *view1_);
     connect(view1_, &ViewMenu::ThemeChosen, this, [this] {
         door_->Window([this] { ApplyTheme(); });
         door_->Redraw();
@@ -173,7 +168,7 @@ void TMainForm::BuildMenus() {
     levelsMenu_->InsertInto(*menuBar(), about1_);
     editorMenu_->InsertInto(*menuBar(), about1_);
     view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(), [this] {
-        door_->Window([this] { zoomChosen_ = true; });
+        door_->Window([this] { sizing_->ZoomChosen(); });
         door_->Redraw();
     });
     QMenu& view = view1_->Menu();
@@ -187,8 +182,8 @@ void TMainForm::BuildMenus() {
 }
 
 void TMainForm::ShowWholeBoard() {
-    SetWindowSize();
-    FitImageScale();
+    sizing_->Fit(game_.Play().Dims(), game_.Play().Mode());
+    sizing_->FitImageScale(*theme_, painter_);
     presenter_.ShowBoard(game_.Play().Board(), game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     PaintWholeBoard();
 }
@@ -217,46 +212,13 @@ void TMainForm::ApplyTheme() {
     const SmoothColours& colours = smoothTheme_.Colours();
     hintMark_->SetSmooth(smooth ? std::optional(colours.accent) : std::nullopt);
     journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
-    FitImageScale();
-}
-
-bool TMainForm::FitImageScale() {
-    const qreal scale = theme_->Fitting() == BoardFitting::AnyScale ? canvas_->Scale().DevicePixels() : 1;
-    if (scale == canvas_->ImageScale()) return false;
-    canvas_->SetImageScale(scale);
-    painter_.SetTheme(*theme_, scale);
-    return true;
-}
-
-void TMainForm::SetWindowSize() {
-    const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
-    const int zoom = view1_->Refit([&](int z) { return FitsScreen(*this, WindowSizeAt(client, z)); });
-    canvas_->SetBoardSize(client);
-    setMinimumSize(WindowSizeAt(client, MinZoom));
-    // The size the zoom gives, whenever the labyrinth, the mode or the zoom asks for another, or the zoom is
-    // chosen again; otherwise the size the player gave the window stays, and the board fits itself into it.
-    const QSize size = WindowSizeAt(client, zoom);
-    const bool fit = std::exchange(zoomedSize_, size) != size;
-    if ((fit || std::exchange(zoomChosen_, false)) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        resize(size);
-        // A window not shown yet lays its children out only when it is shown.
-        canvas_->resize(canvas_->ScaleAt(zoom).ToLogical(client));
-    }
-    KeepOnScreen(*this);
-}
-
-QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
-    const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
-    const int menuHeight = menuBar()->heightForWidth(shown.width());
-    const int line = palette_.FeedbackLineHeight(game_.Play().Dims(), game_.Play().Mode() == ModeEdit,
-                                                 canvas_->ScaleAt(zoom).LogicalPixels());
-    return {shown.width(), menuHeight + shown.height() + line + StatusPanels::BarHeight};
+    sizing_->FitImageScale(*theme_, painter_);
 }
 
 void TMainForm::BoardViewChanged() {
     hintMark_->hide();
     // Between two frames of a slide too: the next frame draws the sliding piece again.
-    if (FitImageScale()) return PaintWholeBoard();
+    if (sizing_->FitImageScale(*theme_, painter_)) return PaintWholeBoard();
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
 }
 
@@ -309,9 +271,7 @@ void TMainForm::LabyrinthBegun(const std::string& fileName) {
 void TMainForm::StartUp(const std::optional<std::string>& fileName) {
     const bool firstStart = journey_->Settings().WasFresh();
     if (firstStart) {
-        const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
-        view1_->Choose(FirstStartZoom([&](int zoom) { return WindowSizeAt(client, zoom); },
-                                      [this](QSize size) { return FitsScreen(*this, size); }));
+        view1_->Choose(sizing_->FirstStartZoomFor(game_.Play().Dims(), game_.Play().Mode()));
     }
     show();
     if (fileName) return OpenLabyrinthFile(*fileName);
@@ -350,7 +310,7 @@ void TMainForm::ShowVerdict(const QString& text) {
     const Dimensions dims = game_.Play().Dims();
     const bool editing = game_.Play().Mode() == ModeEdit;
     if (palette_.SetFeedback(dims, editing, text) && editing) {
-        SetWindowSize();
+        sizing_->Fit(dims, game_.Play().Mode());
         palette_.Place(dims, editing);
     }
 }

@@ -34,6 +34,7 @@
 #include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
 #include "window/ViewMenu.h"
+#include "window/WindowSizing.h"
 
 namespace vg::ui {
 
@@ -66,6 +67,7 @@ public:
     HintMark& Hint() { return *hintMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
+    const WindowSizing& Sizing() const { return *sizing_; }
     // Whether a command runs, or the window still plays what one did.
     bool Busy() const { return gate_.Busy(); }
 
@@ -169,14 +171,10 @@ private:
     // The items that follow the mode: Save, undo and redo's captions, the Editor menu.
     void RefreshMenus();
     void SizeChosen(int rows, int cols, SizeUse use);
-    void SetWindowSize();
-    QSize WindowSizeAt(QSize client, int zoom) const;
     // The board lies elsewhere on the canvas, or at another scale: what stands over it follows.
     void BoardViewChanged();
     // The theme chosen, in the colours of the desktop's palette, for the board and what stands over it.
     void ApplyTheme();
-    // A theme drawn at any scale draws into an image at the screen's scale; true when it needs painting afresh.
-    bool FitImageScale();
     // The board as shown, the palette row and its frame, at the window's present size.
     void PaintWholeBoard();
     void ChooseTool(EditTool tool);
@@ -225,8 +223,7 @@ private:
     RandomLabyrinthForm* randomForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
     bool boardPressed_ = false;  // an Edit-mode press on the board, whose drag may draw
-    QSize zoomedSize_;
-    bool zoomChosen_ = false;
+    std::unique_ptr<WindowSizing> sizing_;
     std::unique_ptr<Journey> journey_;
     std::unique_ptr<BoardSpeech> speech_;
     std::unique_ptr<OutcomePlayer> player_;

@@ -21,6 +21,8 @@ bool FitsScreen(const QWidget& window, QSize size) {
     return frame.width() <= available.width() && frame.height() <= available.height();
 }
 
+QSize AvailableRoom(const QWidget& window) { return AvailableArea(window).size() - FrameExtra(window); }
+
 void KeepOnScreen(QWidget& window) {
     const QRect frame(window.pos(), window.size() + FrameExtra(window));
     const QPoint kept = KeptInside(frame, AvailableArea(window));
