@@ -274,6 +274,7 @@ void TMainForm::StartUp(const std::optional<std::string>& fileName) {
         view1_->Choose(sizing_->FirstStartZoomFor(game_.Play().Dims(), game_.Play().Mode()));
     }
     show();
+    if (firstStart) CentreOnScreen(*this);
     if (fileName) return OpenLabyrinthFile(*fileName);
     if (firstStart) return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
     if (view1_->ReopenLast()) door_->Open([this] { return journey_->LabyrinthToReopen(); });

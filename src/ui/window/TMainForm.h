@@ -144,7 +144,8 @@ public:
     void OpenLabyrinthFile(const std::string& fileName) { RunGame(&Game::LoadLabyrinth, fileName); }
     // Shows the window as the game's start does: the labyrinth named on the command line, or else the last one
     // played where it was left (unless the player turned that off). A first start, on settings that hold nothing
-    // yet, picks the zoom that fits the player's screen and opens the levels window beside the main window.
+    // yet, picks the zoom that fits the player's screen, centres the window on it and opens the levels window
+    // beside the main window, not modal.
     void StartUp(const std::optional<std::string>& fileName);
 
 protected:
