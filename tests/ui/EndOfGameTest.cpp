@@ -89,6 +89,47 @@ TEST_F(EndOfGame, ReplaysAndShownSolutionsNeitherCountNorTell) {
     EXPECT_EQ(journey().Levels().Table().item(0, LevelsWindow::ColumnBest)->text(), QStringLiteral(u"—"));
 }
 
+// The hero beside an exit on each rim, the monster far off; the recording's three-line note is the tallest.
+TEST_F(EndOfGame, TheNoteAfterAnEscapeLeavesTheHeroInTheDoorwayInSightAtEveryZoom) {
+    const struct {
+        const char* rim;
+        std::vector<std::string> lattice;
+        Qt::Key escape;
+    } cases[] = {
+        {"top",
+         {"+ +-+-+-+-+", "|T        |", "+         +", "|         |", "+         +", "|         |", "+         +",
+          "|         |", "+         +", "|        M|", "+-+-+-+-+-+"},
+         Qt::Key_Up},
+        {"bottom",
+         {"+-+-+-+-+-+", "|M        |", "+         +", "|         |", "+         +", "|         |", "+         +",
+          "|         |", "+         +", "|    T    |", "+-+-+ +-+-+"},
+         Qt::Key_Down},
+        {"left",
+         {"+-+-+-+-+-+", "|        M|", "+         +", "|         |", "+         +", " T        |", "+         +",
+          "|         |", "+         +", "|         |", "+-+-+-+-+-+"},
+         Qt::Key_Left},
+        {"right",
+         {"+-+-+-+-+-+", "|M        |", "+         +", "|         |", "+         +", "|        T ", "+         +",
+          "|         |", "+         +", "|         |", "+-+-+-+-+-+"},
+         Qt::Key_Right},
+    };
+    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
+        form->View1().Choose(zoom);
+        for (const auto& c : cases) {
+            open(level("01.lbr", Labyrinth(c.lattice)));
+            script.okCancelAnswers = {true};
+            keys({c.escape});
+            ASSERT_EQ(game().Play().Mode(), ModeExit) << c.rim;
+            ASSERT_EQ(notice().count('\n'), 2) << c.rim << " at zoom " << zoom;
+            const std::vector<QRect> pieces =
+                PieceAreas(game().Play().Board(), game().Play().Dims(), form->Canvas().Scale());
+            ASSERT_FALSE(pieces.empty());
+            EXPECT_FALSE(journey().Notice().geometry().intersects(pieces.front())) << c.rim << " at zoom " << zoom;
+            EXPECT_TRUE(form->Canvas().rect().contains(journey().Notice().geometry())) << c.rim << " at zoom " << zoom;
+        }
+    }
+}
+
 TEST_F(EndOfGame, TheFirstScreenTellsHowToStart) {
     EXPECT_EQ(notice(), "File > Open or Levels > Continue (Ctrl+K) to play.");
     EXPECT_EQ(game().Play().Dims(), (Dimensions{7, 7}));

@@ -82,6 +82,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_,
                                          [this](const QString& text) { dialogs_->ShowMessage(text.toStdString()); });
+    journey_->Notice().SetKeepClear(
+        [this] { return PieceAreas(game_.Play().Board(), game_.Play().Dims(), canvas_->Scale()); });
     speech_ = std::make_unique<BoardSpeech>(
         *canvas_, game_, [this] { return journey_->Notice().Showing() ? journey_->Notice().text() : QString(); });
     player_ = std::make_unique<OutcomePlayer>(game_, presenter_, *dialogs_, gate_, static_cast<OutcomeScreen&>(*this));
