@@ -1404,6 +1404,22 @@ Baumtiefe=%2</translation>
             <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzestes Entkommen braucht %n Züge.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replaying: Esc stops it.</source>
+        <translation>Wiedergabe läuft: Esc hält sie an.</translation>
+    </message>
+    <message>
+        <source>Replay stopped: %1 plays the next move, Enter starts again.</source>
+        <translation>Wiedergabe angehalten: %1 spielt den nächsten Zug, die Eingabetaste beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>The replay is over. Enter starts again.</source>
+        <translation>Die Wiedergabe ist zu Ende. Die Eingabetaste beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>A wall: the hero cannot go that way.</source>
+        <translation>Eine Wand: Dort kann der Held nicht hin.</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>

@@ -1414,6 +1414,22 @@
             <numerusform>Новый лабиринт сложностью %1: его кратчайший побег занимает %n ходов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replaying: Esc stops it.</source>
+        <translation>Идёт воспроизведение: Esc его остановит.</translation>
+    </message>
+    <message>
+        <source>Replay stopped: %1 plays the next move, Enter starts again.</source>
+        <translation>Воспроизведение остановлено: %1 делает следующий ход, Enter начинает заново.</translation>
+    </message>
+    <message>
+        <source>The replay is over. Enter starts again.</source>
+        <translation>Воспроизведение закончено. Enter начинает заново.</translation>
+    </message>
+    <message>
+        <source>A wall: the hero cannot go that way.</source>
+        <translation>Стена: туда герою не пройти.</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>

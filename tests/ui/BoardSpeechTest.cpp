@@ -65,7 +65,8 @@ TEST_F(BoardSpeechTest, EachMoveIsAnnouncedWithItsOutcome) {
         Qt::Key key;
         std::string said;
     } moves[] = {
-        {Qt::Key_Left, "Blocked by a wall."},
+        // The note over the board follows, as it is shown.
+        {Qt::Key_Left, "Blocked by a wall. A wall: the hero cannot go that way."},
         // The monster closes the distance across: two steps left.
         {Qt::Key_Up, "Moved up. Hero at row 4, column 1. Monster at row 5, column 3."},
         {Qt::Key_Backspace, "Move taken back. Hero at row 5, column 1. Monster at row 5, column 5."},
@@ -78,7 +79,7 @@ TEST_F(BoardSpeechTest, EachMoveIsAnnouncedWithItsOutcome) {
     // A second step into the same wall is heard again, though the words are the same.
     events.clear();
     press(Qt::Key_Left);
-    EXPECT_EQ(spoken(), "Blocked by a wall.");
+    EXPECT_EQ(spoken(), "Blocked by a wall. A wall: the hero cannot go that way.");
     for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up}) press(key);
     // The note over the board follows, as it is shown.
     EXPECT_TRUE(spoken().starts_with("Escaped in 6 moves. Escaped in 6 moves! Shortest known escape: 6.")) << spoken();

@@ -80,13 +80,28 @@ TEST_F(EndOfGame, MenuInputAndClicksTakeTheNoteAway) {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
-TEST_F(EndOfGame, ReplaysAndShownSolutionsNeitherCountNorTell) {
+TEST_F(EndOfGame, AShownSolutionNeitherCountsNorTellsAnEscapeButSaysTheReplayIsOver) {
     open(level("01.lbr", NearExitSolved));
     form->ShowSolution1Click();
     ASSERT_EQ(game().Play().Mode(), ModeExit);
-    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(notice(), "The replay is over. Enter starts again.");
     journey().Levels().ShowFolder(QString::fromStdString(levels.Path().string()), QString());
     EXPECT_EQ(journey().Levels().Table().item(0, LevelsWindow::ColumnBest)->text(), QStringLiteral(u"—"));
+}
+
+// Hero at (1, 2) under the top wall: Up runs into it.
+TEST_F(EndOfGame, AMoveIntoAWallFlashesTheHerosCellAndSaysSo) {
+    open(level("01.lbr", NearExit()));
+    keys({Qt::Key_Up});
+    EXPECT_EQ(game().Play().History().CountMoves(), 0);
+    EXPECT_EQ(notice(), "A wall: the hero cannot go that way.");
+    const QRect hero = PieceAreas(game().Play().Board(), game().Play().Dims(), form->Canvas().Scale()).front();
+    EXPECT_TRUE(form->Hint().isVisible());
+    EXPECT_EQ(form->Hint().geometry(), hero);
+    EXPECT_FALSE(journey().Notice().geometry().intersects(hero));
+    keys({Qt::Key_Left});  // a move that goes: no word about walls
+    EXPECT_EQ(notice(), "");
+    EXPECT_FALSE(form->Hint().isVisible());
 }
 
 // The hero beside an exit on each rim, the monster far off; the recording's three-line note is the tallest.

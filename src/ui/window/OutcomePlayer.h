@@ -27,8 +27,14 @@ public:
     virtual void LabyrinthBegun(const std::string& fileName) = 0;
     virtual void LabyrinthWritten(const std::string& fileName) = 0;
     virtual void ShowReplayProgress(int movesMade) = 0;
+    // A replay's first move is about to be played.
+    virtual void ReplayStarted() = 0;
     // A replay the player stopped: its moves are the player's now.
     virtual void ReplayStopped() = 0;
+    // A replay played to its last move.
+    virtual void ReplayFinished() = 0;
+    // The hero's move ran into a wall: nothing on the board changed.
+    virtual void MoveBlocked() = 0;
 };
 
 class OutcomePlayer {
@@ -47,6 +53,7 @@ private:
         Outcome current;
         std::size_t next = 0;
         bool replaying = false;
+        bool stopped = false;
         bool paced = false;
         Done done;
         std::function<void()> release;

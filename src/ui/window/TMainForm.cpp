@@ -19,6 +19,7 @@
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
 #include "language/MessageText.h"
+#include "model/PieceScans.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -26,6 +27,8 @@ namespace vg::ui {
 namespace {
 
 const QPoint InitialPosition(289, 114);
+// The flash of the hero's cell after a move into a wall: long enough to be seen, gone before the next key repeats.
+constexpr std::chrono::milliseconds BlockedFlash{150};
 
 std::optional<Key> GameKey(int qtKey) {
     switch (qtKey) {
@@ -282,8 +285,25 @@ void TMainForm::StartUp(const std::optional<std::string>& fileName) {
     if (view1_->ReopenLast()) door_->Open([this] { return journey_->LabyrinthToReopen(); });
 }
 
+void TMainForm::ReplayStarted() { journey_->Tell(tr("Replaying: Esc stops it.")); }
+
 // The replay's moves become the player's: a help, as the escape from here is.
-void TMainForm::ReplayStopped() { journey_->NoteHelpTaken(); }
+void TMainForm::ReplayStopped() {
+    journey_->NoteHelpTaken();
+    journey_->Tell(tr("Replay stopped: %1 plays the next move, Enter starts again.")
+                       .arg(RedoMoveKeys.constFirst().toString(QKeySequence::NativeText)));
+}
+
+void TMainForm::ReplayFinished() { journey_->Tell(tr("The replay is over. Enter starts again.")); }
+
+// A board without a hero (the empty first one) has no wall to tell of.
+void TMainForm::MoveBlocked() {
+    if (const auto hero = FindPieces(game_.Play().Board(), game_.Play().Dims(), ScanArea::WholeGrid).hero) {
+        journey_->Tell(tr("A wall: the hero cannot go that way."));
+        hintMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(*hero), QSize(CellPitch, CellPitch))));
+        QTimer::singleShot(BlockedFlash, hintMark_, &QWidget::hide);
+    }
+}
 
 void TMainForm::ShowReplayProgress(int movesMade) {
     statusBar_->ShowForNow(StatusPanel::Moves, QLocale().toString(movesMade));

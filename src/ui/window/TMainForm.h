@@ -200,7 +200,12 @@ private:
     void LabyrinthWritten(const std::string& fileName) override;
     // In the moves panel until the command ends.
     void ShowReplayProgress(int movesMade) override;
+    // Each told by a note: that Escape stops the replay, that redo walks on, that the replay is over; a wall is
+    // also shown by a flash of the hero's cell.
+    void ReplayStarted() override;
     void ReplayStopped() override;
+    void ReplayFinished() override;
+    void MoveBlocked() override;
 
     std::unique_ptr<Dialogs> dialogs_;
     CommandGate gate_;
