@@ -1510,5 +1510,21 @@ Baumtiefe=%2</translation>
         <source>&amp;Reopen the last labyrinth at start</source>
         <translation>Letztes Labyrinth beim Start &amp;öffnen</translation>
     </message>
+    <message>
+        <source>Co&amp;lours</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>As the &amp;Desktop</source>
+        <translation>Wie der Des&amp;ktop</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
 </context>
 </TS>

@@ -1520,5 +1520,21 @@
         <source>&amp;Reopen the last labyrinth at start</source>
         <translation>Открывать последний лабиринт при &amp;запуске</translation>
     </message>
+    <message>
+        <source>Co&amp;lours</source>
+        <translation>&amp;Цвета</translation>
+    </message>
+    <message>
+        <source>As the &amp;Desktop</source>
+        <translation>Как у &amp;рабочего стола</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Светлые</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Тёмные</translation>
+    </message>
 </context>
 </TS>

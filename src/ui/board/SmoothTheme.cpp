@@ -42,8 +42,6 @@ const SmoothColours& DarkColours() {
     return colours;
 }
 
-bool PrefersDark(const QColor& windowColour) { return windowColour.lightness() < 128; }
-
 void SmoothTheme::PaintBackground(QPainter& painter, QSize whole, QSize lattice) const {
     Antialiased(painter, false);
     Fill(painter, QRectF(QPointF(0, 0), QSizeF(whole)), colours_->surround);

@@ -210,8 +210,11 @@ void TMainForm::RefreshMenus() {
 
 void TMainForm::ApplyTheme() {
     const bool smooth = view1_->Theme() == ThemeName::Smooth;
-    smoothTheme_.SetColours(PrefersDark(palette().color(QPalette::Window)) ? DarkColours() : LightColours());
-    theme_ = smooth ? static_cast<const BoardTheme*>(&smoothTheme_) : &classicTheme_;
+    const bool dark = DrawsDark(view1_->Colours(), ReadDesktopColours(palette().color(QPalette::Window), readGnome_));
+    smoothTheme_.SetColours(dark ? DarkColours() : LightColours());
+    // Classic's pixels are the original's unless the player asks for dark.
+    const bool darkClassic = view1_->Colours() == ColourScheme::Dark;
+    theme_ = smooth ? static_cast<const BoardTheme*>(&smoothTheme_) : darkClassic ? &darkClassicTheme_ : &classicTheme_;
     canvas_->SetFitting(theme_->Fitting(), theme_->Surround());
     painter_.SetTheme(*theme_, canvas_->ImageScale());
     const SmoothColours& colours = smoothTheme_.Colours();

@@ -14,6 +14,7 @@
 #include "board/BoardPainter.h"
 #include "board/BoardPresenter.h"
 #include "board/ClassicTheme.h"
+#include "board/ColourScheme.h"
 #include "board/HintMark.h"
 #include "board/Pictures.h"
 #include "board/SmoothTheme.h"
@@ -68,6 +69,8 @@ public:
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
     const WindowSizing& Sizing() const { return *sizing_; }
+    // Where the GNOME colour scheme is read from, for the desktop's dark or light; a test gives its own answer.
+    void SetGnomeSettingReader(GnomeSettingReader read) { readGnome_ = std::move(read); }
     // Whether a command runs, or the window still plays what one did.
     bool Busy() const { return gate_.Busy(); }
 
@@ -215,6 +218,8 @@ private:
     StatusPanels* statusBar_;
     HintMark* hintMark_;
     ClassicTheme classicTheme_{BoardPictures()};
+    ClassicTheme darkClassicTheme_{DarkBoardPictures(), Qt::black, Qt::white};
+    GnomeSettingReader readGnome_ = GsettingsReader();
     SmoothTheme smoothTheme_{LightColours()};
     const BoardTheme* theme_ = &classicTheme_;
     BoardPainter painter_;

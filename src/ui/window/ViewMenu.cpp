@@ -54,6 +54,10 @@ ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::fu
     theme_ = new RememberedChoice(*menu, tr("&Theme"), store_, QStringLiteral("view/theme"),
                                   {{"classic", tr("&Classic")}, {"smooth", tr("&Smooth")}},
                                   static_cast<int>(ThemeName::Classic), [this] { emit ThemeChosen(); });
+    colours_ =
+        new RememberedChoice(*menu, tr("Co&lours"), store_, QStringLiteral("view/colours"),
+                             {{"desktop", tr("As the &Desktop")}, {"light", tr("&Light")}, {"dark", tr("&Dark")}},
+                             static_cast<int>(ColourScheme::FollowDesktop), [this] { emit ThemeChosen(); });
     menu->addSeparator();
     reopenLast_ = menu->addAction(tr("&Reopen the last labyrinth at start"));
     reopenLast_->setCheckable(true);
