@@ -1534,5 +1534,9 @@ Baumtiefe=%2</translation>
         <source>&amp;Dark</source>
         <translation>&amp;Dunkel</translation>
     </message>
+    <message>
+        <source>Zoom &amp;1x, shown smaller to fit the screen</source>
+        <translation>Vergrößerung &amp;1x, kleiner gezeigt, damit es auf den Bildschirm passt</translation>
+    </message>
 </context>
 </TS>

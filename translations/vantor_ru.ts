@@ -1544,5 +1544,9 @@
         <source>&amp;Dark</source>
         <translation>&amp;Тёмные</translation>
     </message>
+    <message>
+        <source>Zoom &amp;1x, shown smaller to fit the screen</source>
+        <translation>Масштаб &amp;1x, уменьшено по размеру экрана</translation>
+    </message>
 </context>
 </TS>

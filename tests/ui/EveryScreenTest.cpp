@@ -59,6 +59,9 @@ TEST_F(EveryScreen, WindowAndItsLeastSizeFitAndTheBoardTakesTheLargestScaleThatF
             const Dimensions dims = game().Play().Dims();
             const int zoom = form.View1().Zoom();
             const auto windowAt = [&](const BoardView& view) { return form.Sizing().WindowAt(dims, ModeEdit, view); };
+            EXPECT_EQ(form.View1().ZoomStep(MinZoom).text().contains("smaller"),
+                      !fits(windowAt(form.Canvas().ScaleAt(MinZoom))))
+                << what;
             if (fits(windowAt(form.Canvas().ScaleAt(zoom)))) {
                 // A window held wider than the board by its bars lets the board grow into the room.
                 EXPECT_GE(shown.DevicePixels(), form.Canvas().ScaleAt(zoom).DevicePixels()) << what;
