@@ -99,6 +99,13 @@ TEST_F(EndOfGame, AMoveIntoAWallFlashesTheHerosCellAndSaysSo) {
     EXPECT_TRUE(form->Hint().isVisible());
     EXPECT_EQ(form->Hint().geometry(), hero);
     EXPECT_FALSE(journey().Notice().geometry().intersects(hero));
+    // A flash: gone by itself, the note stays.
+    for (int waited = 0; waited < 100 && form->Hint().isVisible(); ++waited) QTest::qWait(50);
+    EXPECT_FALSE(form->Hint().isVisible());
+    EXPECT_EQ(notice(), "A wall: the hero cannot go that way.");
+    keys({Qt::Key_Up, Qt::Key_H});  // a hint asked at once after a bump stays
+    QTest::qWait(300);
+    EXPECT_TRUE(form->Hint().isVisible());
     keys({Qt::Key_Left});  // a move that goes: no word about walls
     EXPECT_EQ(notice(), "");
     EXPECT_FALSE(form->Hint().isVisible());

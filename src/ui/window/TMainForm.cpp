@@ -303,8 +303,8 @@ void TMainForm::ReplayFinished() { journey_->Tell(tr("The replay is over. Enter 
 void TMainForm::MoveBlocked() {
     if (const auto hero = FindPieces(game_.Play().Board(), game_.Play().Dims(), ScanArea::WholeGrid).hero) {
         journey_->Tell(tr("A wall: the hero cannot go that way."));
-        hintMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(*hero), QSize(CellPitch, CellPitch))));
-        QTimer::singleShot(BlockedFlash, hintMark_, &QWidget::hide);
+        hintMark_->Flash(canvas_->Scale().ToLogical(QRect(CellCorner(*hero), QSize(CellPitch, CellPitch))),
+                         BlockedFlash);
     }
 }
 
