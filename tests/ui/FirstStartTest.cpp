@@ -50,6 +50,11 @@ protected:
         EXPECT_EQ(journey().Levels().windowModality(), Qt::NonModal);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         const QRect levels = journey().Levels().frameGeometry();
+        const auto text = [](const QRect& r) {
+            return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.left()).arg(r.top());
+        };
+        RecordProperty("main window", text(main).toStdString());
+        RecordProperty("levels window", text(levels).toStdString());
         EXPECT_TRUE(available().contains(levels));
         const QRect board(form->Canvas().mapToGlobal(QPoint(0, 0)), form->Canvas().size());
         EXPECT_FALSE(levels.contains(board)) << "the board hidden";

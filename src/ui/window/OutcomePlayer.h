@@ -37,6 +37,19 @@ public:
     virtual void MoveBlocked() = 0;
 };
 
+// The outcomes of one command being played, joined as they come. Outside OutcomePlayer, so that its defaults are
+// known where the player's optional member needs them (clang).
+struct PlayedChain {
+    Outcome whole;
+    Outcome current;
+    std::size_t next = 0;
+    bool replaying = false;
+    bool stopped = false;
+    bool paced = false;
+    std::function<void(const Outcome& whole)> done;
+    std::function<void()> release;
+};
+
 class OutcomePlayer {
 public:
     using Done = std::function<void(const Outcome& whole)>;
@@ -48,17 +61,6 @@ public:
     void Play(Outcome outcome, Done done);
 
 private:
-    struct Chain {
-        Outcome whole;
-        Outcome current;
-        std::size_t next = 0;
-        bool replaying = false;
-        bool stopped = false;
-        bool paced = false;
-        Done done;
-        std::function<void()> release;
-    };
-
     void Resume();
     // Plays on until something takes time; returns when it waits or the chain has ended.
     void Pump();
@@ -75,7 +77,7 @@ private:
     Dialogs& dialogs_;
     CommandGate& gate_;
     OutcomeScreen& screen_;
-    std::optional<Chain> chain_;
+    std::optional<PlayedChain> chain_;
     bool pumping_ = false;
     bool waiting_ = false;
 };
