@@ -691,10 +691,6 @@ Baumtiefe=%2</translation>
         <translation>Spielanleitung</translation>
     </message>
     <message>
-        <source>Lead the hero (the green figure) out through the gap in the outer wall before the monster (the dark one with horns) catches him.</source>
-        <translation>Führe den Helden (die grüne Figur) durch die Lücke in der Außenwand hinaus, bevor ihn das Monster (das dunkle mit Hörnern) fängt.</translation>
-    </message>
-    <message>
         <source>After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule: first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.</source>
         <translation>Nach jedem deiner Züge, auch nach dem Stehenbleiben, macht das Monster bis zu zwei Schritte, jeden nach derselben gierigen Regel: Zuerst verringert es den Abstand quer, nach links oder rechts, wenn keine Wand im Weg ist; sonst verringert es den Abstand nach oben oder unten, wenn keine Wand im Weg ist; sonst bleibt es stehen. Es geht nie vom Helden weg und nie um eine Wand herum: So entkommst du ihm. Endet einer seiner Schritte auf dem Helden, bist du gefangen.</translation>
     </message>
@@ -835,10 +831,6 @@ Baumtiefe=%2</translation>
         <translation>Größe des Fensters ändern oder es maximieren</translation>
     </message>
     <message>
-        <source>the board grows or shrinks to fit it</source>
-        <translation>das Spielfeld wächst oder schrumpft mit</translation>
-    </message>
-    <message>
         <source>View, Animation</source>
         <translation>Ansicht, Animation</translation>
     </message>
@@ -849,10 +841,6 @@ Baumtiefe=%2</translation>
     <message>
         <source>View, Theme</source>
         <translation>Ansicht, Darstellung</translation>
-    </message>
-    <message>
-        <source>Classic, the original pictures, or Smooth, sharp at any size and light or dark as the desktop is</source>
-        <translation>Klassisch, die ursprünglichen Bilder, oder Glatt, scharf in jeder Größe und hell oder dunkel wie die Arbeitsfläche</translation>
     </message>
     <message>
         <source>View, Reopen the last labyrinth at start</source>
@@ -961,6 +949,26 @@ Baumtiefe=%2</translation>
     <message>
         <source>Rules, keys and status panels</source>
         <translation>Regeln, Tasten und Statusfelder</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the green disc in Classic, the light green figure in Smooth) out through the gap in the outer wall before the monster (the black disc marked M in Classic, the dark red one with horns in Smooth) catches him.</source>
+        <translation>Führe den Helden (in Klassisch die grüne Scheibe, in Glatt die hellgrüne Figur) durch die Lücke in der Außenwand hinaus, bevor ihn das Monster (in Klassisch die schwarze Scheibe mit dem M, in Glatt das dunkelrote mit Hörnern) fängt.</translation>
+    </message>
+    <message>
+        <source>the board grows or shrinks to fit it; a labyrinth too large for the screen is shown smaller, whole</source>
+        <translation>das Spielfeld wächst oder schrumpft mit; ein Labyrinth, das zu groß für den Bildschirm ist, wird kleiner und ganz gezeigt</translation>
+    </message>
+    <message>
+        <source>Classic, the original pictures, or Smooth, sharp at any size</source>
+        <translation>Klassisch, die ursprünglichen Bilder, oder Glatt, scharf in jeder Größe</translation>
+    </message>
+    <message>
+        <source>View, Colours</source>
+        <translation>Ansicht, Farben</translation>
+    </message>
+    <message>
+        <source>as the desktop (Smooth turns dark on a dark desktop, Classic stays white), light, or dark (Classic too, white on black)</source>
+        <translation>wie die Arbeitsfläche (Glatt wird auf einer dunklen Arbeitsfläche dunkel, Klassisch bleibt weiß), hell oder dunkel (auch Klassisch, weiß auf schwarz)</translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1465,22 @@ Baumtiefe=%2</translation>
             <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzestes Entkommen braucht %n Züge.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replaying: Esc stops it.</source>
+        <translation>Wiedergabe läuft: Esc hält sie an.</translation>
+    </message>
+    <message>
+        <source>Replay stopped: %1 plays the next move, Enter starts again.</source>
+        <translation>Wiedergabe angehalten: %1 spielt den nächsten Zug, die Eingabetaste beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>The replay is over. Enter starts again.</source>
+        <translation>Die Wiedergabe ist zu Ende. Die Eingabetaste beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>The hero cannot go that way.</source>
+        <translation>Der Held kann nicht in diese Richtung.</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>
@@ -1546,6 +1570,26 @@ Baumtiefe=%2</translation>
     <message>
         <source>&amp;Reopen the last labyrinth at start</source>
         <translation>Letztes Labyrinth beim Start &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>Co&amp;lours</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>As the &amp;Desktop</source>
+        <translation>Wie die &amp;Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;1x, shown smaller to fit the screen</source>
+        <translation>Vergrößerung &amp;1x, kleiner gezeigt, damit es auf den Bildschirm passt</translation>
     </message>
 </context>
 </TS>

@@ -698,10 +698,6 @@
         <translation>Как играть</translation>
     </message>
     <message>
-        <source>Lead the hero (the green figure) out through the gap in the outer wall before the monster (the dark one with horns) catches him.</source>
-        <translation>Выведите героя (зелёную фигурку) через проём во внешней стене, пока его не поймал монстр (тёмный, с рогами).</translation>
-    </message>
-    <message>
         <source>After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule: first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the distance up or down, if no wall is in the way; otherwise it stands still. It never steps away from the hero and never walks around a wall: that is how you get away. When one of its steps ends on the hero, you are caught.</source>
         <translation>После каждого вашего хода, в том числе стояния на месте, монстр делает до двух шагов, каждый по одному жадному правилу: сначала он сокращает расстояние по горизонтали, влево или вправо, если не мешает стена; иначе сокращает расстояние вверх или вниз, если не мешает стена; иначе стоит на месте. Он никогда не отходит от героя и никогда не обходит стену: так от него и уходят. Если один из его шагов кончается на герое, вы пойманы.</translation>
     </message>
@@ -842,10 +838,6 @@
         <translation>Изменение размера или развёртывание окна</translation>
     </message>
     <message>
-        <source>the board grows or shrinks to fit it</source>
-        <translation>поле растёт или сжимается по окну</translation>
-    </message>
-    <message>
         <source>View, Animation</source>
         <translation>Вид, Анимация</translation>
     </message>
@@ -856,10 +848,6 @@
     <message>
         <source>View, Theme</source>
         <translation>Вид, Тема</translation>
-    </message>
-    <message>
-        <source>Classic, the original pictures, or Smooth, sharp at any size and light or dark as the desktop is</source>
-        <translation>Классическая, исходные картинки, или Гладкая, чёткая в любом размере, светлая или тёмная, как рабочий стол</translation>
     </message>
     <message>
         <source>View, Reopen the last labyrinth at start</source>
@@ -968,6 +956,26 @@
     <message>
         <source>Rules, keys and status panels</source>
         <translation>Правила, клавиши и поля состояния</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the green disc in Classic, the light green figure in Smooth) out through the gap in the outer wall before the monster (the black disc marked M in Classic, the dark red one with horns in Smooth) catches him.</source>
+        <translation>Выведите героя (в Классической теме зелёный круг, в Гладкой светло-зелёную фигурку) через проём во внешней стене, пока его не поймал монстр (в Классической теме чёрный круг с буквой M, в Гладкой тёмно-красный, с рогами).</translation>
+    </message>
+    <message>
+        <source>the board grows or shrinks to fit it; a labyrinth too large for the screen is shown smaller, whole</source>
+        <translation>поле растёт или сжимается вместе с ним; лабиринт, слишком большой для экрана, показывается уменьшенным, целиком</translation>
+    </message>
+    <message>
+        <source>Classic, the original pictures, or Smooth, sharp at any size</source>
+        <translation>Классическая, исходные картинки, или Гладкая, чёткая в любом размере</translation>
+    </message>
+    <message>
+        <source>View, Colours</source>
+        <translation>Вид, Цвета</translation>
+    </message>
+    <message>
+        <source>as the desktop (Smooth turns dark on a dark desktop, Classic stays white), light, or dark (Classic too, white on black)</source>
+        <translation>как у рабочего стола (Гладкая темнеет на тёмном рабочем столе, Классическая остаётся белой), светлые или тёмные (и Классическая, белым по чёрному)</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1475,22 @@
             <numerusform>Новый лабиринт сложностью %1: его кратчайший побег занимает %n ходов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replaying: Esc stops it.</source>
+        <translation>Идёт воспроизведение: Esc его остановит.</translation>
+    </message>
+    <message>
+        <source>Replay stopped: %1 plays the next move, Enter starts again.</source>
+        <translation>Воспроизведение остановлено: %1 делает следующий ход, Enter начинает заново.</translation>
+    </message>
+    <message>
+        <source>The replay is over. Enter starts again.</source>
+        <translation>Воспроизведение закончено. Enter начинает заново.</translation>
+    </message>
+    <message>
+        <source>The hero cannot go that way.</source>
+        <translation>Герой не может пройти туда.</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>
@@ -1556,6 +1580,26 @@
     <message>
         <source>&amp;Reopen the last labyrinth at start</source>
         <translation>Открывать последний лабиринт при &amp;запуске</translation>
+    </message>
+    <message>
+        <source>Co&amp;lours</source>
+        <translation>&amp;Цвета</translation>
+    </message>
+    <message>
+        <source>As the &amp;Desktop</source>
+        <translation>Как у &amp;рабочего стола</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Светлые</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Тёмные</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;1x, shown smaller to fit the screen</source>
+        <translation>Масштаб &amp;1x, уменьшено по размеру экрана</translation>
     </message>
 </context>
 </TS>

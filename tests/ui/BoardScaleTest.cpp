@@ -99,8 +99,13 @@ TEST(BoardView, FitsTheLargestScaleThatFitsAndCentresTheBoard) {
     } cases[] = {
         {{500, 340}, 1.0, BoardFitting::WholePixels, 2, {108, 28}},
         {{426, 300}, 1.0, BoardFitting::WholePixels, 2, {71, 8}},
-        {{100, 100}, 1.0, BoardFitting::WholePixels, 1, {0, 0}},     // never less than one device pixel
+        {{283, 283}, 1.0, BoardFitting::WholePixels, 1, {70, 70}},   // a pixel short of 2 at a whole ratio
+        {{71, 100}, 1.0, BoardFitting::WholePixels, 0.5, {0, 14}},   // not even 1 fits: scaled down, all in sight
         {{500, 340}, 1.5, BoardFitting::WholePixels, 3, {162, 42}},  // 750 by 510 device pixels
+        // At 1.5 the window manager's rounding leaves zoom 2's 284 and zoom 4's 568 a logical pixel short.
+        {{283, 283}, 1.5, BoardFitting::WholePixels, 3, {0, 0}},
+        {{567, 567}, 1.5, BoardFitting::WholePixels, 6, {0, 0}},
+        {{566, 566}, 1.5, BoardFitting::WholePixels, 5, {69, 69}},  // two short: the step below
         {{355, 710}, 1.0, BoardFitting::AnyScale, 2.5, {0, 177}},
         {{213, 213}, 2.0, BoardFitting::AnyScale, 3, {0, 0}},
     };

@@ -76,6 +76,7 @@ TEST_F(BoardSpeechTest, EachMoveIsToldOnceWithItsOutcome) {
         Qt::Key key;
         std::string said;
     } moves[] = {
+        // The note the window shows for it says no more, and is not read.
         {Qt::Key_Left, "Blocked by a wall."},
         // The monster closes the distance across: two steps left.
         {Qt::Key_Up, "Moved up. Hero at row 4, column 1. Monster at row 5, column 3."},

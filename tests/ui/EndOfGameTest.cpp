@@ -80,13 +80,76 @@ TEST_F(EndOfGame, MenuInputAndClicksTakeTheNoteAway) {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
-TEST_F(EndOfGame, ReplaysAndShownSolutionsNeitherCountNorTell) {
+TEST_F(EndOfGame, AShownSolutionNeitherCountsNorTellsAnEscapeButSaysTheReplayIsOver) {
     open(level("01.lbr", NearExitSolved));
     form->ShowSolution1Click();
     ASSERT_EQ(game().Play().Mode(), ModeExit);
-    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(notice(), "The replay is over. Enter starts again.");
     journey().Levels().ShowFolder(QString::fromStdString(levels.Path().string()), QString());
     EXPECT_EQ(journey().Levels().Table().item(0, LevelsWindow::ColumnBest)->text(), QStringLiteral(u"—"));
+}
+
+// Hero at (1, 2) under the top wall: Up runs into it.
+TEST_F(EndOfGame, AMoveIntoAWallFlashesTheHerosCellAndSaysSo) {
+    open(level("01.lbr", NearExit()));
+    keys({Qt::Key_Up});
+    EXPECT_EQ(game().Play().History().CountMoves(), 0);
+    EXPECT_EQ(notice(), "The hero cannot go that way.");
+    const QRect hero = PieceAreas(game().Play().Board(), game().Play().Dims(), form->Canvas().Scale()).front();
+    EXPECT_TRUE(form->Hint().isVisible());
+    EXPECT_EQ(form->Hint().geometry(), hero);
+    EXPECT_FALSE(journey().Notice().geometry().intersects(hero));
+    // A flash: gone by itself, the note stays.
+    for (int waited = 0; waited < 100 && form->Hint().isVisible(); ++waited) QTest::qWait(50);
+    EXPECT_FALSE(form->Hint().isVisible());
+    EXPECT_EQ(notice(), "The hero cannot go that way.");
+    keys({Qt::Key_Up, Qt::Key_H});  // a hint asked at once after a bump stays
+    QTest::qWait(300);
+    EXPECT_TRUE(form->Hint().isVisible());
+    keys({Qt::Key_Left});  // a move that goes: no word about walls
+    EXPECT_EQ(notice(), "");
+    EXPECT_FALSE(form->Hint().isVisible());
+}
+
+// The hero beside an exit on each rim, the monster far off; the recording's three-line note is the tallest.
+TEST_F(EndOfGame, TheNoteAfterAnEscapeLeavesTheHeroInTheDoorwayInSightAtEveryZoom) {
+    const struct {
+        const char* rim;
+        std::vector<std::string> lattice;
+        Qt::Key escape;
+    } cases[] = {
+        {"top",
+         {"+ +-+-+-+-+", "|T        |", "+         +", "|         |", "+         +", "|         |", "+         +",
+          "|         |", "+         +", "|        M|", "+-+-+-+-+-+"},
+         Qt::Key_Up},
+        {"bottom",
+         {"+-+-+-+-+-+", "|M        |", "+         +", "|         |", "+         +", "|         |", "+         +",
+          "|         |", "+         +", "|    T    |", "+-+-+ +-+-+"},
+         Qt::Key_Down},
+        {"left",
+         {"+-+-+-+-+-+", "|        M|", "+         +", "|         |", "+         +", " T        |", "+         +",
+          "|         |", "+         +", "|         |", "+-+-+-+-+-+"},
+         Qt::Key_Left},
+        {"right",
+         {"+-+-+-+-+-+", "|M        |", "+         +", "|         |", "+         +", "|        T ", "+         +",
+          "|         |", "+         +", "|         |", "+-+-+-+-+-+"},
+         Qt::Key_Right},
+    };
+    for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
+        form->View1().Choose(zoom);
+        for (const auto& c : cases) {
+            open(level("01.lbr", Labyrinth(c.lattice)));
+            script.okCancelAnswers = {true};
+            keys({c.escape});
+            ASSERT_EQ(game().Play().Mode(), ModeExit) << c.rim;
+            ASSERT_EQ(notice().count('\n'), 2) << c.rim << " at zoom " << zoom;
+            const std::vector<QRect> pieces =
+                PieceAreas(game().Play().Board(), game().Play().Dims(), form->Canvas().Scale());
+            ASSERT_FALSE(pieces.empty());
+            EXPECT_FALSE(journey().Notice().geometry().intersects(pieces.front())) << c.rim << " at zoom " << zoom;
+            EXPECT_TRUE(form->Canvas().rect().contains(journey().Notice().geometry())) << c.rim << " at zoom " << zoom;
+        }
+    }
 }
 
 TEST_F(EndOfGame, TheFirstScreenTellsHowToStart) {

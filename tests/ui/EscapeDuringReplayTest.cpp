@@ -27,19 +27,27 @@ protected:
     void escapeAtTheFirstFrame() {
         form.SetFrameHook([this](const QImage&) {
             if (++frames == 1) {
+                noteWhileReplaying = notice();
                 QCoreApplication::postEvent(&form.Canvas(),
                                             new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
             }
         });
     }
     void redo() { QTest::keySequence(&form, RedoMoveKeys.constFirst()); }
+    QString notice() {
+        const BoardNotice& note = form.JourneyState().Notice();
+        return note.Showing() ? note.text() : QString();
+    }
     int frames = 0;
+    QString noteWhileReplaying;
 };
 
 TEST_F(EscapeDuringReplay, StopsShowSolutionAfterTheMoveBeingDrawnAndCtrlYWalksOn) {
     form.FormKeyDown(Key::Space);  // the player's own pass, which the stopped replay replaces
     escapeAtTheFirstFrame();
     form.ShowSolution1Click();
+    EXPECT_EQ(noteWhileReplaying, "Replaying: Esc stops it.");
+    EXPECT_EQ(notice(), "Replay stopped: Ctrl+Y plays the next move, Enter starts again.");
     EXPECT_EQ(game().Play().Mode(), ModePlay);
     EXPECT_EQ(game().Play().History().Letters(), "U");
     EXPECT_EQ(form.StatusBar1().Text(StatusPanel::Moves), "1");
@@ -70,6 +78,7 @@ TEST_F(EscapeDuringReplay, AnEscapeBeforeTheReplayIsNotKeptForIt) {
     QTest::keyClick(&form, Qt::Key_Escape);
     form.ShowSolution1Click();
     EXPECT_EQ(game().Play().Mode(), ModeExit);
+    EXPECT_EQ(notice(), "The replay is over. Enter starts again.");
 }
 
 using EscapeDuringReplayOfALevel = JourneyTest;

@@ -97,6 +97,23 @@ TEST_F(FractionalRatio, BoardIsDrawnAtTwoDevicePixelsPerBoardPixel) {
     EXPECT_EQ(zoomed.copy(3 * 61, 3 * 81, 60, 60), BoardPictures().ImT.scaled(60, 60).convertToFormat(zoomed.format()));
 }
 
+// A window manager that rounds the window to whole device pixels leaves the canvas a logical pixel short of the
+// zoom's size: the board keeps the zoom's scale instead of dropping a step inside wide margins.
+TEST_F(FractionalRatio, ACanvasRoundedALogicalPixelShortKeepsTheZoomsScale) {
+    if (ratio() != 1.5) GTEST_SKIP() << "needs a screen of ratio 1.5";
+    open("corridor.lbr");
+    const struct {
+        int zoom;
+        int boardDevicePixels;
+    } cases[] = {{2, 426}, {4, 852}};
+    for (const auto& c : cases) {
+        form.View1().Choose(c.zoom);
+        resizeCanvasTo(form.Canvas().size() - QSize(1, 1));
+        EXPECT_EQ(142 * form.Canvas().Scale().DevicePixels(), c.boardDevicePixels) << "zoom " << c.zoom;
+        EXPECT_EQ(form.Canvas().Scale().Offset(), QPoint(0, 0)) << "zoom " << c.zoom;
+    }
+}
+
 // A theme drawn at any scale draws at the screen's own resolution: one image pixel per device pixel.
 TEST_F(FractionalRatio, TheSmoothThemeDrawsAtTheScreensResolution) {
     if (ratio() != 1.5) GTEST_SKIP() << "needs a screen of ratio 1.5";

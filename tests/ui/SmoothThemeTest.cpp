@@ -1,6 +1,7 @@
 // The Smooth theme: drawn at any scale without a pixel outside the board, the pieces inside their cells and the
 // sliding piece in the theme's own figure, presses mapped back at a fractional scale, light or dark after the
-// palette, and Classic's pixels back exactly when it is chosen again.
+// palette, and Classic's pixels back exactly when it is chosen again; the hero, the monster and the door told apart
+// by shape and lightness, not by hue alone.
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -142,6 +143,61 @@ TEST_F(Smooth, PressesAtAFractionalScaleFallOnTheSlotsAndCellsBeneathThem) {
         if (!p.togglesTheSlotAbove) {
             EXPECT_EQ(At(game().Play().Board(), Cell{2, 2}), CellHero) << where;
         }
+    }
+}
+
+// CIE L* of an sRGB colour: what a player sees of it without its hue.
+double Lightness(const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double y =
+        0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    return 116 * (y > 216.0 / 24389 ? std::cbrt(y) : (24389.0 / 27 * y + 16) / 116) - 16;
+}
+
+TEST(SmoothPieces, DifferInLightnessAndNotInHueAlone) {
+    for (const SmoothColours* colours : {&LightColours(), &DarkColours()}) {
+        const double hero = Lightness(colours->hero);
+        const double monster = Lightness(colours->monster);
+        const double door = Lightness(colours->door);
+        EXPECT_GE(std::abs(hero - monster), 30) << hero << " " << monster;
+        EXPECT_GE(std::abs(door - hero), 10) << door << " " << hero;
+        EXPECT_GE(std::abs(door - monster), 10) << door << " " << monster;
+    }
+}
+
+// Which pixels of a cell drawn four times its size differ from the empty floor: the figure's outline.
+std::vector<bool> Silhouette(const SmoothTheme& theme, CellLook look) {
+    const auto draw = [&theme](CellLook drawn) {
+        QImage image(80, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(4, 4);
+        theme.PaintCell(painter, drawn, QPoint(0, 0));
+        return image;
+    };
+    const QImage figure = draw(look);
+    const QImage floor = draw(CellLook::Empty);
+    std::vector<bool> shape;
+    for (int y = 0; y < figure.height(); ++y) {
+        for (int x = 0; x < figure.width(); ++x) shape.push_back(figure.pixel(x, y) != floor.pixel(x, y));
+    }
+    return shape;
+}
+
+TEST(SmoothPieces, DifferInShape) {
+    const SmoothTheme theme(LightColours());
+    const std::pair<CellLook, CellLook> pairs[] = {
+        {CellLook::Hero, CellLook::Monster}, {CellLook::Hero, CellLook::Exit}, {CellLook::Monster, CellLook::Exit}};
+    for (const auto& [first, second] : pairs) {
+        const std::vector<bool> a = Silhouette(theme, first);
+        const std::vector<bool> b = Silhouette(theme, second);
+        int either = 0;
+        int onlyOne = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            either += a[i] || b[i];
+            onlyOne += a[i] != b[i];
+        }
+        EXPECT_GE(onlyOne * 5, either) << "a fifth of the two outlines at least lies in one only";
     }
 }
 

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     // What the game remembers goes to a folder of this run, never to the user's own settings.
     const vg::test::ScratchDir settings;
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.Path().string()));
+    // Light or dark comes from the palette alone, unless a test fakes the desktop: the player's own desktop
+    // settings are never read.
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("GTK_THEME");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantor and Grusvald"));
     QApplication::setFont(vg::ui::WindowFont());

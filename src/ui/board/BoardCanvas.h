@@ -28,6 +28,7 @@ public:
     void SetBoardSize(QSize size);
     // Whole device pixels per board pixel, or any scale; and the colour around the board.
     void SetFitting(BoardFitting fitting, QColor surround);
+    BoardFitting Fitting() const { return fitting_; }
     // A backing image at `scale` image pixels per board pixel; its pixels are to be painted afresh.
     void SetImageScale(qreal scale);
 

@@ -17,7 +17,8 @@ public:
     // the canvas.
     BoardView(qreal devicePixels, QPoint offset, qreal devicePixelRatio);
 
-    // The largest scale at which the board fits the canvas, at least one device pixel per board pixel when whole.
+    // The largest scale at which the board fits the canvas; when whole, the largest whole number of device pixels
+    // per board pixel, or the fractional scale that fits where not even one device pixel does.
     static BoardView Fit(QSize board, QSize canvas, qreal devicePixelRatio, BoardFitting fitting);
 
     qreal DevicePixels() const { return devicePixels_; }

@@ -5,9 +5,9 @@
 namespace vg::ui {
 
 void ClassicTheme::PaintBackground(QPainter& painter, QSize whole, QSize) const {
-    painter.fillRect(QRect(QPoint(0, 0), whole), Qt::white);
-    painter.fillRect(0, 0, whole.width(), 1, Qt::black);
-    painter.fillRect(0, 0, 1, whole.height(), Qt::black);
+    painter.fillRect(QRect(QPoint(0, 0), whole), paper_);
+    painter.fillRect(0, 0, whole.width(), 1, ink_);
+    painter.fillRect(0, 0, 1, whole.height(), ink_);
 }
 
 void ClassicTheme::PaintCell(QPainter& painter, CellLook look, QPoint corner) const {
@@ -31,10 +31,10 @@ void ClassicTheme::PaintSprite(QPainter& painter, Piece piece, QPoint corner) co
 }
 
 void ClassicTheme::PaintFrame(QPainter& painter, QRect rect) const {
-    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, Qt::black);
-    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, Qt::black);
-    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), Qt::black);
-    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), Qt::black);
+    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, ink_);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, ink_);
+    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), ink_);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), ink_);
 }
 
 }  // namespace vg::ui

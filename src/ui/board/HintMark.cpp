@@ -12,13 +12,21 @@ HintMark::HintMark(QWidget* canvas) : QWidget(canvas) {
     setFocusPolicy(Qt::NoFocus);
     // The window describes the hint in words as it marks it.
     setAccessibleName(tr("Hint"));
+    flash_.setSingleShot(true);
+    connect(&flash_, &QTimer::timeout, this, &QWidget::hide);
     hide();
 }
 
 void HintMark::Mark(QRect cellArea) {
+    flash_.stop();
     setGeometry(cellArea);
     show();
     raise();
+}
+
+void HintMark::Flash(QRect cellArea, std::chrono::milliseconds length) {
+    Mark(cellArea);
+    flash_.start(length);
 }
 
 void HintMark::paintEvent(QPaintEvent*) {

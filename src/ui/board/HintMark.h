@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 
 namespace vg::ui {
@@ -18,6 +20,8 @@ public:
 
     // Over exactly the pixels of a cell's picture, in the canvas's own coordinates.
     void Mark(QRect cellArea);
+    // Marks the cell for a moment only, as a cue (the hero against a wall); a Mark after it stays.
+    void Flash(QRect cellArea, std::chrono::milliseconds length);
     // The mark of a theme drawn at any scale: a rounded, antialiased outline in `colour`; none for the original
     // square outline.
     void SetSmooth(std::optional<QColor> colour) { smooth_ = colour; }
@@ -27,6 +31,7 @@ protected:
 
 private:
     std::optional<QColor> smooth_;
+    QTimer flash_;
 };
 
 }  // namespace vg::ui

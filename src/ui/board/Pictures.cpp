@@ -151,6 +151,18 @@ const Pictures& BoardPictures() {
     return pictures;
 }
 
+const Pictures& DarkBoardPictures() {
+    static const Pictures pictures = [] {
+        Pictures inverted = BoardPictures();
+        for (QImage* image : {&inverted.ImField, &inverted.ImT, &inverted.ImMH, &inverted.ImExit, &inverted.ImWH,
+                              &inverted.ImWV, &inverted.ImWHCL, &inverted.ImWVCL, &inverted.ImTS, &inverted.ImMHS}) {
+            image->invertPixels();
+        }
+        return inverted;
+    }();
+    return pictures;
+}
+
 QImage ApplicationIcon() {
     constexpr int size = 32;
     constexpr int half = size / 2;

@@ -20,6 +20,8 @@ struct Pictures {
 
 // Built on first use and shared for the rest of the run.
 const Pictures& BoardPictures();
+// The same pictures with every colour inverted, for Classic on a dark desktop: white lines on black.
+const Pictures& DarkBoardPictures();
 
 // The 32 by 32 application icon; also the source of the desktop icons.
 QImage ApplicationIcon();

@@ -1,6 +1,6 @@
-// The Smooth theme: drawn with antialiasing at any scale, on a floor with a subtle grid, light or dark after the
-// desktop's palette. The hero and the monster differ in shape as well as colour; the exit is a door, and the end
-// of a game has a picture of its own.
+// The Smooth theme: drawn with antialiasing at any scale, on a floor with a subtle grid, light or dark as the player
+// chose or as the desktop is (board/ColourScheme). The hero and the monster differ in shape as well as colour; the exit
+// is a door, and the end of a game has a picture of its own.
 #pragma once
 
 #include <QColor>
@@ -32,8 +32,6 @@ struct SmoothColours {
 
 const SmoothColours& LightColours();
 const SmoothColours& DarkColours();
-// Dark where the window colour of the palette is dark.
-bool PrefersDark(const QColor& windowColour);
 
 class SmoothTheme final : public BoardTheme {
 public:

@@ -35,8 +35,9 @@ QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::Nat
 
 QString HowToPlay::Text() const {
     const QString goal =
-        tr("Lead the hero (the green figure) out through the gap in the outer wall before the monster "
-           "(the dark one with horns) catches him.");
+        tr("Lead the hero (the green disc in Classic, the light green figure in Smooth) out through the gap in the "
+           "outer wall before the monster (the black disc marked M in Classic, the dark red one with horns in Smooth) "
+           "catches him.");
     const QString monster = tr(
         "After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule: "
         "first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the "
@@ -71,10 +72,13 @@ QString HowToPlay::Text() const {
     const QList<std::pair<QString, QString>> view = {
         {tr("Ctrl++ (or Ctrl+=), Ctrl+-"), tr("zoom the board in or out")},
         {tr("Ctrl+1 to Ctrl+4"), tr("show the board 1 to 4 times larger")},
-        {tr("Resizing or maximising the window"), tr("the board grows or shrinks to fit it")},
+        {tr("Resizing or maximising the window"),
+         tr("the board grows or shrinks to fit it; a labyrinth too large for the screen is shown smaller, whole")},
         {tr("View, Animation"), tr("how fast the pieces slide: Slow, Normal, Fast, or Instant for no slide")},
-        {tr("View, Theme"),
-         tr("Classic, the original pictures, or Smooth, sharp at any size and light or dark as the desktop is")},
+        {tr("View, Theme"), tr("Classic, the original pictures, or Smooth, sharp at any size")},
+        {tr("View, Colours"),
+         tr("as the desktop (Smooth turns dark on a dark desktop, Classic stays white), light, or dark (Classic too, "
+            "white on black)")},
         {tr("View, Reopen the last labyrinth at start"),
          tr("start where you left off; a labyrinth left in mid-play always opens where it was left, and Enter starts "
             "it again")},

@@ -30,11 +30,17 @@ void PlaceWindow(QWidget& window, const QWidget& main, WindowSpot spot) {
     if (spot == WindowSpot::Beside) {
         const int right = mainFrame.right() + 1 + Gap;
         const int left = mainFrame.left() - Gap - size.width();
-        // Over the main window where neither side has room.
+        // Where neither side has room, over the side of the main window with more room beside it, against the
+        // screen's edge: part of the board stays in sight.
+        const int roomRight = available.right() - mainFrame.right();
+        const int roomLeft = mainFrame.left() - available.left();
         if (right + size.width() <= available.right() + 1) {
             corner = QPoint(right, mainFrame.top());
         } else if (left >= available.left()) {
             corner = QPoint(left, mainFrame.top());
+        } else {
+            corner = QPoint(roomRight >= roomLeft ? available.right() + 1 - size.width() : available.left(),
+                            mainFrame.top());
         }
     }
     window.move(KeptInside(QRect(corner, size), available));

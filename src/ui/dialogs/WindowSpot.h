@@ -13,7 +13,8 @@ enum class WindowSpot { Over, Beside };
 QPoint KeptInside(QRect frame, QRect available);
 
 // Moves `window`, once it is shown at its size, over the middle of `main`, or beside it: on its right, else on its
-// left, else over it where the screen has room on neither side.
+// left, else, where the screen has room on neither side, over the side of `main` with more room, against the
+// screen's edge.
 void PlaceWindow(QWidget& window, const QWidget& main, WindowSpot spot);
 
 }  // namespace vg::ui

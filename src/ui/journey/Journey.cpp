@@ -32,7 +32,12 @@ Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, Dialogs& di
       recent_(store_),
       notice_(new BoardNotice(&canvas)),
       levels_(new LevelsWindow(&window, progress_)),
-      howToPlay_(new HowToPlay(&window)) {}
+      howToPlay_(new HowToPlay(&window)) {
+    // Closed before any labyrinth was opened, the levels window leaves the empty board saying what to do.
+    connect(levels_, &QDialog::finished, this, [this] {
+        if (waitingForALabyrinth_) Welcome();
+    });
+}
 
 void Journey::Before(Input) {
     notice_->hide();
@@ -79,6 +84,7 @@ void Journey::NoteHint() {
 void Journey::Tell(const QString& text) { notice_->Show(text); }
 
 void Journey::LabyrinthBegun(const QString& file) {
+    waitingForALabyrinth_ = false;
     helped_ = false;
     begun_ = true;
     currentFile_.clear();
@@ -145,6 +151,7 @@ QString Journey::WindowTitle() const {
 }
 
 void Journey::Welcome() {
+    waitingForALabyrinth_ = true;
     notice_->Show(tr("File > Open or Levels > Continue (%1) to play.").arg(KeyText(ContinueKey)));
 }
 
@@ -152,7 +159,13 @@ void Journey::OpenLevelsWindow(WindowSpot spot) {
     notice_->hide();
     const QString folder = levels_->Folder().isEmpty() ? DefaultLevelFolder() : levels_->Folder();
     levels_->ShowFolder(folder, HasCurrentFile() ? currentFile_ : progress_.LastLabyrinth());
-    levels_->open();
+    // Beside the board the window leaves the board and the menus to the player.
+    if (spot == WindowSpot::Beside) {
+        levels_->setWindowModality(Qt::NonModal);
+        levels_->show();
+    } else {
+        levels_->open();
+    }
     PlaceWindow(*levels_, window_, spot);
 }
 

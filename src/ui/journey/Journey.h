@@ -50,8 +50,9 @@ public:
     // That game taken up again, at `moves` moves: the note says so, and help given in it still counts.
     void Resumed(int moves, bool helped);
 
-    // The first screen's note on how to start.
+    // The first screen's note on how to start; again when the levels window closes before a labyrinth is opened.
     void Welcome();
+    // Over the board, modal; or beside it and not modal, the board and the menus still the player's.
     void OpenLevelsWindow(WindowSpot spot = WindowSpot::Over);
     // The labyrinth played last, to open at start; none when it is no longer there.
     std::optional<QString> LabyrinthToReopen() const;
@@ -96,8 +97,9 @@ private:
     const Game& game_;
     Dialogs& dialogs_;
     Position before_{ModePlay, 0};
-    bool helped_ = false;  // since the labyrinth was begun or its game started afresh
-    bool begun_ = false;   // a labyrinth was begun during the command being watched
+    bool helped_ = false;                // since the labyrinth was begun or its game started afresh
+    bool begun_ = false;                 // a labyrinth was begun during the command being watched
+    bool waitingForALabyrinth_ = false;  // welcomed, and no labyrinth begun since
     QString currentFile_;
     SettingsStore store_;
     Progress progress_;

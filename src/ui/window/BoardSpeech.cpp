@@ -24,9 +24,10 @@ void BoardSpeech::After(const Outcome& outcome) {
     const std::optional<Message> words = OutcomeWords(std::exchange(request_, {}), outcome, game_.Play());
     const QString note = note_();
     const bool newNote = !note.isEmpty() && note != noteBefore_;
-    // The note of an escape begins with the escape's moves: it is said alone, so as not to say them twice.
+    // The note of an escape begins with the escape's moves: it is said alone, so as not to say them twice. The note
+    // of a blocked step only shows what the words say better (what stood in the way).
     if (words && !(newNote && outcome.turn == TurnOutcome::Escaped)) news << MessageText(*words);
-    if (newNote) news << note;
+    if (newNote && outcome.turn != TurnOutcome::Blocked) news << note;
     if (!news.isEmpty()) Say(news.join(QLatin1Char(' ')));
 }
 

@@ -120,7 +120,10 @@ Outcome OutcomePlayer::Ask(const Question& question) {
 std::optional<Outcome> OutcomePlayer::NextOfReplay() {
     PlayedChain& chain = *chain_;
     // The first move follows at once; Escape stops the replay after the move being drawn.
-    if (std::exchange(chain.replaying, true) && gate_.TakeStopRequest()) {
+    if (!std::exchange(chain.replaying, true)) {
+        screen_.ReplayStarted();
+    } else if (gate_.TakeStopRequest()) {
+        chain.stopped = true;
         screen_.ReplayStopped();
         return game_.StopReplay();
     }
@@ -144,6 +147,8 @@ void OutcomePlayer::Finish() {
     PlayedChain chain = std::move(*chain_);
     chain_.reset();
     chain.whole.Append(std::move(chain.current));
+    if (chain.replaying && !chain.stopped) screen_.ReplayFinished();
+    if (chain.whole.turn == TurnOutcome::Blocked) screen_.MoveBlocked();
     chain.done(chain.whole);
     chain.release();
 }

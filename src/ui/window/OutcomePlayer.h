@@ -27,16 +27,24 @@ public:
     virtual void LabyrinthBegun(const std::string& fileName) = 0;
     virtual void LabyrinthWritten(const std::string& fileName) = 0;
     virtual void ShowReplayProgress(int movesMade) = 0;
+    // A replay's first move is about to be played.
+    virtual void ReplayStarted() = 0;
     // A replay the player stopped: its moves are the player's now.
     virtual void ReplayStopped() = 0;
+    // A replay played to its last move.
+    virtual void ReplayFinished() = 0;
+    // The hero's move ran into a wall: nothing on the board changed.
+    virtual void MoveBlocked() = 0;
 };
 
-// The outcomes of one command, its questions' answers and its replay's moves, as they are played.
+// The outcomes of one command being played, joined as they come. Outside OutcomePlayer, so that its defaults are
+// known where the player's optional member needs them (clang).
 struct PlayedChain {
     Outcome whole;
     Outcome current;
     std::size_t next = 0;
     bool replaying = false;
+    bool stopped = false;
     bool paced = false;
     std::function<void(const Outcome& whole)> done;
     std::function<void()> release;

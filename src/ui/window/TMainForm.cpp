@@ -19,6 +19,7 @@
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
 #include "language/MessageText.h"
+#include "model/PieceScans.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -26,12 +27,8 @@ namespace vg::ui {
 namespace {
 
 const QPoint InitialPosition(289, 114);
-
-// The board with the walls of its outermost lines, and the palette row below it in Edit mode.
-QSize ClientSize(Dimensions dims, GameMode mode) {
-    const int boardHeight = CellPitch * dims.rowCount + 2;
-    return {CellPitch * dims.colCount + 2, boardHeight + (mode == ModeEdit ? PaletteRow::Height : 0)};
-}
+// The flash of the hero's cell after a move into a wall: long enough to be seen, gone before the next key repeats.
+constexpr std::chrono::milliseconds BlockedFlash{150};
 
 std::optional<Key> GameKey(int qtKey) {
     switch (qtKey) {
@@ -87,6 +84,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetViewChangeHandler([this] { BoardViewChanged(); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
     journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *dialogs_);
+    journey_->Notice().SetKeepClear(
+        [this] { return PieceAreas(game_.Play().Board(), game_.Play().Dims(), canvas_->Scale()); });
     speech_ = std::make_unique<BoardSpeech>(
         *canvas_, game_, [this] { return journey_->Notice().Showing() ? journey_->Notice().text() : QString(); });
     player_ = std::make_unique<OutcomePlayer>(game_, presenter_, *dialogs_, gate_, static_cast<OutcomeScreen&>(*this));
@@ -121,6 +120,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
             [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
+    sizing_ = std::make_unique<WindowSizing>(*this, *canvas_, palette_, *view1_);
     connect(view1_, &ViewMenu::ThemeChosen, this, [this] {
         door_->Window([this] { ApplyTheme(); });
         door_->Redraw();
@@ -171,7 +171,7 @@ void TMainForm::BuildMenus() {
     levelsMenu_->InsertInto(*menuBar(), about1_);
     editorMenu_->InsertInto(*menuBar(), about1_);
     view1_ = new ViewMenu(*menuBar(), about1_, journey_->Settings(), [this] {
-        door_->Window([this] { zoomChosen_ = true; });
+        door_->Window([this] { sizing_->ZoomChosen(); });
         door_->Redraw();
     });
     QMenu& view = view1_->Menu();
@@ -185,8 +185,8 @@ void TMainForm::BuildMenus() {
 }
 
 void TMainForm::ShowWholeBoard() {
-    SetWindowSize();
-    FitImageScale();
+    sizing_->Fit(game_.Play().Dims(), game_.Play().Mode());
+    sizing_->FitImageScale(*theme_, painter_);
     presenter_.ShowBoard(game_.Play().Board(), game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     PaintWholeBoard();
 }
@@ -208,53 +208,23 @@ void TMainForm::RefreshMenus() {
 
 void TMainForm::ApplyTheme() {
     const bool smooth = view1_->Theme() == ThemeName::Smooth;
-    smoothTheme_.SetColours(PrefersDark(palette().color(QPalette::Window)) ? DarkColours() : LightColours());
-    theme_ = smooth ? static_cast<const BoardTheme*>(&smoothTheme_) : &classicTheme_;
+    const bool dark = DrawsDark(view1_->Colours(), ReadDesktopColours(palette().color(QPalette::Window), readGnome_));
+    smoothTheme_.SetColours(dark ? DarkColours() : LightColours());
+    // Classic's pixels are the original's unless the player asks for dark.
+    const bool darkClassic = view1_->Colours() == ColourScheme::Dark;
+    theme_ = smooth ? static_cast<const BoardTheme*>(&smoothTheme_) : darkClassic ? &darkClassicTheme_ : &classicTheme_;
     canvas_->SetFitting(theme_->Fitting(), theme_->Surround());
     painter_.SetTheme(*theme_, canvas_->ImageScale());
     const SmoothColours& colours = smoothTheme_.Colours();
     hintMark_->SetSmooth(smooth ? std::optional(colours.accent) : std::nullopt);
     journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
-    FitImageScale();
-}
-
-bool TMainForm::FitImageScale() {
-    const qreal scale = theme_->Fitting() == BoardFitting::AnyScale ? canvas_->Scale().DevicePixels() : 1;
-    if (scale == canvas_->ImageScale()) return false;
-    canvas_->SetImageScale(scale);
-    painter_.SetTheme(*theme_, scale);
-    return true;
-}
-
-void TMainForm::SetWindowSize() {
-    const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
-    const int zoom = view1_->Refit([&](int z) { return FitsScreen(*this, WindowSizeAt(client, z)); });
-    canvas_->SetBoardSize(client);
-    setMinimumSize(WindowSizeAt(client, MinZoom));
-    // The size the zoom gives, whenever the labyrinth, the mode or the zoom asks for another, or the zoom is
-    // chosen again; otherwise the size the player gave the window stays, and the board fits itself into it.
-    const QSize size = WindowSizeAt(client, zoom);
-    const bool fit = std::exchange(zoomedSize_, size) != size;
-    if ((fit || std::exchange(zoomChosen_, false)) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        resize(size);
-        // A window not shown yet lays its children out only when it is shown.
-        canvas_->resize(canvas_->ScaleAt(zoom).ToLogical(client));
-    }
-    KeepOnScreen(*this);
-}
-
-QSize TMainForm::WindowSizeAt(QSize client, int zoom) const {
-    const QSize shown = canvas_->ScaleAt(zoom).ToLogical(client);
-    const int menuHeight = menuBar()->heightForWidth(shown.width());
-    const int line = palette_.FeedbackLineHeight(game_.Play().Dims(), game_.Play().Mode() == ModeEdit,
-                                                 canvas_->ScaleAt(zoom).LogicalPixels());
-    return {shown.width(), menuHeight + shown.height() + line + StatusPanels::BarHeight};
+    sizing_->FitImageScale(*theme_, painter_);
 }
 
 void TMainForm::BoardViewChanged() {
     hintMark_->hide();
     // Between two frames of a slide too: the next frame draws the sliding piece again.
-    if (FitImageScale()) return PaintWholeBoard();
+    if (sizing_->FitImageScale(*theme_, painter_)) return PaintWholeBoard();
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
 }
 
@@ -305,18 +275,34 @@ void TMainForm::LabyrinthBegun(const std::string& fileName) {
 void TMainForm::StartUp(const std::optional<std::string>& fileName) {
     const bool firstStart = journey_->Settings().WasFresh();
     if (firstStart) {
-        const QSize client = ClientSize(game_.Play().Dims(), game_.Play().Mode());
-        view1_->Choose(FirstStartZoom([&](int zoom) { return WindowSizeAt(client, zoom); },
-                                      [this](QSize size) { return FitsScreen(*this, size); }));
+        view1_->Choose(sizing_->FirstStartZoomFor(game_.Play().Dims(), game_.Play().Mode()));
     }
     show();
+    if (firstStart) CentreOnScreen(*this);
     if (fileName) return OpenLabyrinthFile(*fileName);
     if (firstStart) return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
     if (view1_->ReopenLast()) door_->Open([this] { return journey_->LabyrinthToReopen(); });
 }
 
+void TMainForm::ReplayStarted() { journey_->Tell(tr("Replaying: Esc stops it.")); }
+
 // The replay's moves become the player's: a help, as the escape from here is.
-void TMainForm::ReplayStopped() { journey_->NoteHelpTaken(); }
+void TMainForm::ReplayStopped() {
+    journey_->NoteHelpTaken();
+    journey_->Tell(tr("Replay stopped: %1 plays the next move, Enter starts again.")
+                       .arg(RedoMoveKeys.constFirst().toString(QKeySequence::NativeText)));
+}
+
+void TMainForm::ReplayFinished() { journey_->Tell(tr("The replay is over. Enter starts again.")); }
+
+// A board without a hero (the empty first one) has nothing to tell of. A wall or the monster may stand in the way.
+void TMainForm::MoveBlocked() {
+    if (const auto hero = FindPieces(game_.Play().Board(), game_.Play().Dims(), ScanArea::WholeGrid).hero) {
+        journey_->Tell(tr("The hero cannot go that way."));
+        hintMark_->Flash(canvas_->Scale().ToLogical(QRect(CellCorner(*hero), QSize(CellPitch, CellPitch))),
+                         BlockedFlash);
+    }
+}
 
 void TMainForm::ShowReplayProgress(int movesMade) {
     statusBar_->ShowForNow(StatusPanel::Moves, QLocale().toString(movesMade));
@@ -346,7 +332,7 @@ void TMainForm::ShowVerdict(const QString& text) {
     const Dimensions dims = game_.Play().Dims();
     const bool editing = game_.Play().Mode() == ModeEdit;
     if (palette_.SetFeedback(dims, editing, text) && editing) {
-        SetWindowSize();
+        sizing_->Fit(dims, game_.Play().Mode());
         palette_.Place(dims, editing);
     }
 }

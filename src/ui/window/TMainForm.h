@@ -14,6 +14,7 @@
 #include "board/BoardPainter.h"
 #include "board/BoardPresenter.h"
 #include "board/ClassicTheme.h"
+#include "board/ColourScheme.h"
 #include "board/HintMark.h"
 #include "board/Pictures.h"
 #include "board/SmoothTheme.h"
@@ -34,6 +35,7 @@
 #include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
 #include "window/ViewMenu.h"
+#include "window/WindowSizing.h"
 
 namespace vg::ui {
 
@@ -66,6 +68,9 @@ public:
     HintMark& Hint() { return *hintMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
+    const WindowSizing& Sizing() const { return *sizing_; }
+    // Where the GNOME colour scheme is read from, for the desktop's dark or light; a test gives its own answer.
+    void SetGnomeSettingReader(GnomeSettingReader read) { readGnome_ = std::move(read); }
     // Whether a command runs, or the window still plays what one did.
     bool Busy() const { return gate_.Busy(); }
 
@@ -142,7 +147,8 @@ public:
     void OpenLabyrinthFile(const std::string& fileName) { RunGame(&Game::LoadLabyrinth, fileName); }
     // Shows the window as the game's start does: the labyrinth named on the command line, or else the last one
     // played where it was left (unless the player turned that off). A first start, on settings that hold nothing
-    // yet, picks the zoom that fits the player's screen and opens the levels window beside the main window.
+    // yet, picks the zoom that fits the player's screen, centres the window on it and opens the levels window
+    // beside the main window, not modal.
     void StartUp(const std::optional<std::string>& fileName);
 
 protected:
@@ -169,14 +175,10 @@ private:
     // The items that follow the mode: Save, undo and redo's captions, the Editor menu.
     void RefreshMenus();
     void SizeChosen(int rows, int cols, SizeUse use);
-    void SetWindowSize();
-    QSize WindowSizeAt(QSize client, int zoom) const;
     // The board lies elsewhere on the canvas, or at another scale: what stands over it follows.
     void BoardViewChanged();
     // The theme chosen, in the colours of the desktop's palette, for the board and what stands over it.
     void ApplyTheme();
-    // A theme drawn at any scale draws into an image at the screen's scale; true when it needs painting afresh.
-    bool FitImageScale();
     // The board as shown, the palette row and its frame, at the window's present size.
     void PaintWholeBoard();
     void ChooseTool(EditTool tool);
@@ -201,7 +203,12 @@ private:
     void LabyrinthWritten(const std::string& fileName) override;
     // In the moves panel until the command ends.
     void ShowReplayProgress(int movesMade) override;
+    // Each told by a note: that Escape stops the replay, that redo walks on, that the replay is over; a wall is
+    // also shown by a flash of the hero's cell.
+    void ReplayStarted() override;
     void ReplayStopped() override;
+    void ReplayFinished() override;
+    void MoveBlocked() override;
 
     std::unique_ptr<Dialogs> dialogs_;
     CommandGate gate_;
@@ -211,6 +218,8 @@ private:
     StatusPanels* statusBar_;
     HintMark* hintMark_;
     ClassicTheme classicTheme_{BoardPictures()};
+    ClassicTheme darkClassicTheme_{DarkBoardPictures(), Qt::black, Qt::white};
+    GnomeSettingReader readGnome_ = GsettingsReader();
     SmoothTheme smoothTheme_{LightColours()};
     const BoardTheme* theme_ = &classicTheme_;
     BoardPainter painter_;
@@ -225,8 +234,7 @@ private:
     RandomLabyrinthForm* randomForm_ = nullptr;
     std::optional<EditTool> pressedTool_;
     bool boardPressed_ = false;  // an Edit-mode press on the board, whose drag may draw
-    QSize zoomedSize_;
-    bool zoomChosen_ = false;
+    std::unique_ptr<WindowSizing> sizing_;
     std::unique_ptr<Journey> journey_;
     std::unique_ptr<BoardSpeech> speech_;
     std::unique_ptr<OutcomePlayer> player_;

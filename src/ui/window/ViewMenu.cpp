@@ -15,6 +15,8 @@ const QString ReopenKey = QStringLiteral("start/reopenLast");
 
 bool IsZoom(int zoom) { return zoom >= MinZoom && zoom <= MaxZoom; }
 
+QString ZoomCaption(int zoom) { return ViewMenu::tr("Zoom &%1x").arg(zoom); }
+
 // A store that cannot be read, or holds something else, leaves the zoom at 1.
 int RememberedZoom(const SettingsStore& store) {
     bool ok = false;
@@ -38,7 +40,7 @@ ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::fu
     menu->addSeparator();
     auto* group = new QActionGroup(menu);
     for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
-        QAction* step = menu->addAction(tr("Zoom &%1x").arg(zoom));
+        QAction* step = menu->addAction(ZoomCaption(zoom));
         step->setCheckable(true);
         step->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)));
         group->addAction(step);
@@ -54,6 +56,10 @@ ViewMenu::ViewMenu(QMenuBar& bar, QAction* before, SettingsStore& store, std::fu
     theme_ = new RememberedChoice(*menu, tr("&Theme"), store_, QStringLiteral("view/theme"),
                                   {{"classic", tr("&Classic")}, {"smooth", tr("&Smooth")}},
                                   static_cast<int>(ThemeName::Classic), [this] { emit ThemeChosen(); });
+    colours_ =
+        new RememberedChoice(*menu, tr("Co&lours"), store_, QStringLiteral("view/colours"),
+                             {{"desktop", tr("As the &Desktop")}, {"light", tr("&Light")}, {"dark", tr("&Dark")}},
+                             static_cast<int>(ColourScheme::FollowDesktop), [this] { emit ThemeChosen(); });
     menu->addSeparator();
     reopenLast_ = menu->addAction(tr("&Reopen the last labyrinth at start"));
     reopenLast_->setCheckable(true);
@@ -98,6 +104,8 @@ void ViewMenu::UpdateActions() {
         ZoomStep(zoom).setEnabled(zoom == MinZoom || fits(zoom));
         ZoomStep(zoom).setChecked(zoom == zoom_);
     }
+    // Where not even zoom 1 fits, the board is shown smaller than it, and the menu says so.
+    ZoomStep(MinZoom).setText(fits(MinZoom) ? ZoomCaption(MinZoom) : tr("Zoom &1x, shown smaller to fit the screen"));
     zoomIn_->setEnabled(fits(zoom_ + 1));
     zoomOut_->setEnabled(zoom_ > MinZoom);
 }

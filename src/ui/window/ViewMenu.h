@@ -11,6 +11,7 @@
 #include "board/AnimationSpeed.h"
 #include "board/BoardScale.h"
 #include "board/BoardTheme.h"
+#include "board/ColourScheme.h"
 #include "settings/SettingsStore.h"
 #include "window/RememberedChoice.h"
 
@@ -52,12 +53,16 @@ public:
     QAction& AnimationItem(AnimationSpeed speed) const { return animation_->Action(static_cast<int>(speed)); }
     ThemeName Theme() const { return static_cast<ThemeName>(theme_->Chosen()); }
     QAction& ThemeItem(ThemeName theme) const { return theme_->Action(static_cast<int>(theme)); }
+    // Light, dark, or as the desktop (the default): Smooth follows the desktop; Classic keeps the original's white
+    // unless dark is chosen.
+    ColourScheme Colours() const { return static_cast<ColourScheme>(colours_->Chosen()); }
+    QAction& ColoursItem(ColourScheme scheme) const { return colours_->Action(static_cast<int>(scheme)); }
     // On unless the player turned it off.
     bool ReopenLast() const { return reopenLast_->isChecked(); }
     QAction& ReopenLastItem() const { return *reopenLast_; }
 
 signals:
-    // Another theme was chosen.
+    // Another theme or colour scheme was chosen.
     void ThemeChosen();
 
 private:
@@ -74,6 +79,7 @@ private:
     int zoom_ = MinZoom;
     RememberedChoice* animation_;
     RememberedChoice* theme_;
+    RememberedChoice* colours_;
     QAction* reopenLast_;
 };
 

@@ -21,6 +21,15 @@ bool FitsScreen(const QWidget& window, QSize size) {
     return frame.width() <= available.width() && frame.height() <= available.height();
 }
 
+QSize AvailableRoom(const QWidget& window) { return AvailableArea(window).size() - FrameExtra(window); }
+
+void CentreOnScreen(QWidget& window) {
+    const QRect available = AvailableArea(window);
+    const QSize frame = window.size() + FrameExtra(window);
+    window.move(
+        KeptInside(QRect(available.center() - QPoint(frame.width() / 2, frame.height() / 2), frame), available));
+}
+
 void KeepOnScreen(QWidget& window) {
     const QRect frame(window.pos(), window.size() + FrameExtra(window));
     const QPoint kept = KeptInside(frame, AvailableArea(window));
