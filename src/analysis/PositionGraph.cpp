@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "model/UninitializedArray.h"
 #include "solver/ChildSteps.h"
 #include "solver/MonsterReplies.h"
 #include "solver/PackedState.h"
@@ -40,17 +41,17 @@ void PositionGraph::Build(const Lattice& board, Dimensions dims) {
 
 void PositionGraph::Reserve(std::size_t stateCount, std::size_t positionCount) {
     if (stateCapacity_ < stateCount) {
-        numbers_ = std::make_unique_for_overwrite<std::uint32_t[]>(stateCount);
+        numbers_ = UninitializedArray<std::uint32_t>(stateCount);
         std::fill_n(numbers_.get(), stateCount, Unseen);
         stateCapacity_ = stateCount;
         size_ = 0;
         lastDims_ = {0, 0};
     }
     if (positionCapacity_ < positionCount) {
-        states_ = std::make_unique_for_overwrite<std::uint32_t[]>(positionCount);
-        parents_ = std::make_unique_for_overwrite<std::uint32_t[]>(positionCount);
-        next_ = std::make_unique_for_overwrite<std::uint32_t[]>(positionCount * SolverSlotCount);
-        exitSlots_ = std::make_unique_for_overwrite<std::uint8_t[]>(positionCount);
+        states_ = UninitializedArray<std::uint32_t>(positionCount);
+        parents_ = UninitializedArray<std::uint32_t>(positionCount);
+        next_ = UninitializedArray<std::uint32_t>(positionCount * SolverSlotCount);
+        exitSlots_ = UninitializedArray<std::uint8_t>(positionCount);
         // The old states went with the old arrays, so their numbers are reset here.
         std::fill_n(numbers_.get(), stateCapacity_, Unseen);
         positionCapacity_ = positionCount;

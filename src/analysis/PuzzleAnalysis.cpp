@@ -15,6 +15,7 @@
 #include "analysis/Passes.h"
 #include "analysis/PositionGraph.h"
 #include "model/PieceScans.h"
+#include "model/UninitializedArray.h"
 #include "solver/OpenSlots.h"
 #include "solver/PackedState.h"
 
@@ -30,7 +31,7 @@ class Scratch {
 public:
     T* Get(std::size_t size) {
         if (capacity_ < size) {
-            data_ = std::make_unique_for_overwrite<T[]>(size);
+            data_ = UninitializedArray<T>(size);
             capacity_ = size;
         }
         return data_.get();
