@@ -32,10 +32,11 @@ export function describeBoard(position) {
   return parts.join(' ');
 }
 
-// What a hero move came to: "Moved right", "Blocked by a wall", "Caught", "Escaped in 6 moves".
-export function describeTurn(turn, letter, before, after) {
+// What a hero move came to: "Moved right", "Blocked by a wall", "Caught", "Escaped in 6 moves"; `moves` are those
+// made since the start, the move itself included.
+export function describeTurn(turn, letter, before, moves) {
   if (turn === 'Caught') return 'Caught';
-  if (turn === 'Escaped') return `Escaped in ${plural(after.history.length, 'move', 'moves')}`;
+  if (turn === 'Escaped') return `Escaped in ${plural(moves, 'move', 'moves')}`;
   if (letter === 'P') return turn === 'Moved' ? 'Passed' : 'Cannot pass';
   if (turn === 'Moved') return `Moved ${MoveNames[letter]}`;
   const hero = before && findCell(before, CellHero);

@@ -43,6 +43,7 @@ async function play(outcome, { letter = null, said = null } = {}) {
   const steps = [];
   const messages = [];
   let speech = said;
+  let shownMoves = null; // a shown solution's moves made: the player's own count stays what it is
   for (const effect of outcome.effects) {
     switch (effect.kind) {
       case 'PieceStep': steps.push(effect); break;
@@ -53,15 +54,19 @@ async function play(outcome, { letter = null, said = null } = {}) {
       case 'MessageShown': messages.push(effect.text.english); break;
       case 'LabyrinthBegun': begin(effect.fileName); break;
       case 'LabyrinthWritten': download(effect.fileName); break;
+      case 'ReplayProgress':
+        shownMoves = effect.movesMade;
+        $('panel-Moves').textContent = String(shownMoves);
+        break;
       default: break;
     }
   }
-  if (outcome.turn) speech = describeTurn(outcome.turn, letter, before, position);
+  if (outcome.turn) speech = describeTurn(outcome.turn, letter, before, shownMoves ?? position.history.length);
   if (messages.length && !speech) speech = messages.join(' ');
   if (speech) say(speech);
   await view.show(position, steps);
   $('board').setAttribute('aria-label', describeBoard(position));
-  if (outcome.turn === 'Escaped' && current.level) {
+  if (outcome.turn === 'Escaped' && current.level && shownMoves === null) {
     recordEscape(current.level, position.history.length);
     showLevels();
   }
@@ -295,4 +300,4 @@ await commands;
 // For the tests and the README's figure: when the first frame was drawn, and that the page is ready.
 document.documentElement.dataset.firstFrameMs = String(Math.round(view.firstFrame ?? performance.now()));
 document.documentElement.dataset.ready = 'true';
-window.vantor = { core, game };
+window.vantor = { core, game, view };

@@ -117,9 +117,6 @@ class BrowserGame(unittest.TestCase):
         except Exception:
             self.fail(f"the live region says {announcer.text!r}, not {text!r}")
 
-    def wait_idle(self):
-        self.driver.execute_async_script("const done = arguments[0]; requestAnimationFrame(() => done())")
-
     def position(self):
         return self.driver.execute_script("const p = vantor.game.position(); return {history: p.history, "
                                           "undone: p.undone, mode: p.mode, fileName: p.fileName}")
@@ -147,6 +144,63 @@ class BrowserGame(unittest.TestCase):
         self.wait_said("Blocked by a wall")
         self.press(Keys.ARROW_DOWN)
         self.wait_said("Moved down")
+
+    def cell_point(self, row, col):
+        """The middle of a cell, in the window's CSS pixels."""
+        return self.driver.execute_script(
+            "const [row, col] = arguments; const rect = board.getBoundingClientRect();"
+            "const unit = rect.width / (vantor.game.position().cols * 20 + 2);"
+            "return [rect.left + (1 + 20 * col + 10) * unit, rect.top + (1 + 20 * row + 10) * unit]", row, col)
+
+    def touch(self, start, end):
+        """A finger put down at `start`, moved to `end` and lifted, as a touch screen reports it."""
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        path = [start] + [[start[0] + (end[0] - start[0]) * k / 4, start[1] + (end[1] - start[1]) * k / 4]
+                          for k in range(1, 5)]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": start[0], "y": start[1]}]})
+        for x, y in path[1:]:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [{"x": x, "y": y}]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def test_a_swipe_steps_that_way_and_a_tap_on_the_hero_passes(self):
+        self.load("?level=01-first-steps")
+        hero = self.cell_point(2, 1)
+        self.touch(hero, hero)
+        self.wait_said("Passed")
+        self.assertEqual(self.position()["history"], "P")
+        self.touch(hero, [hero[0], hero[1] + 80])
+        self.wait_said("Moved down")
+        self.assertEqual(self.position()["history"], "PD")
+
+    def test_the_hint_frames_the_first_move_of_a_shortest_escape(self):
+        self.load("?level=01-first-steps")
+        self.press("h")
+        self.wait_said("Hint: move down")
+        self.assertEqual(self.driver.execute_script("return vantor.view.hint"), {"row": 3, "col": 1})
+        self.press(Keys.ARROW_DOWN)
+        self.wait_said("Moved down")
+        self.assertIsNone(self.driver.execute_script("return vantor.view.hint"))
+        self.driver.find_element(By.ID, "hint").click()
+        self.wait_said("Hint: move right")
+
+    def test_show_solution_plays_the_recorded_escape_without_solving_the_level(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "solution").click()
+        self.wait_said("Escaped in 6 moves")
+        self.assertEqual(self.driver.find_element(By.ID, "panel-Moves").text, "6")
+        self.assertEqual(self.position()["history"], "")
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved"), [])
+
+    def test_escape_stops_the_escape_from_here_and_leaves_the_rest_to_redo(self):
+        self.load("?level=03-wait-a-moment")
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys("h").key_up(Keys.SHIFT).perform()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: len(self.position()["history"]) >= 2)
+        self.press(Keys.ESCAPE)
+        self.wait_said("Replay stopped")
+        made, rest = self.position()["history"], self.position()["undone"]
+        self.assertTrue(made and rest, (made, rest))
+        self.assertEqual(self.position()["mode"], 0)
 
     def test_a_link_with_the_file_in_it_opens_that_labyrinth(self):
         self.load("?level=02-past-the-guard")
