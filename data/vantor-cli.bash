@@ -21,7 +21,7 @@ _vantor_cli() {
             ;;
         generate)
             case $prev in
-                --rows | --cols | --seed | --min-moves | --max-moves | --walls | --jobs | --rating) return ;;
+                --rows | --cols | --seed | --min-moves | --max-moves | --walls | --jobs | --rating | --max-plain-run) return ;;
                 --difficulty)
                     COMPREPLY=($(compgen -W 'easy medium hard fiendish nightmare' -- "$cur"))
                     return
@@ -30,13 +30,17 @@ _vantor_cli() {
                     COMPREPLY=($(compgen -W 'any scatter maze rooms pillars hall spiral' -- "$cur"))
                     return
                     ;;
+                --technique)
+                    COMPREPLY=($(compgen -W 'freeze wait step-back lure race' -- "$cur"))
+                    return
+                    ;;
                 -o | --output)
                     _filedir lbr
                     return
                     ;;
             esac
             COMPREPLY=($(compgen -W '--rows --cols --seed --min-moves --max-moves --walls --rating --difficulty --style
-                --jobs -o --output -h --help' -- "$cur"))
+                --technique --max-plain-run --jobs -o --output -h --help' -- "$cur"))
             ;;
         *)
             if [[ $cur == -* ]]; then

@@ -339,6 +339,14 @@ Baumtiefe=%2</translation>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>the file changed while it was opened</source>
+        <translation>die Datei hat sich beim Öffnen geändert</translation>
+    </message>
+    <message>
+        <source>The most moves in a row without a decision must be at least 0</source>
+        <translation>Die meisten Züge in Folge ohne Entscheidung müssen mindestens 0 sein</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -1305,10 +1313,6 @@ Baumtiefe=%2</translation>
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden; was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be written; what you do in this run is remembered until the game closes.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden; was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
-    </message>
-    <message>
         <source>The settings file %1 cannot be read: it is larger than 4 MiB. What you do in this run is remembered until the game closes.</source>
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist größer als 4 MiB. Was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
     </message>
@@ -1319,6 +1323,22 @@ Baumtiefe=%2</translation>
     <message>
         <source>The settings file %1 could not be read completely; it is kept as %2, and the game goes on with what it could read.</source>
         <translation>Die Einstellungsdatei %1 konnte nicht vollständig gelesen werden; sie wird als %2 aufbewahrt, und das Spiel macht mit dem weiter, was es lesen konnte.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. What you do in this run is remembered until the game closes.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht verwendet werden: %2. Was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2. What you do in this run is remembered until the game closes.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2. Was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
+    </message>
+    <message>
+        <source>Restore Settings</source>
+        <translation>Einstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>There is no settings file, but %1 holds what an earlier run kept aside. Restore your progress and settings from it?</source>
+        <translation>Es gibt keine Einstellungsdatei, aber %1 enthält, was ein früherer Lauf beiseitegelegt hat. Fortschritt und Einstellungen daraus wiederherstellen?</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,14 @@
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
     </message>
+    <message>
+        <source>the file changed while it was opened</source>
+        <translation>файл изменился, пока его открывали</translation>
+    </message>
+    <message>
+        <source>The most moves in a row without a decision must be at least 0</source>
+        <translation>Наибольшее число ходов подряд без решения должно быть не меньше 0</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -1314,10 +1322,6 @@
         <translation>Файл настроек %1 не читается; сделанное в этот раз запоминается только до закрытия игры.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be written; what you do in this run is remembered until the game closes.</source>
-        <translation>Файл настроек %1 не записывается; сделанное в этот раз запоминается только до закрытия игры.</translation>
-    </message>
-    <message>
         <source>The settings file %1 cannot be read: it is larger than 4 MiB. What you do in this run is remembered until the game closes.</source>
         <translation>Не удаётся прочитать файл настроек %1: он больше 4 МиБ. Всё, что вы сделаете сейчас, будет помниться до закрытия игры.</translation>
     </message>
@@ -1328,6 +1332,22 @@
     <message>
         <source>The settings file %1 could not be read completely; it is kept as %2, and the game goes on with what it could read.</source>
         <translation>Файл настроек %1 удалось прочитать не полностью; он сохранён как %2, и игра продолжает с тем, что удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2. What you do in this run is remembered until the game closes.</source>
+        <translation>Файл настроек %1 нельзя использовать: %2. Всё, что вы сделаете сейчас, будет помниться до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2. What you do in this run is remembered until the game closes.</source>
+        <translation>Не удаётся записать файл настроек %1: %2. Всё, что вы сделаете сейчас, будет помниться до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>Restore Settings</source>
+        <translation>Восстановить настройки</translation>
+    </message>
+    <message>
+        <source>There is no settings file, but %1 holds what an earlier run kept aside. Restore your progress and settings from it?</source>
+        <translation>Файла настроек нет, но в %1 сохранено то, что отложил один из прошлых запусков. Восстановить из него прогресс и настройки?</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,8 @@ void ShowSolutionOf72Moves(benchmark::State& state) {
         const double cpuStart = ProcessSeconds();
         const double wallStart = WallSeconds();
         form.ShowSolution1Click();
+        // The replay plays on the window's timer after the command returns.
+        while (form.Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         cpu += ProcessSeconds() - cpuStart;
         wall += WallSeconds() - wallStart;
     }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "model/UninitializedArray.h"
 #include "solver/OpenSlots.h"
 #include "solver/PackedState.h"
 
@@ -67,7 +66,7 @@ private:
     void Prepare(std::uint32_t size) {
         if (capacity_ < size) {
             marks_ = std::make_unique<std::uint32_t[]>(size);
-            queue_ = UninitializedArray<std::uint32_t>(size);
+            queue_.reset(new std::uint32_t[size]);
             capacity_ = size;
             mark_ = 0;
         }

@@ -1,13 +1,18 @@
-// Every position reachable from a labyrinth's start, with each position's moves, in flat arrays.
+// Every position reachable from a labyrinth's start, with each position's moves and the moves into it,
+// in flat arrays.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "solver/OpenSlots.h"
+#include "solver/PackedState.h"
 
 namespace vg {
 
@@ -31,30 +36,63 @@ public:
         return next_[static_cast<std::size_t>(position) * SolverSlotCount + slot];
     }
     // The slot of the move onto the exit plus one, or 0 when the exit is not one move away.
-    unsigned ExitSlotPlusOne(std::uint32_t position) const { return exitSlots_[position]; }
-    // The position whose move first reached this one, and that move's slot; the start's parent is itself.
-    std::uint32_t Parent(std::uint32_t position) const { return parents_[position] >> SlotBits; }
-    unsigned ParentSlot(std::uint32_t position) const { return parents_[position] & ((1u << SlotBits) - 1); }
+    unsigned ExitSlotPlusOne(std::uint32_t position) const {
+        const std::uint32_t state = states_[position];
+        if (MonsterField(state) == exit_) return 0;  // a step onto the monster leads nowhere, even onto the exit
+        return OpenSlots::ExitSlotPlusOne(open_->Of(HeroField(state)));
+    }
+
+    // The other positions with a move into this one, once for each such move, in rising order.
+    std::span<const std::uint32_t> Predecessors(std::uint32_t position) const {
+        return {predecessors_.get() + firstPredecessor_[position],
+                predecessors_.get() + firstPredecessor_[position + 1]};
+    }
+    // The position whose move first reached this one, its lowest predecessor; the start's is itself.
+    std::uint32_t Parent(std::uint32_t position) const {
+        return position == 0 ? 0 : predecessors_[firstPredecessor_[position]];
+    }
+    // The slot of the move that first reached a position other than the start.
+    unsigned ParentSlot(std::uint32_t position) const {
+        unsigned slot = 0;
+        while (Next(Parent(position), slot) != position) ++slot;
+        return slot;
+    }
 
 private:
-    static constexpr std::uint32_t Unseen = UINT32_MAX - 1;
-    static constexpr int SlotBits = 3;
+    // By packed state: 0 for a state not met, Caught, or the position's number plus one.
+    static constexpr std::uint32_t Unseen = 0;
+    static constexpr std::uint32_t Caught = UINT32_MAX;
 
-    void Reserve(std::size_t stateCount, std::size_t positionCount);
+    struct FreeMemory {
+        void operator()(std::uint32_t* memory) const { std::free(memory); }
+    };
+
+    void Forget(Dimensions dims);
+    void Reserve(std::size_t positionCount);
     void Explore(const Lattice& board, Dimensions dims);
+    void ListPredecessors();
 
-    // By packed state: the position holding it, Unseen, or NoPosition for a catch. Only the entries of
-    // the last board's positions and catches are set, and they are reset before the next board.
-    std::unique_ptr<std::uint32_t[]> numbers_;
+    // Fresh pages come zeroed from the system, so a table of every state the board allows costs only
+    // the pages its positions touch. Only the entries of the last board's positions and catches are
+    // set, and they are reset before the next board.
+    std::unique_ptr<std::uint32_t[], FreeMemory> numbers_;
     std::size_t stateCapacity_ = 0;
     Dimensions lastDims_{0, 0};
 
+    // By position, for as many positions as the board can hold; a page is touched only once a
+    // position is written there, and the memory is kept for the next board.
     std::unique_ptr<std::uint32_t[]> states_;
-    std::unique_ptr<std::uint32_t[]> parents_;  // the first parent's number above its move's slot
-    std::unique_ptr<std::uint32_t[]> next_;
-    std::unique_ptr<std::uint8_t[]> exitSlots_;
+    std::unique_ptr<std::uint32_t[]> next_;  // SolverSlotCount a position: where each slot's move leads
+    // The moves turned round, as one block of lists: a position's predecessors lie from its entry of
+    // firstPredecessor_ to the next position's.
+    std::unique_ptr<std::uint32_t[]> firstPredecessor_;
     std::size_t positionCapacity_ = 0;
+    std::unique_ptr<std::uint32_t[]> predecessors_;
+    std::size_t predecessorCapacity_ = 0;
     std::uint32_t size_ = 0;
+
+    std::uint32_t exit_ = 0;  // the exit cell's field
+    std::optional<OpenSlots> open_;
 };
 
 }  // namespace vg

@@ -10,12 +10,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/EscapeTechniques.h"
 #include "analysis/Lookahead.h"
 #include "analysis/MazeDistance.h"
 #include "analysis/Passes.h"
 #include "analysis/PositionGraph.h"
 #include "model/PieceScans.h"
-#include "model/UninitializedArray.h"
 #include "solver/OpenSlots.h"
 #include "solver/PackedState.h"
 
@@ -23,19 +23,19 @@ namespace vg {
 
 namespace {
 
-constexpr std::uint32_t NoEscape = UINT32_MAX;
-
 // A flat array that grows and never shrinks; its contents are not kept when it grows.
 template <typename T>
 class Scratch {
 public:
     T* Get(std::size_t size) {
         if (capacity_ < size) {
-            data_ = UninitializedArray<T>(size);
+            data_.reset(new T[size]);
             capacity_ = size;
         }
         return data_.get();
     }
+    // What the last Get returned.
+    const T* Data() const { return data_.get(); }
 
 private:
     std::unique_ptr<T[]> data_;
@@ -43,6 +43,11 @@ private:
 };
 
 }  // namespace
+
+int PuzzleFigures::TechniqueCount(Technique technique) const {
+    return static_cast<int>(std::count_if(techniques.begin(), techniques.end(),
+                                          [technique](const TechniqueUse& use) { return use.technique == technique; }));
+}
 
 int PuzzleFigures::NoEscapePermille() const {
     if (positions == 0) return 0;
@@ -52,72 +57,43 @@ int PuzzleFigures::NoEscapePermille() const {
 
 struct AnalysisWorkspace::Memory {
     PositionGraph graph;
-    Scratch<std::uint32_t> predecessorStarts;  // by position, into predecessors; one more at the end
-    Scratch<std::uint32_t> predecessors;
-    Scratch<std::uint32_t> distance;  // moves to the exit, NoEscape when lost
-    Scratch<std::uint64_t> ways;      // shortest escapes from the position, saturated at the cap
+    Scratch<PositionEscape> escapes;  // by position
     Scratch<std::uint32_t> queue;
     std::array<int, CellMask + 1> walkToExit{};  // by a cell's field
     LookaheadSearch lookahead;
 
-    void FindPredecessors();
     void FindEscapeDistances();
     void FindWalksToExit(const Lattice& board, Dimensions dims, Cell exit);
     void FindDecisions(PuzzleFigures& figures);
     std::uint32_t FirstEscapeEnd() const;
 };
 
-// The graph's moves turned round, as one block of lists: a position's predecessors lie between its
-// start and the next position's.
-void AnalysisWorkspace::Memory::FindPredecessors() {
-    const std::uint32_t size = graph.Size();
-    std::uint32_t* const starts = predecessorStarts.Get(size + 1);
-    std::fill_n(starts, size + 1, 0u);
-    for (std::uint32_t position = 0; position < size; ++position) {
-        for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-            const std::uint32_t next = graph.Next(position, slot);
-            if (next != PositionGraph::NoPosition) ++starts[next + 1];
-        }
-    }
-    for (std::uint32_t position = 0; position < size; ++position) starts[position + 1] += starts[position];
-    std::uint32_t* const lists = predecessors.Get(starts[size]);
-    std::uint32_t* const fill = queue.Get(size);
-    std::copy_n(starts, size, fill);
-    for (std::uint32_t position = 0; position < size; ++position) {
-        for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-            const std::uint32_t next = graph.Next(position, slot);
-            if (next != PositionGraph::NoPosition) lists[fill[next]++] = position;
-        }
-    }
-}
+static_assert(2 * EscapeCountCap <= UINT32_MAX, "two counts at the cap add up within a word");
 
 // Breadth first backwards from the positions one move from the exit. The queue meets positions in
 // rising distance, so a position's shortest escapes are all counted before it is taken from it.
 void AnalysisWorkspace::Memory::FindEscapeDistances() {
     const std::uint32_t size = graph.Size();
-    std::uint32_t* const distances = distance.Get(size);
-    std::uint64_t* const counts = ways.Get(size);
+    PositionEscape* const found = escapes.Get(size);
     std::uint32_t* const order = queue.Get(size);
-    const std::uint32_t* const starts = predecessorStarts.Get(size + 1);
-    const std::uint32_t* const lists = predecessors.Get(starts[size]);
+    constexpr auto Cap = static_cast<std::uint32_t>(EscapeCountCap);
     std::uint32_t tail = 0;
     for (std::uint32_t position = 0; position < size; ++position) {
         const bool nextToExit = graph.ExitSlotPlusOne(position) != 0;
-        distances[position] = nextToExit ? 1 : NoEscape;
-        counts[position] = nextToExit ? 1 : 0;
+        found[position] = nextToExit ? PositionEscape{1, 1} : PositionEscape{NoEscapeDistance, 0};
         if (nextToExit) order[tail++] = position;
     }
     for (std::uint32_t head = 0; head < tail; ++head) {
         const std::uint32_t position = order[head];
-        const std::uint32_t further = distances[position] + 1;
-        for (std::uint32_t i = starts[position]; i < starts[position + 1]; ++i) {
-            const std::uint32_t before = lists[i];
-            if (distances[before] == NoEscape) {
-                distances[before] = further;
+        const std::uint32_t further = found[position].distance + 1;
+        const std::uint32_t ways = found[position].ways;
+        for (const std::uint32_t before : graph.Predecessors(position)) {
+            PositionEscape& earlier = found[before];
+            if (earlier.distance == NoEscapeDistance) {
+                earlier.distance = further;
                 order[tail++] = before;
             }
-            if (distances[before] == further)
-                counts[before] = std::min(EscapeCountCap, counts[before] + counts[position]);
+            if (earlier.distance == further) earlier.ways = std::min(Cap, earlier.ways + ways);
         }
     }
 }
@@ -142,17 +118,22 @@ void AnalysisWorkspace::Memory::FindWalksToExit(const Lattice& board, Dimensions
 
 void AnalysisWorkspace::Memory::FindDecisions(PuzzleFigures& figures) {
     lookahead.Begin(graph, walkToExit);
-    const std::uint32_t* const distances = distance.Get(graph.Size());
+    const PositionEscape* const positionEscapes = escapes.Data();
     const std::uint32_t end = FirstEscapeEnd();
     std::vector<std::uint32_t> along;
     for (std::uint32_t position = end; position != 0; position = graph.Parent(position)) along.push_back(position);
     along.push_back(0);
     std::reverse(along.begin(), along.end());
+    // The slot of each position's move, the last one's onto the exit.
+    std::vector<unsigned> slots;
+    for (std::size_t step = 1; step < along.size(); ++step) slots.push_back(graph.ParentSlot(along[step]));
+    slots.push_back(graph.ExitSlotPlusOne(end) - 1);
     for (std::size_t step = 0; step < along.size(); ++step) {
         std::vector<std::uint32_t> losing;
         for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
             const std::uint32_t next = graph.Next(along[step], slot);
-            if (next != PositionGraph::NoPosition && distances[next] == NoEscape) losing.push_back(next);
+            if (next != PositionGraph::NoPosition && positionEscapes[next].distance == NoEscapeDistance)
+                losing.push_back(next);
         }
         if (losing.empty()) continue;
         const std::vector<int> lookaheads = lookahead.Lookaheads(along[step], losing);
@@ -161,9 +142,9 @@ void AnalysisWorkspace::Memory::FindDecisions(PuzzleFigures& figures) {
         figures.decisions.push_back(decision);
         figures.lookahead = std::max(figures.lookahead, decision.lookahead);
     }
-    for (std::size_t step = 1; step < along.size(); ++step)
-        figures.path.AppendMove(SlotCodes[graph.ParentSlot(along[step])]);
-    figures.path.AppendMove(SlotCodes[graph.ExitSlotPlusOne(end) - 1]);
+    for (const unsigned slot : slots) figures.path.AppendMove(SlotCodes[slot]);
+    figures.techniques = FindTechniques({graph, along, slots, {positionEscapes, graph.Size()}, walkToExit});
+    figures.plainRun = LongestPlainRun(figures.decisions, static_cast<int>(along.size()));
 }
 
 namespace {
@@ -189,14 +170,16 @@ AnalysisWorkspace& AnalysisWorkspace::operator=(AnalysisWorkspace&&) noexcept = 
 PuzzleAnalysis AnalysisWorkspace::Analyse(const Lattice& board, Dimensions dims) {
     Memory& memory = *memory_;
     memory.graph.Build(board, dims);
-    memory.FindPredecessors();
     memory.FindEscapeDistances();
 
     PuzzleFigures figures;
     const std::uint32_t size = memory.graph.Size();
-    const std::uint32_t* const distances = memory.distance.Get(size);
+    const PositionEscape* const positionEscapes = memory.escapes.Data();
     figures.positions = static_cast<int>(size);
-    figures.noEscapePositions = static_cast<int>(std::count(distances, distances + size, NoEscape));
+    figures.noEscapePositions =
+        static_cast<int>(std::count_if(positionEscapes, positionEscapes + size, [](const PositionEscape& escape) {
+            return escape.distance == NoEscapeDistance;
+        }));
     const std::vector<int> walk = WalkDistances(board, dims, *FindLast(board, dims, CellHero, ScanArea::WholeGrid));
     const Cell exit = *FindLast(board, dims, CellExit, ScanArea::WholeGrid);
     memory.FindWalksToExit(board, dims, exit);
@@ -204,10 +187,10 @@ PuzzleAnalysis AnalysisWorkspace::Analyse(const Lattice& board, Dimensions dims)
         figures.walk = toExit;
     }
     figures.unreachable = UnreachableCells(walk, dims);
-    if (distances[0] == NoEscape) return {std::move(figures), std::nullopt};
+    if (positionEscapes[0].distance == NoEscapeDistance) return {std::move(figures), std::nullopt};
 
-    figures.escape = static_cast<int>(distances[0]);
-    figures.escapes = memory.ways.Get(size)[0];
+    figures.escape = static_cast<int>(positionEscapes[0].distance);
+    figures.escapes = positionEscapes[0].ways;
     memory.FindDecisions(figures);
     assert(figures.path.CountMoves() == *figures.escape);
     figures.passes = CountPasses(figures.path);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/Technique.h"
 #include "model/MoveList.h"
 
 namespace vg {
@@ -32,13 +33,16 @@ struct PuzzleFigures {
     int positions = 0;          // reachable from the start, the start included
     int noEscapePositions = 0;  // those from which no escape exists
     std::vector<DecisionPoint> decisions;
-    int lookahead = 0;        // the deepest of the decisions' lookaheads; 0 without a decision
-    std::optional<int> walk;  // the hero's walk to the exit with the monster taken away
-    int unreachable = 0;      // interior cells the hero never stands on in any reachable position
-    int passes = 0;           // in the first shortest escape
-    MoveList path;            // the first shortest escape, as the solver finds it
+    int lookahead = 0;                     // the deepest of the decisions' lookaheads; 0 without a decision
+    std::optional<int> walk;               // the hero's walk to the exit with the monster taken away
+    int unreachable = 0;                   // interior cells the hero never stands on in any reachable position
+    int passes = 0;                        // in the first shortest escape
+    MoveList path;                         // the first shortest escape, as the solver finds it
+    std::vector<TechniqueUse> techniques;  // along the first shortest escape, by step, then in Technique's order
+    std::optional<int> plainRun;           // the most moves of it in a row made from no decision; nullopt without
 
     bool EscapesSaturated() const { return escapes >= EscapeCountCap; }
+    int TechniqueCount(Technique technique) const;
     // Tenths of a percent of the positions with no escape, rounded half up.
     int NoEscapePermille() const;
 };

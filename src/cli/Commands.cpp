@@ -1,3 +1,4 @@
+// Two required arguments read for a command and handed to it when it runs.
 #include "Commands.h"
 
 #include <memory>

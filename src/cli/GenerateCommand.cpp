@@ -30,6 +30,7 @@ struct GenerateRequest {
     std::string rating;      // "LOW-HIGH"; empty when not given
     std::string difficulty;  // a band's name; empty when not given
     std::string style = std::string(StyleName(LayoutStyle::Any));
+    std::string technique;  // a technique's name; empty when not given
     int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::string output;
 };
@@ -73,6 +74,14 @@ std::string StyleList() {
     return list;
 }
 
+// "freeze, wait, ...".
+std::string TechniqueList() {
+    std::string list;
+    for (const Technique technique : AllTechniques)
+        list += (list.empty() ? "" : ", ") + std::string(TechniqueName(technique));
+    return list;
+}
+
 void ShowProgress(const GeneratorProgress& progress) {
     std::cerr << "\rrun " << progress.run << " of " << GeneratorRunCount << ", step " << progress.step << " of "
               << GeneratorStepCount << ", longest escape so far: " << progress.bestMoves << " moves";
@@ -87,7 +96,12 @@ std::string GiveUpMessage(const GeneratorSettings& settings) {
     if (settings.rating) {
         rated = " rated " + TenthsText(settings.rating->lowTenths) + " to " + TenthsText(settings.rating->highTenths);
     }
-    return "No labyrinth" + rated + " whose shortest escape takes " + bounds + " moves was found in " +
+    std::string shape;
+    if (settings.technique) shape += " using " + std::string(TechniqueName(*settings.technique)) + ",";
+    if (settings.maxPlainRun) {
+        shape += " with at most " + std::to_string(*settings.maxPlainRun) + " moves in a row without a decision,";
+    }
+    return "No labyrinth" + rated + shape + " whose shortest escape takes " + bounds + " moves was found in " +
            std::to_string(GeneratorRunCount) + " runs of " + std::to_string(GeneratorStepCount) +
            " steps; try other bounds, another share of walls or another seed";
 }
@@ -117,6 +131,13 @@ bool ReadAim(GenerateRequest& request) {
         return false;
     }
     settings.style = *style;
+    if (!request.technique.empty()) {
+        settings.technique = TechniqueNamed(request.technique);
+        if (!settings.technique) {
+            std::cerr << "Technique '" << request.technique << "' is none of " << TechniqueList() << '\n';
+            return false;
+        }
+    }
     return true;
 }
 
@@ -188,6 +209,12 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     command->add_option("--style", request->style, "Layout family: " + StyleList())
         ->type_name("STYLE")
         ->capture_default_str();
+    command
+        ->add_option("--technique", request->technique,
+                     "A technique the shortest escape must use: " + TechniqueList() + " (see vantor-cli rate)")
+        ->type_name("NAME");
+    command->add_option("--max-plain-run", settings.maxPlainRun,
+                        "The most moves of the shortest escape in a row without a decision (default: any)");
     command->add_option("-o,--output", request->output, "File to write")->required();
     command
         ->add_option("--jobs", request->jobs,

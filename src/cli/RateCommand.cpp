@@ -29,7 +29,20 @@ const std::vector<std::string> RateOutputLines = {
     "walk: the hero's walk to the exit with the monster taken away, or none",
     "unreachable: the interior cells the hero can never stand on",
     "passes: the passes in the first shortest escape",
+    "techniques: the techniques the first shortest escape uses, each with its count (freeze, wait, step-back, lure, "
+    "race), or none",
+    "plain-run: the most moves of the first shortest escape in a row made from no decision, or none",
     "rating: the difficulty from 1.0 to 10.0 and its band (Easy, Medium, Hard, Fiendish, Nightmare), or none"};
+
+std::string Techniques(const PuzzleFigures& figures) {
+    std::string text;
+    for (const Technique technique : AllTechniques) {
+        const int count = figures.TechniqueCount(technique);
+        if (count == 0) continue;
+        text += (text.empty() ? "" : ", ") + std::string(TechniqueName(technique)) + " " + std::to_string(count);
+    }
+    return text.empty() ? "none" : text;
+}
 
 std::string Percent(int permille) { return std::to_string(permille / 10) + "." + std::to_string(permille % 10) + "%"; }
 
@@ -54,6 +67,8 @@ void Print(const std::string& fileName, const PuzzleAnalysis& analysis) {
               << "walk: " << OrNone(figures.walk) << '\n'
               << "unreachable: " << figures.unreachable << '\n'
               << "passes: " << figures.passes << '\n'
+              << "techniques: " << Techniques(figures) << '\n'
+              << "plain-run: " << OrNone(figures.plainRun) << '\n'
               << "rating: " << (analysis.rating ? RatingText(*analysis.rating) : "none") << '\n';
 }
 

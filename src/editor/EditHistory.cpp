@@ -1,3 +1,4 @@
+// Undo and redo of edits: a press, a stroke or a whole-board edit is one step of writes, taken back whole.
 #include "editor/EditHistory.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A labyrinth file is examined before it is opened and read only up to the largest a labyrinth can be.
 #include "files/BoundedRead.h"
 
 #include "files/Descriptor.h"

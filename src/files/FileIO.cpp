@@ -1,3 +1,4 @@
+// The durable replace: a new file written beside the target and flushed, then renamed over it, then the folder flushed.
 #include "files/FileIO.h"
 
 #include "files/BoundedRead.h"

@@ -1,3 +1,4 @@
+// The .lbr text read line by line as the original game reads it, and written as it writes it.
 #include "files/LabyrinthText.h"
 
 #include "files/TextLines.h"

@@ -1,3 +1,4 @@
+// What killed saves leave beside a target, recognised by name and age and removed before the next save.
 #include "files/Strays.h"
 
 #include "files/Fingerprint.h"

@@ -1,3 +1,4 @@
+// A text split into lines as the original game's line buffer splits it: CR, LF or CR LF end a line.
 #include "files/TextLines.h"
 
 #include <charconv>

@@ -88,6 +88,24 @@ double RatingBeyond(const PuzzleFigures& figures, int tenths, const RatingRange&
     return 0.0;
 }
 
+// The technique and the plain run asked for. A labyrinth whose escape lacks the technique, or walks too
+// long without a decision, is pulled towards them as one beyond the other bounds is, and the escape
+// that uses the technique more often scores a little more, so that the search finds its way to it.
+double ShapeScore(const PuzzleFigures& figures, const GeneratorSettings& settings) {
+    double score = 0.0;
+    if (settings.technique) {
+        const int uses = figures.TechniqueCount(*settings.technique);
+        score += uses == 0 ? -3.0 : 0.5 * std::min(uses, 4);
+    }
+    if (settings.maxPlainRun) score -= Beyond(*figures.plainRun, 0, *settings.maxPlainRun, 0.5);
+    return score;
+}
+
+bool HasShape(const PuzzleFigures& figures, const GeneratorSettings& settings) {
+    return (!settings.technique || figures.TechniqueCount(*settings.technique) > 0) &&
+           (!settings.maxPlainRun || *figures.plainRun <= *settings.maxPlainRun);
+}
+
 Evaluation Evaluate(const LevelLayout& layout, const Aim& aim, AnalysisWorkspace& workspace) {
     const Lattice board = layout.Board();
     Evaluation evaluation;
@@ -109,12 +127,14 @@ Evaluation Evaluate(const LevelLayout& layout, const Aim& aim, AnalysisWorkspace
         // The rating flattens out at the top of its scale; the difficulty under it does not.
         score += RawDifficulty(figures);
     }
+    if (settings.technique || settings.maxPlainRun) score += ShapeScore(figures, settings);
     evaluation.score = score;
     // A labyrinth made to be rated is a puzzle: somewhere on its escape a losing move must take some
     // looking ahead to see.
     const bool puzzle = !settings.rating || figures.lookahead > 0;
     evaluation.withinBounds = evaluation.moves >= settings.minMoves && evaluation.moves <= maxMoves &&
-                              evaluation.tenths >= band.lowTenths && evaluation.tenths <= band.highTenths && puzzle;
+                              evaluation.tenths >= band.lowTenths && evaluation.tenths <= band.highTenths && puzzle &&
+                              HasShape(figures, settings);
     return evaluation;
 }
 
@@ -271,6 +291,7 @@ std::optional<Message> RefuseSettings(const GeneratorSettings& settings) {
         return Say(MessageId::GeneratorRowsAndColumns, {std::int64_t{MaxInteriorSize}});
     }
     if (settings.interiorRows * settings.interiorCols < 2) return Say(MessageId::GeneratorOneByOne);
+    if (settings.maxPlainRun && *settings.maxPlainRun < 0) return Say(MessageId::GeneratorPlainRun);
     if (settings.minMoves < 1) return Say(MessageId::GeneratorLeastMoves);
     if (settings.maxMoves && *settings.maxMoves < settings.minMoves) return Say(MessageId::GeneratorGreatestMoves);
     if (settings.wallPercent && (*settings.wallPercent < 0 || *settings.wallPercent > 100)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/PuzzleAnalysis.h"
+#include "analysis/Technique.h"
 #include "levels/LayoutStyle.h"
 #include "levels/StopToken.h"
 #include "model/Geometry.h"
@@ -33,6 +34,8 @@ struct GeneratorSettings {
                                         // none: the layout family's own (40 for scattered walls)
     std::optional<RatingRange> rating;  // none: as hard as the search can make it
     LayoutStyle style = LayoutStyle::Any;
+    std::optional<Technique> technique;  // a technique the shortest escape must use; none: any
+    std::optional<int> maxPlainRun;      // the most moves of it in a row without a decision; none: any
 };
 
 // The search runs a fixed number of annealing runs of a fixed number of steps, each from a seed of

@@ -1,3 +1,4 @@
+// Copies and comparisons of boards over their used extent, and the empty labyrinth.
 #include "model/Boards.h"
 
 #include <algorithm>

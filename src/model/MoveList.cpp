@@ -1,3 +1,4 @@
+// Move letters, and move lists as the file and the history keep them.
 #include "model/MoveList.h"
 
 #include "model/Geometry.h"

@@ -1,3 +1,4 @@
+// Where the pieces stand: scans in reading order, the last match winning as the original game's loops do.
 #include "model/PieceScans.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The position's changes: moves recorded and taken back, redo's list, commits and restores of the boards.
 #include "play/PlayState.h"
 
 namespace vg {

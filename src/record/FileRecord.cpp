@@ -1,3 +1,4 @@
+// What a read, a write, an edit or a recorded escape does to what is known of the labyrinth's file.
 #include "record/FileRecord.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// A list of moves played out by the rules alone, as the check, the fuzzer and the tests replay them.
 #include "rules/PlayOut.h"
 
 namespace vg {

@@ -1,3 +1,4 @@
+// The disk as the session's store of labyrinths.
 #include "session/LabyrinthFiles.h"
 
 namespace vg {

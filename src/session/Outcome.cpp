@@ -1,3 +1,4 @@
+// Outcomes joined, as a front end that plays a question's answer after its question keeps them.
 #include "session/Outcome.h"
 
 #include <iterator>

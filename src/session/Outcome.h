@@ -37,6 +37,8 @@ struct PieceStep {
     Piece piece;
     Cell from;
     Cell to;
+
+    friend bool operator==(const PieceStep&, const PieceStep&) = default;
 };
 struct PanelShown {
     StatusPanel panel;

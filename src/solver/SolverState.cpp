@@ -1,3 +1,4 @@
+// The solver part of the game: its own board and the path of its last search.
 #include "solver/SolverState.h"
 
 #include "model/Boards.h"

@@ -113,6 +113,7 @@ std::string EnglishText(const Message& message) {
     case MessageId::ReasonNameTooLong: return "the name is too long";
     case MessageId::ReasonDeviceError: return "the device reported an error";
     case MessageId::ReasonLinkNotFollowed: return "another user's link in a shared folder, not followed";
+    case MessageId::ReasonChangedWhileOpened: return "the file changed while it was opened";
     case MessageId::ReasonTooLarge: return "larger than any labyrinth (" + Count(message, 0) + " bytes)";
     case MessageId::ReasonLargerThan: return "larger than any labyrinth (more than " + Count(message, 0) + " bytes)";
     case MessageId::ReasonPlatform: return Verbatim(message, 0);
@@ -147,6 +148,7 @@ std::string EnglishText(const Message& message) {
     case MessageId::GeneratorOneByOne: return "A 1 by 1 interior has no room for two pieces";
     case MessageId::GeneratorLeastMoves: return "The least number of moves must be at least 1";
     case MessageId::GeneratorGreatestMoves: return "The greatest number of moves must not be less than the least";
+    case MessageId::GeneratorPlainRun: return "The most moves in a row without a decision must be at least 0";
     case MessageId::GeneratorWallShare: return "The share of walls must be 0 to 100 percent";
     case MessageId::GeneratorRatingRange: return "The rating must run from a low to a high end within 1.0 to 10.0";
     case MessageId::IdCount: break;

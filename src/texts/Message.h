@@ -67,6 +67,7 @@ enum class MessageId {
     ReasonNameTooLong,
     ReasonDeviceError,
     ReasonLinkNotFollowed,
+    ReasonChangedWhileOpened,
     ReasonTooLarge,    // the file's size in bytes
     ReasonLargerThan,  // the largest size read, in bytes
     ReasonPlatform,    // the platform's own words for a rare error, shown as they are
@@ -103,6 +104,7 @@ enum class MessageId {
     GeneratorOneByOne,
     GeneratorLeastMoves,
     GeneratorGreatestMoves,
+    GeneratorPlainRun,
     GeneratorWallShare,
     GeneratorRatingRange,
     // Not an id: the count of those above, so that a table over every id can tell when one has no row.

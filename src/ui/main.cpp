@@ -12,6 +12,7 @@
 #include "files/FileIO.h"
 #include "language/MessageText.h"
 #include "language/Translations.h"
+#include "settings/FlushOnSignals.h"
 #include "window/DisplayCheck.h"
 #include "window/TMainForm.h"
 
@@ -72,6 +73,7 @@ StartArguments ParseArguments(const QApplication& app, char** argv) {
 int RunGame(QApplication& app, char** argv) {
     const StartArguments arguments = ParseArguments(app, argv);
     vg::ui::TMainForm mainForm;
+    const vg::ui::FlushOnSignals flushOnSignals(mainForm.JourneyState().Settings());
     mainForm.StartUp(arguments.file);
     // After the file, so that the zoom is clamped to what fits its labyrinth.
     if (const auto zoom = arguments.zoom) {

@@ -52,6 +52,8 @@ void ExpectSameFigures(const PuzzleFigures& fast, const PuzzleFigures& slow) {
         EXPECT_EQ(fast.decisions[i].lookahead, slow.decisions[i].lookahead);
     }
     EXPECT_EQ(fast.path, slow.path);
+    EXPECT_EQ(fast.techniques, slow.techniques);
+    EXPECT_EQ(fast.plainRun, slow.plainRun);
 }
 
 // Every interior size from 1 by 2 to 8 by 8 at each density, each board from a seed of its own, in
@@ -60,6 +62,7 @@ TEST(AnalysisDifferential, EveryFigureAgreesWithThePlainReference) {
     AnalysisWorkspace workspace;
     unsigned seed = 1;
     int withDecisions = 0;
+    std::array<int, AllTechniques.size()> withTechnique{};
     for (const double density : WallDensities) {
         for (int rows = 1; rows <= MaxInterior; ++rows) {
             for (int cols = 1; cols <= MaxInterior; ++cols, ++seed) {
@@ -71,10 +74,14 @@ TEST(AnalysisDifferential, EveryFigureAgreesWithThePlainReference) {
                 const PuzzleFigures fast = workspace.Analyse(board, dims).figures;
                 ExpectSameFigures(fast, reference::AnalyseSlowly(board, dims));
                 withDecisions += fast.decisions.empty() ? 0 : 1;
+                for (const Technique technique : AllTechniques)
+                    withTechnique[static_cast<std::size_t>(technique)] += fast.TechniqueCount(technique) > 0 ? 1 : 0;
             }
         }
     }
     EXPECT_GE(withDecisions, 80) << "the boards compared must hold decisions to compare";
+    for (const Technique technique : AllTechniques)
+        EXPECT_GE(withTechnique[static_cast<std::size_t>(technique)], 5) << "boards using " << TechniqueName(technique);
 }
 
 // Labyrinths made by the generator: many decisions, and lookaheads up to the horizon.

@@ -204,6 +204,95 @@ int Lookahead(const Rules& rules, const std::vector<Position>& right, bool exitA
     return LookaheadHorizon;
 }
 
+// The definitions of docs/RATING.md read straight off the rules, step by step along the escape.
+class TechniqueReader {
+public:
+    TechniqueReader(const Rules& rules, const PositionMap<int>& distance, const std::vector<int>& toExit)
+        : rules_(rules), distance_(distance), toExit_(toExit) {}
+
+    std::vector<TechniqueUse> Read(const std::vector<Position>& along, const MoveList& path) const {
+        std::vector<TechniqueUse> uses;
+        std::map<std::pair<int, int>, int> firstStep;  // by the hero's (row, column)
+        bool walkingBack = false;
+        bool lureCounted = false;
+        const int moves = path.CountMoves();
+        for (int step = 0; step < moves; ++step) {
+            const Position& here = along[static_cast<std::size_t>(step)];
+            const MoveCode code = path[step];
+            const bool last = step + 1 == moves;
+            const bool decision = Decision(here);
+            const auto add = [&uses, step](Technique technique) { uses.push_back({technique, step}); };
+
+            if (!last && along[static_cast<std::size_t>(step) + 1].second == here.second && LetsTheMonsterGo(here))
+                add(Technique::Freeze);
+            if (code == MovePass && decision) add(Technique::Wait);
+            if (code != MovePass && !last && Walk(along[static_cast<std::size_t>(step) + 1].first) > Walk(here.first) &&
+                decision)
+                add(Technique::StepBack);
+
+            const std::pair<int, int> cell{here.first.row, here.first.col};
+            if (const auto first = firstStep.find(cell); first == firstStep.end()) {
+                firstStep[cell] = step;
+                walkingBack = false;
+                lureCounted = false;
+            } else {
+                if (step > 0 && along[static_cast<std::size_t>(step) - 1].first != here.first) walkingBack = true;
+                if (walkingBack && !lureCounted && Shut(along[static_cast<std::size_t>(first->second)], code)) {
+                    add(Technique::Lure);
+                    lureCounted = true;
+                }
+            }
+
+            if (moves - step == Walk(here.first) && Loses(here, MovePass)) add(Technique::Race);
+        }
+        return uses;
+    }
+
+private:
+    int Walk(Cell cell) const {
+        return toExit_[static_cast<std::size_t>(cell.row * rules_.Dims().colCount + cell.col)];
+    }
+
+    bool Loses(const Position& from, MoveCode code) const {
+        const Step step = rules_.Move(from, code);
+        return step.next && distance_.at(*step.next) == INT_MAX;
+    }
+
+    bool Decision(const Position& from) const {
+        return std::any_of(std::begin(AllMoves), std::end(AllMoves),
+                           [this, &from](MoveCode code) { return Loses(from, code); });
+    }
+
+    bool LetsTheMonsterGo(const Position& from) const {
+        return std::any_of(std::begin(AllMoves), std::end(AllMoves), [this, &from](MoveCode code) {
+            const Step step = rules_.Move(from, code);
+            return Loses(from, code) && step.next->second != from.second;
+        });
+    }
+
+    // The hero's cell is the same, so a move that leads nowhere was caught or met the monster.
+    bool Shut(const Position& from, MoveCode code) const {
+        const Step step = rules_.Move(from, code);
+        return !step.exit && (!step.next || distance_.at(*step.next) == INT_MAX);
+    }
+
+    const Rules& rules_;
+    const PositionMap<int>& distance_;
+    const std::vector<int>& toExit_;
+};
+
+int PlainRun(const std::vector<DecisionPoint>& decisions, int moves) {
+    int longest = 0;
+    int run = 0;
+    for (int step = 0; step < moves; ++step) {
+        const bool decision = std::any_of(decisions.begin(), decisions.end(),
+                                          [step](const DecisionPoint& point) { return point.step == step; });
+        run = decision ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 }  // namespace
 
 PuzzleFigures AnalyseSlowly(const Lattice& board, Dimensions dims) {
@@ -236,7 +325,9 @@ PuzzleFigures AnalyseSlowly(const Lattice& board, Dimensions dims) {
     figures.escapes = CountEscapes(rules, distance, start, memo);
     figures.path = SolveBoard(board, dims).path;
     Position position = start;
+    std::vector<Position> along;
     for (int step = 0; step < figures.path.CountMoves(); ++step) {
+        along.push_back(position);
         std::vector<Position> right;
         std::vector<Position> losing;
         bool exitAtOnce = false;
@@ -257,6 +348,8 @@ PuzzleFigures AnalyseSlowly(const Lattice& board, Dimensions dims) {
         figures.passes += code == MovePass ? 1 : 0;
         if (step + 1 < figures.path.CountMoves()) position = *rules.Move(position, code).next;
     }
+    figures.techniques = TechniqueReader(rules, distance, toExit).Read(along, figures.path);
+    figures.plainRun = PlainRun(figures.decisions, figures.path.CountMoves());
     return figures;
 }
 

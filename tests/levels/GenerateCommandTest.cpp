@@ -129,6 +129,32 @@ TEST(GenerateCommand, AnImpossibleRequestGivesUpWithAMessageAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
+TEST(GenerateCommand, AGiveUpSaysWhichTechniqueAndPlainRunWereAskedFor) {
+    test::ScratchDir scratch;
+    const std::string output = scratch.File("never.lbr");
+    const test::CliRun run = test::RunCli(scratch, Generate(output, {"--rows", "2", "--cols", "2", "--min-moves", "50",
+                                                                     "--technique", "lure", "--max-plain-run", "0"}));
+    EXPECT_EQ(run.errors,
+              "No labyrinth using lure, with at most 0 moves in a row without a decision, whose shortest escape takes "
+              "at least 50 moves was found in 6 runs of 4000 steps; try other bounds, another share of walls or "
+              "another seed\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+// The options reach the search: the file written uses the technique, as rate names it.
+TEST(GenerateCommand, TheTechniqueAskedForIsOneRateNames) {
+    test::ScratchDir scratch;
+    const std::string output = scratch.File("wait.lbr");
+    const test::CliRun run = test::RunCli(
+        scratch, Generate(output, {"--rows", "6", "--cols", "6", "--technique", "wait", "--max-plain-run", "12"}));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const test::CliRun rate = test::RunCli(scratch, {"rate", output});
+    const std::size_t line = rate.out.find("\ntechniques: ");
+    ASSERT_NE(line, std::string::npos) << rate.out;
+    EXPECT_NE(rate.out.substr(line, rate.out.find('\n', line + 1) - line).find("wait "), std::string::npos) << rate.out;
+}
+
 struct RefusedSettings {
     const char* name;
     std::vector<std::string> options;
@@ -165,6 +191,12 @@ const RefusedSettings RefusedSettingsCases[] = {
     {"UnknownStyle",
      {"--rows", "5", "--cols", "5", "--style", "cave"},
      "Style 'cave' is none of any, scatter, maze, rooms, pillars, hall, spiral\n"},
+    {"UnknownTechnique",
+     {"--rows", "5", "--cols", "5", "--technique", "feint"},
+     "Technique 'feint' is none of freeze, wait, step-back, lure, race\n"},
+    {"NegativePlainRun",
+     {"--rows", "5", "--cols", "5", "--max-plain-run", "-1"},
+     "The most moves in a row without a decision must be at least 0\n"},
     {"RatingAndDifficultyTogether", {"--rows", "5", "--cols", "5", "--rating", "2-3", "--difficulty", "easy"}, nullptr},
     {"RowsNotANumber", {"--rows", "five", "--cols", "5"}, nullptr},
     {"RowsMissing", {"--cols", "5"}, nullptr},

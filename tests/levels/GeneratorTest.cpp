@@ -27,7 +27,9 @@ GeneratorSettings Settings(int rows, int cols, std::uint64_t seed, int minMoves,
             .maxMoves = maxMoves,
             .wallPercent = wallPercent,
             .rating = {},
-            .style = LayoutStyle::Any};
+            .style = LayoutStyle::Any,
+            .technique = {},
+            .maxPlainRun = {}};
 }
 
 GeneratedLabyrinth GenerateOrFail(const GeneratorSettings& settings) {
@@ -149,6 +151,56 @@ TEST_P(GeneratorBands, TheRatingLiesInTheBandAndThePuzzleIsAGoodOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, GeneratorBands, testing::ValuesIn(BandCases), test::CaseName);
+
+struct ShapeCase {
+    const char* name;
+    int size;
+    std::uint64_t seed;
+    std::optional<Technique> technique;
+    std::optional<int> maxPlainRun;
+    friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// Each technique on 6 by 6 from three seeds and on 10 by 10 from one, each with a plain run of at most
+// 12; and the plain run alone, on a request whose search walks 20 moves in a row without it.
+const ShapeCase ShapeCases[] = {
+    {"Freeze6Seed1", 6, 1, Technique::Freeze, 12},     {"Freeze6Seed2", 6, 2, Technique::Freeze, 12},
+    {"Freeze6Seed3", 6, 3, Technique::Freeze, 12},     {"Freeze10", 10, 1, Technique::Freeze, 12},
+    {"Wait6Seed1", 6, 1, Technique::Wait, 12},         {"Wait6Seed2", 6, 2, Technique::Wait, 12},
+    {"Wait6Seed3", 6, 3, Technique::Wait, 12},         {"Wait10", 10, 1, Technique::Wait, 12},
+    {"StepBack6Seed1", 6, 1, Technique::StepBack, 12}, {"StepBack6Seed2", 6, 2, Technique::StepBack, 12},
+    {"StepBack6Seed3", 6, 3, Technique::StepBack, 12}, {"StepBack10", 10, 1, Technique::StepBack, 12},
+    {"Lure6Seed1", 6, 1, Technique::Lure, 12},         {"Lure6Seed2", 6, 2, Technique::Lure, 12},
+    {"Lure6Seed3", 6, 3, Technique::Lure, 12},         {"Lure10", 10, 1, Technique::Lure, 12},
+    {"Race6Seed1", 6, 1, Technique::Race, 12},         {"Race6Seed2", 6, 2, Technique::Race, 12},
+    {"Race6Seed3", 6, 3, Technique::Race, 12},         {"Race10", 10, 1, Technique::Race, 12},
+    {"PlainRunAlone", 8, 2, std::nullopt, 6},
+};
+
+using GeneratorShapes = testing::TestWithParam<ShapeCase>;
+
+TEST_P(GeneratorShapes, TheEscapeUsesTheTechniqueWithinThePlainRun) {
+    const ShapeCase& c = GetParam();
+    GeneratorSettings settings = Settings(c.size, c.size, c.seed, 1);
+    settings.technique = c.technique;
+    settings.maxPlainRun = c.maxPlainRun;
+    const GeneratedLabyrinth found = GenerateOrFail(settings);
+    ExpectPlayableWithShortestEscapeRecorded(found);
+    const PuzzleFigures figures = AnalyseLabyrinth(found.board, found.dims).figures;
+    if (c.technique) {
+        EXPECT_GT(figures.TechniqueCount(*c.technique), 0) << TechniqueName(*c.technique);
+    }
+    ASSERT_TRUE(figures.plainRun);
+    EXPECT_LE(*figures.plainRun, *c.maxPlainRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, GeneratorShapes, testing::ValuesIn(ShapeCases), test::CaseName);
+
+// The bound matters: without it the same request walks far longer without a decision.
+TEST(Generator, WithoutAPlainRunBoundTheSameRequestWalksLongerWithoutADecision) {
+    const GeneratedLabyrinth found = GenerateOrFail(Settings(8, 8, 2, 1));
+    EXPECT_GT(*AnalyseLabyrinth(found.board, found.dims).figures.plainRun, 12);
+}
 
 TEST(Generator, ReportsProgressThroughTheRunsAndGivesUpAfterTheLast) {
     std::vector<GeneratorProgress> reports;

@@ -14,8 +14,10 @@
 
 #include "MainFormFixture.h"
 #include "ManualFrameClock.h"
+#include "WorkedExample.h"
 #include "board/FrameDelay.h"
 #include "board/SpriteSlide.h"
+#include "model/PieceScans.h"
 #include "settings/AppSettings.h"
 
 namespace vg::ui::test {
@@ -204,9 +206,46 @@ TEST_F(Pacing, InstantDrawsNoSlideOnlyTheCellsBeforeAndAfter) {
     EXPECT_EQ(game().Play().History().Letters(), "L");
 }
 
+// A clock that notes where the board shows the hero after each call it runs.
+class WatchingClock : public ManualFrameClock {
+public:
+    explicit WatchingClock(const BoardPresenter& board) : board_(board) {}
+    void At(Time deadline, std::function<void()> tick) override {
+        ManualFrameClock::At(deadline, [this, tick = std::move(tick)] {
+            tick();
+            heroes.push_back(FindLast(board_.Shown(), board_.ShownDims(), CellHero, ScanArea::WholeGrid));
+        });
+    }
+    std::vector<std::optional<Cell>> heroes;
+
+private:
+    const BoardPresenter& board_;
+};
+
+TEST_F(MainFormTest, AnInstantReplayShowsEveryMoveAPaceApart) {
+    auto owned = std::make_unique<WatchingClock>(form.Presenter());
+    WatchingClock& clock = *owned;
+    form.SetFrameClock(std::move(owned));
+    form.View1().AnimationItem(AnimationSpeed::Instant).trigger();
+    script.openNames.push_back(vg::test::WorkedExamplePath());
+    form.Open1Click();
+    form.ShowSolution1Click();  // UUURUU from (5, 1)
+    // Each pause ends before its move, with the one before it on the board.
+    EXPECT_EQ(clock.heroes, (std::vector<std::optional<Cell>>{Cell{5, 1}, Cell{4, 1}, Cell{3, 1}, Cell{2, 1},
+                                                              Cell{2, 2}, Cell{1, 2}}));
+    EXPECT_EQ(FindLast(form.Presenter().Shown(), form.Presenter().ShownDims(), CellHero, ScanArea::WholeGrid),
+              (Cell{0, 2}));
+    ASSERT_EQ(clock.deadlines.size(), 6u);
+    for (std::size_t move = 1; move < clock.deadlines.size(); ++move) {
+        EXPECT_EQ(clock.deadlines[move] - clock.deadlines[move - 1], std::chrono::milliseconds(60)) << move;
+    }
+    EXPECT_EQ(game().Play().Mode(), ModeExit);
+}
+
 TEST_F(Pacing, TheSpeedChosenIsRememberedForTheNextStart) {
     EXPECT_TRUE(form.View1().AnimationItem(AnimationSpeed::Normal).isChecked()) << "the speed of a first start";
     form.View1().AnimationItem(AnimationSpeed::Fast).trigger();
+    form.JourneyState().Settings().Flush();
     EXPECT_EQ(QSettings(AppSettingsPath(), QSettings::IniFormat).value("view/animation").toString(), "fast");
     TMainForm next(std::make_unique<ScriptedDialogs>(script));
     EXPECT_EQ(next.View1().Animation(), AnimationSpeed::Fast);

@@ -4,7 +4,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "GameFixture.h"
 #include "JourneyFixture.h"
@@ -12,6 +19,7 @@
 #include "journey/Progress.h"
 #include "journey/RecentFiles.h"
 #include "settings/AppSettings.h"
+#include "settings/FlushOnSignals.h"
 #include "settings/SettingsStore.h"
 
 namespace vg::ui::test {
@@ -107,16 +115,79 @@ TEST_F(Store, AFileOverTheLimitIsLeftUnreadAndTheRunRemembersInMemory) {
     EXPECT_EQ(vg::test::ReadBytes(path), huge);
 }
 
-TEST_F(Store, ACommandsWritesReachTheFileTogetherOnceTheEventsAreHandled) {
+TEST_F(Store, ACommandsWritesReachTheFileTogetherOnceTheGameIsQuiet) {
     const QString path = file("batched.conf");
     const auto store = open(path);
     store->SetValue(QStringLiteral("a/b"), 1);
     store->SetValue(QStringLiteral("a/c"), 2);
-    EXPECT_FALSE(QFileInfo::exists(path)) << "nothing is written while the command runs";
     QCoreApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(path)) << "nothing is written while the game is busy";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 5000));
     QSettings written(path, QSettings::IniFormat);
     EXPECT_EQ(written.value(QStringLiteral("a/b")).toInt(), 1);
     EXPECT_EQ(written.value(QStringLiteral("a/c")).toInt(), 2);
+}
+
+// Every kind of value the game keeps, in the spellings that need quotes or escapes: what QSettings wrote, the store
+// reads, and what the store writes, QSettings reads, so that no earlier or later version loses a value.
+TEST_F(Store, ReadsAndWritesTheValuesAsQtsOwnSettingsDo) {
+    const QVariantMap values{
+        {QStringLiteral("view/zoom"), 3},
+        {QStringLiteral("view/reopenLast"), false},
+        {QStringLiteral("journey/lastLabyrinth"), QStringLiteral("/levels/a, b; c=\\d \"e\".lbr")},
+        {QStringLiteral("General"), QStringLiteral(" leading and trailing ")},
+        {QStringLiteral("plain"), QStringLiteral("@at the start, ünïcödé, \tab")},
+        {QStringLiteral("recent/files"), QStringList{QStringLiteral("/l/1.lbr"), QStringLiteral("/l/2, too.lbr")}},
+        {QStringLiteral("recent/one"), QStringList{QStringLiteral("/l/only.lbr")}},
+        {QStringLiteral("names/bytes"), QByteArray("/l/\xff\x01(x).lbr")},
+        {QStringLiteral("names/mixed"), QVariantList{QStringLiteral("/l/a.lbr"), QByteArray("/l/\xfe.lbr")}},
+        {QStringLiteral("progress/0123456789abcdef/left"), QStringLiteral("LLUURRDD")},
+    };
+    const QString byQt = file("qt.conf");
+    {
+        QSettings qt(byQt, QSettings::IniFormat);
+        for (auto value = values.cbegin(); value != values.cend(); ++value) qt.setValue(value.key(), value.value());
+    }
+    const auto store = open(byQt);
+    const QString byStore = file("store.conf");
+    {
+        const auto writer = open(byStore);
+        for (auto value = values.cbegin(); value != values.cend(); ++value) {
+            writer->SetValue(value.key(), value.value());
+            EXPECT_EQ(store->Value(value.key()).toString(), value.value().toString()) << value.key().toStdString();
+        }
+    }
+    QSettings qt(byStore, QSettings::IniFormat);
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        EXPECT_EQ(qt.value(value.key()).toString(), value.value().toString()) << value.key().toStdString();
+        if (value.value().typeId() == QMetaType::QStringList) {
+            EXPECT_EQ(qt.value(value.key()).toStringList(), value.value().toStringList()) << value.key().toStdString();
+        }
+    }
+    EXPECT_EQ(store->Value(QStringLiteral("names/bytes")).toByteArray(), values[QStringLiteral("names/bytes")]);
+    EXPECT_EQ(qt.value(QStringLiteral("names/mixed")).toList(), values[QStringLiteral("names/mixed")].toList());
+    EXPECT_EQ(store->Value(QStringLiteral("names/mixed")).toList(), values[QStringLiteral("names/mixed")].toList());
+    EXPECT_TRUE(complaints.empty());
+}
+
+// The child takes a termination signal with a value still waiting to be written: it is written, and the signal then
+// ends the child as it would have.
+TEST_F(Store, ATerminationSignalWritesWhatIsStillToBeWrittenFirst) {
+    const QString path = file("signalled.conf");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(path, [](const std::string&) {});
+        const FlushOnSignals flush(store);
+        store.SetValue(QStringLiteral("view/zoom"), 3);
+        ::raise(SIGTERM);
+        for (int turn = 0; turn < 1000; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(vg::test::ReadBytes(path.toStdString()), "[view]\nzoom=3\n");
 }
 
 struct ConfigHomeCase {
@@ -167,6 +238,7 @@ TEST_F(Store, TheGameLeftInALabyrinthIsKeptAndForgotten) {
     const auto store = open(file("good.conf"));
     Progress progress(*store);
     progress.NoteLeft("k", left);
+    store->Flush();
     const auto nextRun = open(file("good.conf"));
     EXPECT_TRUE(Progress(*nextRun).Left("k")) << "kept between runs";
     for (const char* junk : {"UUX", "U U", "uu", "ÜU"}) {
@@ -199,6 +271,7 @@ TEST_F(Store, ProgressKeepsTheBestEscapeAndWhetherHelpWasNeeded) {
     }
     progress.NoteHint(key);
     progress.NoteHint(key);
+    store->Flush();
     EXPECT_EQ(Progress(*open(file("progress.conf"))).Of(key).hints, 2);
     EXPECT_EQ(progress.Of("fedcba9876543210").bestEscape, std::nullopt);
 }
@@ -250,6 +323,35 @@ TEST_F(BrokenStore, ASettingsFolderThatCannotBeMadeGivesOneMessageAndNeverStopsP
     for (const std::string& shown : script.shown) messages += shown.find("settings file") != std::string::npos;
     EXPECT_EQ(messages, 1);
     EXPECT_EQ(journey().Recent().Files().size(), 1);
+}
+
+TEST_F(BrokenStore, AFifoForSettingsNeverHoldsTheStartUpAndStaysAFifo) {
+    form.reset();
+    const std::filesystem::path settings = config.Path() / "vantor" / "vantor.conf";
+    std::filesystem::remove(settings);
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+    script.shown.clear();
+    Start();
+    open(level("01.lbr", NearExit()));
+    keys({Qt::Key_Left, Qt::Key_Up});
+    ASSERT_EQ(game().Play().Mode(), ModeExit);
+    form.reset();
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_NE(script.shown[0].find("cannot be used: a pipe, not a file."), std::string::npos) << script.shown[0];
+    EXPECT_EQ(std::filesystem::status(settings).type(), std::filesystem::file_type::fifo);
+}
+
+TEST_F(BrokenStore, AStartThatFindsOnlyACopyAsideAsksWhetherToRestoreIt) {
+    form.reset();
+    std::filesystem::remove(config.Path() / "vantor" / "vantor.conf");
+    std::filesystem::create_directories(config.Path() / "vantor");
+    config.Write("vantor/vantor.conf.bak-1", "[recent]\nfiles=/somewhere/a.lbr\n");
+    script.shown.clear();
+    script.okCancelAnswers.push_back(true);
+    Start();
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_EQ(script.shown[0].rfind("Ask Restore Settings|There is no settings file, but ", 0), 0u) << script.shown[0];
+    EXPECT_EQ(journey().Recent().Files(), QStringList{QStringLiteral("/somewhere/a.lbr")});
 }
 
 }  // namespace

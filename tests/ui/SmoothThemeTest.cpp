@@ -155,9 +155,11 @@ TEST_F(Smooth, ADarkPaletteGivesTheDarkColoursAndClassicComesBackPixelForPixel) 
     QApplication::setPalette(light);
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Canvas().Image().pixel(0, 0) | 0xFF000000u, LightColours().floor.rgb());
+    form.JourneyState().Settings().Flush();
     EXPECT_EQ(QSettings(AppSettingsPath(), QSettings::IniFormat).value("view/theme").toString(), "smooth");
 
     form.View1().ThemeItem(ThemeName::Classic).trigger();
+    form.JourneyState().Settings().Flush();
     TMainForm classic(std::make_unique<ScriptedDialogs>(script));
     script.openNames.push_back(Fixture("corridor.lbr"));
     classic.Open1Click();

@@ -2,6 +2,7 @@
 // mapped back to the same cells and slots; the zoom falling back where it does not fit, and remembered.
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QTest>
 
 #include "MainFormFixture.h"
@@ -116,6 +117,7 @@ TEST_F(Zoom, ZoomInAndOutStopAtTheEnds) {
 
 TEST_F(Zoom, ChosenZoomIsRememberedForTheNextStart) {
     zoomTo(2);
+    form.JourneyState().Settings().Flush();
     EXPECT_EQ(QSettings(AppSettingsPath(), QSettings::IniFormat).value("view/zoom").toInt(), 2);
     {
         TMainForm next(std::make_unique<ScriptedDialogs>(script));

@@ -1,3 +1,4 @@
+// The slide times of the View menu's speeds.
 #include "board/AnimationSpeed.h"
 
 namespace vg::ui {

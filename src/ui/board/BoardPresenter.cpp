@@ -1,3 +1,4 @@
+// The board shown as outcomes come: a slide is one frame per pixel on the frame clock, each drawn from what is shown.
 #include "board/BoardPresenter.h"
 
 #include <utility>

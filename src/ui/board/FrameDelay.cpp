@@ -1,3 +1,4 @@
+// Each frame's pause ends at its share of the slide, measured from the slide's start.
 #include "board/FrameDelay.h"
 
 namespace vg::ui {

@@ -1,3 +1,4 @@
+// The queue of commands and the holds of a command that plays on after it returns.
 #include "commands/CommandGate.h"
 
 namespace vg::ui {

@@ -21,11 +21,13 @@ QString KeyText(const QKeySequence& key) { return key.toString(QKeySequence::Nat
 
 }  // namespace
 
-Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, std::function<void(const QString&)> showMessage)
+Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, Dialogs& dialogs)
     : window_(window),
       game_(game),
-      showMessage_(std::move(showMessage)),
-      store_(AppSettingsPath(), [this](const std::string& text) { showMessage_(QString::fromStdString(text)); }),
+      dialogs_(dialogs),
+      store_(
+          AppSettingsPath(), [this](const std::string& text) { dialogs_.ShowMessage(text); },
+          [this](const std::string& text, const std::string& caption) { return dialogs_.AskOkCancel(text, caption); }),
       progress_(store_),
       recent_(store_),
       notice_(new BoardNotice(&canvas)),
@@ -188,8 +190,9 @@ std::optional<QString> Journey::StillThere(const QString& recentFile) {
     notice_->hide();
     recent_.Remove(recentFile);
     emit FilesChanged();
-    showMessage_(
-        tr("The labyrinth %1 is no longer there; it is taken off the recent files.").arg(FileNameShown(recentFile)));
+    dialogs_.ShowMessage(tr("The labyrinth %1 is no longer there; it is taken off the recent files.")
+                             .arg(FileNameShown(recentFile))
+                             .toStdString());
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/BoardNotice.h"
+#include "dialogs/Dialogs.h"
 #include "dialogs/HowToPlay.h"
 #include "dialogs/WindowSpot.h"
 #include "journey/LevelsWindow.h"
@@ -22,8 +23,8 @@ namespace vg::ui {
 class Journey : public QObject {
     Q_OBJECT
 public:
-    // `window` parents the dialogs, `canvas` carries the notes; store problems are told through `showMessage`.
-    Journey(QWidget& window, QWidget& canvas, const Game& game, std::function<void(const QString&)> showMessage);
+    // `window` parents the dialogs, `canvas` carries the notes; store problems are told and asked through `dialogs`.
+    Journey(QWidget& window, QWidget& canvas, const Game& game, Dialogs& dialogs);
 
     // Around every command of the door, from before it until all it did is played. Live keys and clicks: an escape
     // or a catch among them ends a game.
@@ -93,7 +94,7 @@ private:
 
     QWidget& window_;
     const Game& game_;
-    std::function<void(const QString&)> showMessage_;
+    Dialogs& dialogs_;
     Position before_{ModePlay, 0};
     bool helped_ = false;  // since the labyrinth was begun or its game started afresh
     bool begun_ = false;   // a labyrinth was begun during the command being watched

@@ -5,44 +5,65 @@
 #include <algorithm>
 
 #include "journey/FileNames.h"
+#include "journey/ProgressKeeping.h"
+#include "settings/SettingsSeams.h"
 
 namespace vg::ui {
 
 namespace {
 
-QString Entry(const std::string& key, const char* field) {
-    return QStringLiteral("progress/%1/%2").arg(QString::fromStdString(key), QLatin1String(field));
+QString Entry(const std::string& key, QLatin1String field) {
+    return ProgressPrefix + QString::fromStdString(key) + u'/' + field;
 }
 
 const QString LastLabyrinthKey = QStringLiteral("journey/lastLabyrinth");
 
 }  // namespace
 
+Progress::Progress(SettingsStore& store) : store_(store) { store_.Keep(ProgressPrefix, ProgressKeeping()); }
+
+// A record read is in use: it is dated, at most once a day, so that only records of labyrinths no longer played are
+// ever forgotten. A labyrinth with no record gets none by being looked at.
+void Progress::NoteUsed(const std::string& key) const {
+    const QString used = Entry(key, UsedField);
+    const QVariant today = QString::number(Today());
+    if (store_.Value(used) != today) store_.SetValue(used, today);
+}
+
 LabyrinthProgress Progress::Of(const std::string& key) const {
     LabyrinthProgress progress;
     bool isNumber = false;
-    const int best = store_.Value(Entry(key, "best")).toInt(&isNumber);
+    const QVariant bestValue = store_.Value(Entry(key, BestField));
+    const int best = bestValue.toInt(&isNumber);
     if (isNumber && best > 0) progress.bestEscape = best;
-    progress.solved = store_.Value(Entry(key, "solved")).toBool();
-    progress.solvedWithHelp = !progress.solved && store_.Value(Entry(key, "solvedWithHelp")).toBool();
-    progress.hints = std::max(0, store_.Value(Entry(key, "hints")).toInt());
+    const QVariant solved = store_.Value(Entry(key, SolvedField));
+    const QVariant solvedWithHelp = store_.Value(Entry(key, SolvedWithHelpField));
+    const QVariant hints = store_.Value(Entry(key, HintsField));
+    progress.solved = solved.toBool();
+    progress.solvedWithHelp = !progress.solved && solvedWithHelp.toBool();
+    progress.hints = std::max(0, hints.toInt());
+    if (bestValue.isValid() || solved.isValid() || solvedWithHelp.isValid() || hints.isValid()) NoteUsed(key);
     return progress;
 }
 
 void Progress::NoteEscape(const std::string& key, int moves, EscapeHelp help) {
     const LabyrinthProgress before = Of(key);
-    if (!before.bestEscape || moves < *before.bestEscape) store_.SetValue(Entry(key, "best"), moves);
+    if (!before.bestEscape || moves < *before.bestEscape) store_.SetValue(Entry(key, BestField), moves);
     if (help == EscapeHelp::None) {
-        if (!before.solved) store_.SetValue(Entry(key, "solved"), true);
+        if (!before.solved) store_.SetValue(Entry(key, SolvedField), true);
     } else if (!before.solved && !before.solvedWithHelp) {
-        store_.SetValue(Entry(key, "solvedWithHelp"), true);
+        store_.SetValue(Entry(key, SolvedWithHelpField), true);
     }
+    NoteUsed(key);
 }
 
-void Progress::NoteHint(const std::string& key) { store_.SetValue(Entry(key, "hints"), Of(key).hints + 1); }
+void Progress::NoteHint(const std::string& key) {
+    store_.SetValue(Entry(key, HintsField), Of(key).hints + 1);
+    NoteUsed(key);
+}
 
 std::optional<LeftGame> Progress::Left(const std::string& key) const {
-    const QString letters = store_.Value(Entry(key, "left")).toString();
+    const QString letters = store_.Value(Entry(key, LeftField)).toString();
     LeftGame game;
     for (const QChar letter : letters) {
         const auto code = letter.unicode() < 0x80 ? MoveFromLetter(letter.toLatin1()) : std::nullopt;
@@ -50,22 +71,29 @@ std::optional<LeftGame> Progress::Left(const std::string& key) const {
         game.moves.AppendMove(*code);
     }
     if (game.moves.CountMoves() == 0) return std::nullopt;
-    game.helped = store_.Value(Entry(key, "leftHelped")).toBool();
+    game.helped = store_.Value(Entry(key, LeftHelpedField)).toBool();
+    NoteUsed(key);
     return game;
 }
 
+// Dated to the second, so that of two games' versions the later one is kept; a game ended leaves its date behind,
+// so that an older game left there elsewhere does not come back.
 void Progress::NoteLeft(const std::string& key, const LeftGame& game) {
     const QString letters = QString::fromStdString(game.moves.Letters());
+    const QString leftKey = Entry(key, LeftField);
+    const bool helpedChanged = store_.Value(Entry(key, LeftHelpedField)).toBool() != game.helped;
     if (letters.isEmpty()) {
-        store_.Remove(Entry(key, "left"));
-        store_.Remove(Entry(key, "leftHelped"));
-        return;
+        if (!store_.Value(leftKey).isValid()) return;
+        store_.Remove(leftKey);
+        store_.Remove(Entry(key, LeftHelpedField));
+    } else {
+        // Written at most once a move, and only when it changed.
+        if (store_.Value(leftKey).toString() == letters && !helpedChanged) return;
+        store_.SetValue(leftKey, letters);
+        store_.SetValue(Entry(key, LeftHelpedField), game.helped);
     }
-    // Written at most once a move, and only when it changed.
-    if (store_.Value(Entry(key, "left")).toString() != letters) store_.SetValue(Entry(key, "left"), letters);
-    if (store_.Value(Entry(key, "leftHelped")).toBool() != game.helped) {
-        store_.SetValue(Entry(key, "leftHelped"), game.helped);
-    }
+    store_.SetValue(Entry(key, LeftAtField), QString::number(SettingsClock()()));
+    NoteUsed(key);
 }
 
 QString Progress::LastLabyrinth() const { return FileNameFromValue(store_.Value(LastLabyrinthKey)); }

@@ -29,7 +29,8 @@ struct LabyrinthProgress {
 
 class Progress {
 public:
-    explicit Progress(SettingsStore& store) : store_(store) {}
+    // Joins the store's records with another game's at each write, and keeps them small (ProgressKeeping).
+    explicit Progress(SettingsStore& store);
 
     LabyrinthProgress Of(const std::string& key) const;
     void NoteEscape(const std::string& key, int moves, EscapeHelp help);
@@ -43,6 +44,8 @@ public:
     void SetLastLabyrinth(const QString& path);
 
 private:
+    void NoteUsed(const std::string& key) const;
+
     SettingsStore& store_;
 };
 

@@ -11,7 +11,8 @@ class RecentFiles {
 public:
     static constexpr int Capacity = 8;
 
-    explicit RecentFiles(SettingsStore& store) : store_(store) {}
+    // Joins the store's list with another game's at each write: the union, in the order of use.
+    explicit RecentFiles(SettingsStore& store);
 
     QStringList Files() const;
     // Moves the file to the front, as an absolute path; the oldest beyond the capacity drops off.
@@ -19,8 +20,6 @@ public:
     void Remove(const QString& path);
 
 private:
-    void Keep(const QStringList& files);
-
     SettingsStore& store_;
 };
 

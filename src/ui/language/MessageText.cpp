@@ -141,6 +141,8 @@ QString MessageText(const Message& message) {
     case MessageId::ReasonDeviceError: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the device reported an error"));
     case MessageId::ReasonLinkNotFollowed:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "another user's link in a shared folder, not followed"));
+    case MessageId::ReasonChangedWhileOpened:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the file changed while it was opened"));
     case MessageId::ReasonTooLarge:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "larger than any labyrinth (%1 bytes)")).arg(Number(message, 0));
     case MessageId::ReasonLargerThan:
@@ -193,6 +195,8 @@ QString MessageText(const Message& message) {
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The least number of moves must be at least 1"));
     case MessageId::GeneratorGreatestMoves:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The greatest number of moves must not be less than the least"));
+    case MessageId::GeneratorPlainRun:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The most moves in a row without a decision must be at least 0"));
     case MessageId::GeneratorWallShare:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The share of walls must be 0 to 100 percent"));
     case MessageId::GeneratorRatingRange:

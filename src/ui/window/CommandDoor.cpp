@@ -1,3 +1,4 @@
+// Each way through the door: the gate's queue, the guard, the bookkeeping around the command and its outcome.
 #include "window/CommandDoor.h"
 
 #include "journey/FileNames.h"

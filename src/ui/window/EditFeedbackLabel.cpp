@@ -1,3 +1,4 @@
+// The verdict's label: its whole text in the tooltip when elided, and in the accessible name either way.
 #include "window/EditFeedbackLabel.h"
 
 #include <QResizeEvent>

@@ -1,3 +1,4 @@
+// The File and Options menus' items, in the original game's order, with their keys.
 #include "window/FileOptionsMenu.h"
 
 #include "commands/CommandKeys.h"

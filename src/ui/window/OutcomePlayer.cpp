@@ -1,3 +1,4 @@
+// The effects played in order; a slide, a pause between a replay's moves and a modal question each resume the chain.
 #include "window/OutcomePlayer.h"
 
 #include <utility>

@@ -86,8 +86,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     canvas_->SetRatioChangeHandler([this] { door_->Redraw(); });
     canvas_->SetViewChangeHandler([this] { BoardViewChanged(); });
     connect(&palette_.OKButton(), &QPushButton::clicked, this, &TMainForm::OKButtonClick);
-    journey_ = std::make_unique<Journey>(*this, *canvas_, game_,
-                                         [this](const QString& text) { dialogs_->ShowMessage(text.toStdString()); });
+    journey_ = std::make_unique<Journey>(*this, *canvas_, game_, *dialogs_);
     speech_ = std::make_unique<BoardSpeech>(
         *canvas_, game_, [this] { return journey_->Notice().Showing() ? journey_->Notice().text() : QString(); });
     player_ = std::make_unique<OutcomePlayer>(game_, presenter_, *dialogs_, gate_, static_cast<OutcomeScreen&>(*this));
