@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "BrowserFiles.h"
@@ -12,7 +13,6 @@
 #include "analysis/Rating.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
-#include "texts/EnglishText.h"
 
 namespace vg::web {
 
