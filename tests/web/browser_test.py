@@ -211,6 +211,13 @@ class BrowserGame(unittest.TestCase):
         self.load("#lbr=not*base64")
         self.wait_said("The link holds no labyrinth")
 
+    def test_a_file_picked_opens_under_its_own_name(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "file-picker").send_keys(str(PACK / "04-two-rooms.lbr"))
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["fileName"] == "04-two-rooms.lbr")
+        self.assertEqual(self.driver.find_element(By.ID, "title").text, "04-two-rooms")
+        self.assertTrue(self.board_label().startswith("Labyrinth of "))
+
     def test_undo_takes_a_move_back_and_restart_keeps_them_all_to_redo(self):
         self.load("?level=01-first-steps")
         start = self.board_label()
