@@ -193,7 +193,8 @@ class BrowserGame(unittest.TestCase):
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved"), [])
 
     def test_escape_stops_the_escape_from_here_and_leaves_the_rest_to_redo(self):
-        self.load("?level=03-wait-a-moment")
+        # The largest level's escape of 84 moves takes seconds to play, so the stop comes well before its end.
+        self.load("?level=51-grusvalds-lair")
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys("h").key_up(Keys.SHIFT).perform()
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: len(self.position()["history"]) >= 2)
         self.press(Keys.ESCAPE)
