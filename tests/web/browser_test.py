@@ -212,6 +212,12 @@ class BrowserGame(unittest.TestCase):
         self.load("#lbr=not*base64")
         self.wait_said("The link holds no labyrinth")
 
+    def test_copy_link_gives_the_link_that_holds_the_labyrinth(self):
+        self.load("?level=02-past-the-guard")
+        self.driver.find_element(By.ID, "copy-link").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: "#lbr=" in driver.current_url)
+        self.assertEqual(self.driver.current_url, f"{self.site.url}#lbr={link_code('02-past-the-guard')}")
+
     def test_a_file_picked_opens_under_its_own_name(self):
         self.load("?level=01-first-steps")
         self.driver.find_element(By.ID, "file-picker").send_keys(str(PACK / "04-two-rooms.lbr"))
