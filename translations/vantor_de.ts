@@ -347,6 +347,10 @@ Baumtiefe=%2</translation>
         <source>The most moves in a row without a decision must be at least 0</source>
         <translation>Die meisten Züge in Folge ohne Entscheidung müssen mindestens 0 sein</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

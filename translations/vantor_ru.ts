@@ -353,6 +353,10 @@
         <source>The most moves in a row without a decision must be at least 0</source>
         <translation>Наибольшее число ходов подряд без решения должно быть не меньше 0</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

@@ -1,5 +1,5 @@
 // Core time of what a player does most: one step with the monster's answer, an undo at the end of a
-// long game, and reading a labyrinth file; each should stay well under a millisecond.
+// long game, and reading a labyrinth file, each well under a millisecond; and the longest game a start takes up.
 #include <benchmark/benchmark.h>
 
 #include "BenchLabyrinths.h"
@@ -30,6 +30,18 @@ void BM_HeroStepWithMonsterReply(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeroStepWithMonsterReply);
+
+// The longest game left in mid-play that a start takes up, sideways steps on the board whose scans cross it all:
+// the start waits this long at most (the aim: under 50 ms).
+void BM_ResumeTheLongestGameTakenUp(benchmark::State& state) {
+    HeadlessGame headless("shadow-30x30.lbr");
+    Game& game = headless.game;
+    MoveList moves;
+    for (int move = 0; move < Game::MaxResumedMoves; ++move) moves.AppendMove(Sideways(move));
+    for (auto _ : state) benchmark::DoNotOptimize(game.ResumeMoves(moves));
+    if (game.Play().History().CountMoves() != Game::MaxResumedMoves) state.SkipWithError("the game ended early");
+}
+BENCHMARK(BM_ResumeTheLongestGameTakenUp)->Unit(benchmark::kMillisecond);
 
 // Undo plays the other 999 moves again from the start, each with the monster's answer.
 void BM_UndoAtTheEndOfAThousandMoves(benchmark::State& state) {

@@ -21,15 +21,24 @@ public:
     // Prints the outcome's messages and passes it on.
     const Outcome& Print(const Outcome& outcome) const {
         for (const Effect& effect : outcome.effects) {
-            if (const auto* shown = std::get_if<MessageShown>(&effect)) Print(EnglishText(shown->text));
+            if (const auto* shown = std::get_if<MessageShown>(&effect)) Print(shown->text);
         }
         return outcome;
     }
 
 private:
-    void Print(const std::string& text) const {
-        if (!subject_.empty() && text.find(subject_) == std::string::npos) std::cerr << subject_ << ": ";
-        std::cerr << text << '\n';
+    void Print(const Message& message) const {
+        if (!subject_.empty() && !Names(message)) std::cerr << subject_ << ": ";
+        std::cerr << EnglishText(message) << '\n';
+    }
+    bool Names(const Message& message) const {
+        for (const MessageArg& arg : message.args) {
+            if (const auto* text = std::get_if<std::string>(&arg); text && *text == subject_) return true;
+        }
+        for (const Message& part : message.parts) {
+            if (Names(part)) return true;
+        }
+        return false;
     }
 
     std::string subject_;

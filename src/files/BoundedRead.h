@@ -18,10 +18,11 @@ inline constexpr std::size_t MaxLabyrinthFileSize = std::size_t{8} << 20;
 
 struct FileRead {
     std::optional<std::string> bytes;
-    std::optional<Message> why;  // for a refusal; none when the platform's own "cannot open" says it all
+    std::optional<Message> why;  // why the file was not read; none when it was
 };
 
-// Folders, devices, pipes, sockets and files beyond MaxLabyrinthFileSize are refused without
+// What the name leads to is judged before it is opened: a missing file, a link loop or a file the user may not
+// read is refused with its reason, and folders, devices, pipes, sockets and files beyond MaxLabyrinthFileSize without
 // reading them or waiting on them; a file that grows while it is read is cut off and refused.
 FileRead ReadLabyrinthBytes(const std::string& path);
 

@@ -58,7 +58,9 @@ public:
     // The next move taken back, played again as a live step.
     Outcome RedoMove();
     // A game left in mid-play: the moves played silently from the start, as undo rebuilds a position, and made the
-    // history; then a full redraw.
+    // history; then a full redraw. A game longer than any player makes (a hand-edited or damaged record) is not
+    // taken up, so that the start never waits on it: the labyrinth begins at its start.
+    static constexpr int MaxResumedMoves = 50'000;
     Outcome ResumeMoves(const MoveList& moves);
 
     // Replays: the starting position (Show Solution) or the position as it stands (the escape from here), and the

@@ -45,6 +45,7 @@ Outcome Game::ResumeMoves(const MoveList& moves) {
         play_.SetMode(ModePlay);
         play_.RestoreBoard();
         play_.ClearMoves();
+        if (moves.CountMoves() > MaxResumedMoves) return ShowBoard();
         for (const MoveCode code : moves) {
             if (play_.Mode() != ModePlay) break;
             if (Step(code, ReplaySilent) != TurnOutcome::Blocked) play_.RecordMove(code);

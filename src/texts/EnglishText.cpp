@@ -114,6 +114,7 @@ std::string EnglishText(const Message& message) {
     case MessageId::ReasonDeviceError: return "the device reported an error";
     case MessageId::ReasonLinkNotFollowed: return "another user's link in a shared folder, not followed";
     case MessageId::ReasonChangedWhileOpened: return "the file changed while it was opened";
+    case MessageId::ReasonNoSuchFile: return "no such file";
     case MessageId::ReasonTooLarge: return "larger than any labyrinth (" + Count(message, 0) + " bytes)";
     case MessageId::ReasonLargerThan: return "larger than any labyrinth (more than " + Count(message, 0) + " bytes)";
     case MessageId::ReasonPlatform: return Verbatim(message, 0);

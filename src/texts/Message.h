@@ -68,6 +68,7 @@ enum class MessageId {
     ReasonDeviceError,
     ReasonLinkNotFollowed,
     ReasonChangedWhileOpened,
+    ReasonNoSuchFile,
     ReasonTooLarge,    // the file's size in bytes
     ReasonLargerThan,  // the largest size read, in bytes
     ReasonPlatform,    // the platform's own words for a rare error, shown as they are

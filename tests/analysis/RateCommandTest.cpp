@@ -58,12 +58,12 @@ const RateCase RateCases[] = {
      "",
      TwoHeroes + ": Cannot solve: the labyrinth must hold exactly one hero, it holds 2.\n",
      2},
-    {"Unreadable", {Missing}, "", "Cannot open file " + Missing + "\n", 2},
+    {"Unreadable", {Missing}, "", "Cannot open file " + Missing + ": no such file\n", 2},
     {"SeveralInTurnTheWorstCodeLast", {Trap, NoEscape, Trap}, TrapLines + NoEscapeLines + TrapLines, "", 1},
     {"AnUnreadableOneAmongOthers",
      {Missing, Trap, NoEscape},
      TrapLines + NoEscapeLines,
-     "Cannot open file " + Missing + "\n",
+     "Cannot open file " + Missing + ": no such file\n",
      2},
 };
 

@@ -81,7 +81,7 @@ TEST(SolveRecord, WithoutAnEscapeOrAReadableFileTheFileIsLeftAsItWas) {
         std::string errors;
     } unreadable[] = {
         {bad, bad + ": line 3: '5a' is not a valid integer value\n"},
-        {missing, "Cannot open file " + missing + "\n"},
+        {missing, "Cannot open file " + missing + ": no such file\n"},
     };
     for (const auto& c : unreadable) {
         SCOPED_TRACE(c.file);

@@ -173,8 +173,18 @@ struct UnopenedCase {
 };
 
 const UnopenedCase UnopenedCases[] = {
-    {"Missing", [](const test::ScratchDir& dir) { return dir.File("absent.lbr"); }, ""},
+    {"Missing", [](const test::ScratchDir& dir) { return dir.File("absent.lbr"); }, ": no such file"},
+    {"InAMissingFolder", [](const test::ScratchDir& dir) { return dir.File("absent/a.lbr"); }, ": no such file"},
     {"Folder", [](const test::ScratchDir& dir) { return dir.Path().string(); }, ": a folder, not a file"},
+    {"ThroughAFile",
+     [](const test::ScratchDir& dir) { return dir.Write("plain.lbr", test::WorkedExample()) + "/a.lbr"; },
+     ": a part of the path is not a folder"},
+    {"LinkLoop",
+     [](const test::ScratchDir& dir) {
+         std::filesystem::create_symlink("loop.lbr", dir.File("loop.lbr"));
+         return dir.File("loop.lbr");
+     },
+     ": too many symbolic links"},
 };
 
 class Unopened : public FileReading, public ::testing::WithParamInterface<UnopenedCase> {};

@@ -120,7 +120,7 @@ TEST_F(BadInput, CutOffAtEveryByteIsReadWholeOrRefusedWhole) {
 
 TEST_F(BadInput, AMissingFileCannotBeOpened) {
     const std::string missing = scratch.File("no-such.lbr");
-    ExpectRefused(missing, "Cannot open file " + missing);
+    ExpectRefused(missing, "Cannot open file " + missing + ": no such file");
 }
 
 // None of these is read or waited on, and each says what it is.

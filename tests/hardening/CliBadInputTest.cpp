@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CliRefusedInput, ::testing::ValuesIn(test::Refus
 TEST(CliBadInput, AMissingFileGivesExitCodeTwo) {
     test::ScratchDir scratch;
     const std::string missing = scratch.File("no-such.lbr");
-    ExpectRefusedByEveryCommand(scratch, missing, "Cannot open file " + missing);
+    ExpectRefusedByEveryCommand(scratch, missing, "Cannot open file " + missing + ": no such file");
 }
 
 // `play /dev/zero` is refused at once instead of growing without bound, and a pipe is refused unread.

@@ -96,7 +96,7 @@ TEST(HintCommandRefusals, AnUnreadableFileExitsWithTwo) {
     const std::string missing = scratch.File("absent.lbr");
     const test::CliRun run = test::RunCli(scratch, {"hint", missing, "U"});
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.errors, "Cannot open file " + missing + "\n");
+    EXPECT_EQ(run.errors, "Cannot open file " + missing + ": no such file\n");
     EXPECT_EQ(run.exitCode, 2);
 }
 

@@ -88,6 +88,7 @@ inline const std::vector<MessageCase>& MessageCases() {
         {"ReasonLinkNotFollowed", Say(Id::ReasonLinkNotFollowed),
          "another user's link in a shared folder, not followed"},
         {"ReasonChangedWhileOpened", Say(Id::ReasonChangedWhileOpened), "the file changed while it was opened"},
+        {"ReasonNoSuchFile", Say(Id::ReasonNoSuchFile), "no such file"},
         {"ReasonTooLarge", Say(Id::ReasonTooLarge, {N{9437184}}), "larger than any labyrinth (9437184 bytes)"},
         {"ReasonLargerThan", Say(Id::ReasonLargerThan, {N{8388608}}),
          "larger than any labyrinth (more than 8388608 bytes)"},

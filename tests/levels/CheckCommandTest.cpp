@@ -115,7 +115,7 @@ struct UnreadableCase {
 
 const UnreadableCase UnreadableCases[] = {
     {"Missing", [](const test::ScratchDir& scratch) { return scratch.File("no-such.lbr"); },
-     [](const std::string& file) { return "Cannot open file " + file; }},
+     [](const std::string& file) { return "Cannot open file " + file + ": no such file"; }},
     {"Folder",
      [](const test::ScratchDir& scratch) {
          std::filesystem::create_directory(scratch.File("folder.lbr"));

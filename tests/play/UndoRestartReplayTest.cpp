@@ -184,6 +184,24 @@ TEST_F(Rebuild, ResumedMovesArePlayedSilentlyAndBecomeTheHistory) {
     EXPECT_EQ(game.Play().Mode(), ModeExit);
 }
 
+// The monster shut in its corner: passes never end the game.
+TEST_F(Rebuild, AGameLongerThanAnyPlayerMakesIsNotTakenUp) {
+    Load(test::Drawing()
+             .Hero({1, 1})
+             .Monster({5, 5})
+             .Wall(SlotLeft({5, 5}))
+             .Wall(SlotAbove({5, 5}))
+             .Exit({0, 3})
+             .Text());
+    const auto passes = [](int count) { return test::MovesOf(std::string(static_cast<std::size_t>(count), 'P')); };
+    game.ResumeMoves(passes(Game::MaxResumedMoves));
+    EXPECT_EQ(game.Play().History().CountMoves(), Game::MaxResumedMoves);
+    game.ResumeMoves(passes(Game::MaxResumedMoves + 1));
+    EXPECT_EQ(game.Play().History().CountMoves(), 0);
+    EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
+    EXPECT_EQ(game.Play().Mode(), ModePlay);
+}
+
 TEST_F(Rebuild, ReplayingAnEmptyListOnlyShowsTheStart) {
     Load(test::Drawing().Hero({1, 1}).Monster({5, 5}).Exit({0, 3}).Text());
     Steps("PP");

@@ -42,7 +42,7 @@ std::vector<UnsolvedFile> UnsolvedFiles() {
         {"Refused", test::FixturePath("solver/no-monster.lbr"),
          test::FixturePath("solver/no-monster.lbr") +
              ": Cannot solve: the labyrinth must hold exactly one monster, it holds 0.\n"},
-        {"Unreadable", missing, "Cannot open file " + missing + "\n"},
+        {"Unreadable", missing, "Cannot open file " + missing + ": no such file\n"},
     };
 }
 

@@ -202,8 +202,9 @@ TEST_F(WindowTexts, ChecksAndFileErrorsReachTheDialogsVerbatim) {
     form.OKButtonClick();
     script.openNames.push_back(Fixture("missing.lbr"));
     form.Open1Click();
-    EXPECT_EQ(script.shown, (std::vector<std::string>{"Message Where is Vantor?", "Open",
-                                                      "Error Cannot open file " + Fixture("missing.lbr")}));
+    EXPECT_EQ(script.shown,
+              (std::vector<std::string>{"Message Where is Vantor?", "Open",
+                                        "Error Cannot open file " + Fixture("missing.lbr") + ": no such file"}));
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ QString MessageText(const Message& message) {
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "another user's link in a shared folder, not followed"));
     case MessageId::ReasonChangedWhileOpened:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the file changed while it was opened"));
+    case MessageId::ReasonNoSuchFile: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no such file"));
     case MessageId::ReasonTooLarge:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "larger than any labyrinth (%1 bytes)")).arg(Number(message, 0));
     case MessageId::ReasonLargerThan:

@@ -31,7 +31,7 @@ void OutcomePlayer::Resume() {
 
 void OutcomePlayer::Pump() {
     while (chain_) {
-        Chain& chain = *chain_;
+        PlayedChain& chain = *chain_;
         if (chain.next < chain.current.effects.size()) {
             if (!PlayEffect(chain.current.effects[chain.next++])) return;
             continue;
@@ -118,7 +118,7 @@ Outcome OutcomePlayer::Ask(const Question& question) {
 }
 
 std::optional<Outcome> OutcomePlayer::NextOfReplay() {
-    Chain& chain = *chain_;
+    PlayedChain& chain = *chain_;
     // The first move follows at once; Escape stops the replay after the move being drawn.
     if (std::exchange(chain.replaying, true) && gate_.TakeStopRequest()) {
         screen_.ReplayStopped();
@@ -141,7 +141,7 @@ void OutcomePlayer::WaitThenResume(FrameClock::Time deadline) {
 }
 
 void OutcomePlayer::Finish() {
-    Chain chain = std::move(*chain_);
+    PlayedChain chain = std::move(*chain_);
     chain_.reset();
     chain.whole.Append(std::move(chain.current));
     chain.done(chain.whole);

@@ -31,6 +31,17 @@ public:
     virtual void ReplayStopped() = 0;
 };
 
+// The outcomes of one command, its questions' answers and its replay's moves, as they are played.
+struct PlayedChain {
+    Outcome whole;
+    Outcome current;
+    std::size_t next = 0;
+    bool replaying = false;
+    bool paced = false;
+    std::function<void(const Outcome& whole)> done;
+    std::function<void()> release;
+};
+
 class OutcomePlayer {
 public:
     using Done = std::function<void(const Outcome& whole)>;
@@ -42,16 +53,6 @@ public:
     void Play(Outcome outcome, Done done);
 
 private:
-    struct Chain {
-        Outcome whole;
-        Outcome current;
-        std::size_t next = 0;
-        bool replaying = false;
-        bool paced = false;
-        Done done;
-        std::function<void()> release;
-    };
-
     void Resume();
     // Plays on until something takes time; returns when it waits or the chain has ended.
     void Pump();
@@ -68,7 +69,7 @@ private:
     Dialogs& dialogs_;
     CommandGate& gate_;
     OutcomeScreen& screen_;
-    std::optional<Chain> chain_;
+    std::optional<PlayedChain> chain_;
     bool pumping_ = false;
     bool waiting_ = false;
 };
