@@ -90,12 +90,23 @@ SaveTarget InFolder(const Folder& folder, std::string name) {
     return target;
 }
 
+// Judged by the effective ids, as the write will be. Emscripten has no ids but the real ones, and its debug builds
+// abort on AT_EACCESS, so there the plain check asks the same question.
+bool UserMayWrite(int folder, const std::string& name) {
+#if defined(__EMSCRIPTEN__)
+    constexpr int judgedBy = 0;
+#else
+    constexpr int judgedBy = AT_EACCESS;
+#endif
+    return ::faccessat(folder, name.c_str(), W_OK, judgedBy) == 0;
+}
+
 // Something that is not a link: a regular file the user may write, or refused.
 SaveTarget Examined(SaveTarget target, const struct stat& status) {
     if (target.why) return target;
     if (auto why = NotAFileReason(status.st_mode)) return Refused(std::move(*why));
     // The folder's permission would let the rename through; the file's own is what the user was given.
-    if (::faccessat(target.folder.Get(), target.name.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (!UserMayWrite(target.folder.Get(), target.name)) {
         return Refused(ErrorReason(errno));
     }
     target.old = status;

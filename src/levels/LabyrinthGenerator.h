@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 
 #include "analysis/PuzzleAnalysis.h"
 #include "analysis/Technique.h"
 #include "levels/LayoutStyle.h"
+#include "levels/StopToken.h"
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "model/MoveList.h"
@@ -67,7 +67,7 @@ using GeneratorProgressReport = std::function<void(const GeneratorProgress&)>;
 struct GeneratorControl {
     int threadCount = 1;  // worker threads, the caller's own among them
     GeneratorProgressReport report{};
-    std::stop_token stop{};  // a stop request ends the search within a step of each run, without a labyrinth
+    StopToken stop{};  // a stop request ends the search within a step of each run, without a labyrinth
 };
 
 struct GeneratedLabyrinth {

@@ -5,17 +5,22 @@
 #include <atomic>
 #include <limits>
 #include <optional>
-#include <stop_token>
-#include <thread>
 #include <utility>
 #include <vector>
+#include <version>
+
+#if defined(__cpp_lib_jthread)
+#include <thread>
+#endif
+
+#include "levels/StopToken.h"
 
 namespace vg {
 
 // What one run learns from the others, and tells them.
 class RunStanding {
 public:
-    RunStanding(int number, std::atomic<int>& lowestSure, std::stop_token stop)
+    RunStanding(int number, std::atomic<int>& lowestSure, StopToken stop)
         : number_(number), lowestSure_(lowestSure), stop_(std::move(stop)) {}
 
     // A lower-numbered run is sure to succeed, so this one can no longer decide; or the caller asked
@@ -32,8 +37,21 @@ public:
 private:
     int number_;
     std::atomic<int>& lowestSure_;
-    std::stop_token stop_;
+    StopToken stop_;
 };
+
+// `work` on `threadCount` threads at once, the calling thread among them, until every one has returned. Without
+// std::jthread (emscripten's build without threads) the calling thread alone does it, which gives the same answers.
+template <typename Work>
+void OnThreads(int threadCount, const Work& work) {
+#if defined(__cpp_lib_jthread)
+    std::vector<std::jthread> helpers;
+    for (int helper = 1; helper < threadCount; ++helper) helpers.emplace_back(work);
+#else
+    static_cast<void>(threadCount);
+#endif
+    work();
+}
 
 // Runs 1 to runCount on up to threadCount threads (the calling thread among them), each started in
 // rising order, and returns the result of the lowest-numbered run that succeeded. A run is only
@@ -41,7 +59,7 @@ private:
 // the answer is the one a single thread would give. Each thread owns one Workspace for all its runs.
 // nullopt when no run succeeded or a stop was requested.
 template <typename Workspace, typename Result, typename Run>
-std::optional<Result> LowestSuccessfulRun(int runCount, int threadCount, const std::stop_token& stop, Run run) {
+std::optional<Result> LowestSuccessfulRun(int runCount, int threadCount, const StopToken& stop, Run run) {
     std::vector<std::optional<Result>> results(static_cast<std::size_t>(runCount));
     std::atomic<int> nextRun{1};
     std::atomic<int> lowestSure{std::numeric_limits<int>::max()};
@@ -55,11 +73,7 @@ std::optional<Result> LowestSuccessfulRun(int runCount, int threadCount, const s
             if (result) standing.SureToSucceed();
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (int helper = 1; helper < std::min(threadCount, runCount); ++helper) helpers.emplace_back(work);
-        work();
-    }
+    OnThreads(std::min(threadCount, runCount), work);
     if (stop.stop_requested()) return std::nullopt;
     for (auto& result : results) {
         if (result) return std::move(result);

@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "model/UninitializedArray.h"
 #include "solver/ChildSteps.h"
 #include "solver/MonsterReplies.h"
 #include "solver/OpenSlots.h"
@@ -158,7 +159,7 @@ void SolverWorkspace::Reserve(std::size_t wordCount, std::size_t nodeCount) {
         visitedDirty_ = 0;
     }
     if (queueCapacity_ < nodeCount) {
-        queue_ = std::make_unique_for_overwrite<QueuedNode[]>(nodeCount);
+        queue_ = UninitializedArray<QueuedNode>(nodeCount);
         queueCapacity_ = nodeCount;
     }
 }

@@ -1,0 +1,191 @@
+// The core's JavaScript face: a game whose commands return their outcomes as plain objects, and the tools'
+// searches (solve, rate) on a labyrinth's bytes. Nothing here decides a rule; it only passes values across.
+#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+
+#include "BrowserFiles.h"
+#include "OutcomeObjects.h"
+#include "analysis/PuzzleAnalysis.h"
+#include "analysis/Rating.h"
+#include "session/Game.h"
+#include "solver/Solver.h"
+
+namespace vg::web {
+
+using emscripten::val;
+
+namespace {
+
+// The keys of play by the names of KeyboardEvent.key, less the "Arrow" and with " " as Space.
+std::optional<Key> KeyNamed(const std::string& name) {
+    if (name == "Up") return Key::Up;
+    if (name == "Down") return Key::Down;
+    if (name == "Left") return Key::Left;
+    if (name == "Right") return Key::Right;
+    if (name == "Space") return Key::Space;
+    if (name == "Backspace") return Key::Backspace;
+    if (name == "Enter") return Key::Enter;
+    return std::nullopt;
+}
+
+std::optional<Reply> ReplyNamed(const std::string& name) {
+    if (name == "Yes") return Reply::Yes;
+    if (name == "No") return Reply::No;
+    if (name == "Cancel") return Reply::Cancel;
+    return std::nullopt;
+}
+
+val Bytes(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    // A copy, so that the page's bytes outlive any growth of the wasm memory.
+    return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), data));
+}
+
+// A labyrinth read as the game reads it, for the searches; the reason when it cannot be read or searched.
+std::optional<Message> LoadForSearch(Game& game, const std::string& bytes) {
+    game.Start();
+    const Outcome opened = game.Open("labyrinth.lbr", FileRead{bytes, std::nullopt});
+    for (const Effect& effect : opened.effects) {
+        const auto* shown = std::get_if<MessageShown>(&effect);
+        if (shown && shown->box == MessageBox::Error) return shown->text;
+    }
+    return RefuseUnsolvable(game.Play().StoredBoard(), game.Play().Dims());
+}
+
+val Refused(const Message& refusal) {
+    val result = val::object();
+    result.set("refusal", MessageObject(refusal));
+    return result;
+}
+
+}  // namespace
+
+class WebGame {
+public:
+    WebGame() : game_(files_) {}
+
+    val Start() { return OutcomeObject(game_.Start()); }
+    val Open(const std::string& fileName, const std::string& bytes) {
+        files_.Keep(fileName, bytes);
+        return OutcomeObject(game_.Open(fileName, FileRead{bytes, std::nullopt}));
+    }
+    val KeyDown(const std::string& name) {
+        const auto key = KeyNamed(name);
+        return key ? OutcomeObject(game_.FormKeyDown(*key)) : val::null();
+    }
+    // A press on a cell, as a left click on its middle.
+    val PressCell(int row, int col) {
+        return OutcomeObject(
+            game_.FormMouseDown(MouseButton::Left, CellPitch * col + CellPitch / 2, CellPitch * row + CellPitch / 2));
+    }
+    val Undo() { return OutcomeObject(game_.UndoLastMove()); }
+    val Redo() { return OutcomeObject(game_.RedoMove()); }
+    val Restart() { return OutcomeObject(game_.Restart()); }
+    val Hint() { return OutcomeObject(game_.ShowHint()); }
+    val ShowSolution() { return OutcomeObject(game_.ShowSolution1Click()); }
+    val EscapeFromHere() { return OutcomeObject(game_.PlayEscapeFromHere()); }
+    val ReplayNextMove() { return OutcomeObject(game_.ReplayNextMove()); }
+    val StopReplay() { return OutcomeObject(game_.StopReplay()); }
+    val Save() { return OutcomeObject(game_.Save1Click()); }
+    val SaveAs(const std::string& fileName) { return OutcomeObject(game_.SaveAs(fileName)); }
+    val Answer(const std::string& name) {
+        const auto reply = ReplyNamed(name);
+        return reply ? OutcomeObject(game_.Answer(*reply)) : val::null();
+    }
+    // The bytes the game last wrote or was handed under `fileName`; null for a name it never saw.
+    val FileBytes(const std::string& fileName) const {
+        const auto bytes = files_.Bytes(fileName);
+        return bytes ? Bytes(*bytes) : val::null();
+    }
+
+    // {rows, cols, mode, lattice}: sizes with the ring, the mode's number (GameMode) and the lattice row by row,
+    // (2 rows + 1) by (2 cols + 1) values; then the moves made, those to redo and the file's record.
+    val Position() const {
+        const PlayState& play = game_.Play();
+        const Dimensions dims = play.Dims();
+        const int width = 2 * dims.colCount + 1;
+        const int height = 2 * dims.rowCount + 1;
+        val lattice = val::global("Int32Array").new_(width * height);
+        for (int row = 0; row < height; ++row) {
+            for (int col = 0; col < width; ++col) lattice.set(row * width + col, play.Board()[row][col]);
+        }
+        val position = val::object();
+        position.set("rows", dims.rowCount);
+        position.set("cols", dims.colCount);
+        position.set("mode", static_cast<int>(play.Mode()));
+        position.set("lattice", lattice);
+        position.set("history", play.History().Letters());
+        position.set("undone", play.UndoneMoves().Letters());
+        position.set("fileName", game_.Record().FileName());
+        position.set("solutionLength", game_.Record().HasSolution() ? game_.Record().SolutionLength() : -1);
+        position.set("solution", game_.Record().Solution().Letters());
+        return position;
+    }
+
+private:
+    BrowserFiles files_;
+    Game game_;
+};
+
+// What `vantor-cli solve` prints, as {nodes, depth, escaped, path}; {refusal} for a file it refuses.
+val Solve(const std::string& bytes) {
+    BrowserFiles files;
+    Game game(files);
+    if (const auto refusal = LoadForSearch(game, bytes)) return Refused(*refusal);
+    val result = val::object();
+    const SolverOutcome outcome = SolveBoard(game.Play().StoredBoard(), game.Play().Dims());
+    result.set("nodes", outcome.searchNodeCount);
+    result.set("depth", outcome.searchDepth);
+    result.set("escaped", outcome.escaped);
+    result.set("path", outcome.path.Letters());
+    return result;
+}
+
+// The rating as `vantor-cli rate` prints it ("4.5 Medium", or null without an escape); {refusal} as for Solve.
+val Rate(const std::string& bytes) {
+    BrowserFiles files;
+    Game game(files);
+    if (const auto refusal = LoadForSearch(game, bytes)) return Refused(*refusal);
+    val result = val::object();
+    const PuzzleAnalysis analysis = AnalyseLabyrinth(game.Play().StoredBoard(), game.Play().Dims());
+    result.set("rating", analysis.rating ? val(RatingText(*analysis.rating)) : val::null());
+    result.set("escape", analysis.figures.escape ? val(*analysis.figures.escape) : val::null());
+    return result;
+}
+
+// The wasm memory as it stands, in bytes: it grows as a search needs it and never shrinks.
+double MemoryBytes() {
+    return static_cast<double>(EM_ASM_DOUBLE({ return HEAP8.length; }));
+}
+
+}  // namespace vg::web
+
+EMSCRIPTEN_BINDINGS(vantor_core) {
+    using namespace vg::web;
+    emscripten::class_<WebGame>("Game")
+        .constructor<>()
+        .function("start", &WebGame::Start)
+        .function("open", &WebGame::Open)
+        .function("keyDown", &WebGame::KeyDown)
+        .function("pressCell", &WebGame::PressCell)
+        .function("undo", &WebGame::Undo)
+        .function("redo", &WebGame::Redo)
+        .function("restart", &WebGame::Restart)
+        .function("hint", &WebGame::Hint)
+        .function("showSolution", &WebGame::ShowSolution)
+        .function("escapeFromHere", &WebGame::EscapeFromHere)
+        .function("replayNextMove", &WebGame::ReplayNextMove)
+        .function("stopReplay", &WebGame::StopReplay)
+        .function("save", &WebGame::Save)
+        .function("saveAs", &WebGame::SaveAs)
+        .function("answer", &WebGame::Answer)
+        .function("fileBytes", &WebGame::FileBytes)
+        .function("position", &WebGame::Position);
+    emscripten::function("solve", &Solve);
+    emscripten::function("rate", &Rate);
+    emscripten::function("memoryBytes", &MemoryBytes);
+}

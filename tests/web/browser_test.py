@@ -1,0 +1,310 @@
+#!/usr/bin/python3
+"""The browser game in Debian's Chromium, headless and offline: played by real key presses, opened from links,
+taken back and started again, its progress kept across a reload, and its wasm core answering as vantor-cli does.
+
+Usage: browser_test.py SITE_FOLDER VANTOR_CLI [unittest options]. Chromium and ChromeDriver are found on PATH, or
+in VG_CHROMIUM and VG_CHROMEDRIVER."""
+
+import base64
+import functools
+import http.server
+import os
+import pathlib
+import shutil
+import socketserver
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 2 else None
+CLI = pathlib.Path(sys.argv[2]).resolve() if len(sys.argv) > 2 else None
+PACK = pathlib.Path(__file__).resolve().parents[2] / "Labirints"
+ARROWS = {"U": Keys.ARROW_UP, "D": Keys.ARROW_DOWN, "L": Keys.ARROW_LEFT, "R": Keys.ARROW_RIGHT, "P": Keys.SPACE}
+WAIT_SECONDS = 20
+
+
+def recorded_solution(level):
+    lines = (PACK / f"{level}.lbr").read_text().splitlines()
+    return lines[lines.index("sol") + 2]
+
+
+def link_code(level):
+    return base64.urlsafe_b64encode((PACK / f"{level}.lbr").read_bytes()).decode().rstrip("=")
+
+
+def native_resave(level):
+    """The level as vantor-cli writes it again, as the desktop game saves it."""
+    with tempfile.TemporaryDirectory() as scratch:
+        written = pathlib.Path(scratch) / "written.lbr"
+        subprocess.run([str(CLI), "resave", str(PACK / f"{level}.lbr"), str(written)], check=True)
+        return written.read_bytes().decode()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """The built site on a free port of 127.0.0.1, for the length of the tests."""
+
+    def __enter__(self):
+        handler = functools.partial(QuietHandler, directory=str(SITE))
+        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        self.server.daemon_threads = True
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        return self
+
+    def __exit__(self, *args):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def start_chromium(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = os.environ.get("VG_CHROMIUM") or shutil.which("chromium")
+    # Offline: no background traffic, and every host name but the local one fails at once.
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--window-size=1000,800",
+                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    # Chromium will not start as root with its sandbox; players are not root, so only then is it turned off.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    service = Service(executable_path=os.environ.get("VG_CHROMEDRIVER") or shutil.which("chromedriver"))
+    return webdriver.Chrome(options=options, service=service)
+
+
+class BrowserGame(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.TemporaryDirectory()
+        cls.site = Site().__enter__()
+        cls.driver = start_chromium(cls.profile.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.site.__exit__()
+        cls.profile.cleanup()
+
+    def setUp(self):
+        self.driver.get(self.site.url)
+        self.driver.execute_script("localStorage.clear()")
+
+    def load(self, address=""):
+        self.driver.get(self.site.url + address)
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: driver.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+    def press(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def wait_said(self, text):
+        announcer = self.driver.find_element(By.ID, "announcer")
+        try:
+            WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: announcer.text == text)
+        except Exception:
+            self.fail(f"the live region says {announcer.text!r}, not {text!r}")
+
+    def position(self):
+        return self.driver.execute_script("const p = vantor.game.position(); return {history: p.history, "
+                                          "undone: p.undone, mode: p.mode, fileName: p.fileName}")
+
+    def board_label(self):
+        return self.driver.find_element(By.ID, "board").get_attribute("aria-label")
+
+    def play_recorded_escape(self, level):
+        self.load(f"?level={level}")
+        self.press(*(ARROWS[letter] for letter in recorded_solution(level)))
+        self.wait_said(f"Escaped in {len(recorded_solution(level))} moves")
+
+    def test_the_recorded_escape_of_level_01_played_by_keys_is_announced(self):
+        self.play_recorded_escape("01-first-steps")
+        self.assertEqual(self.position()["mode"], 3)
+        self.assertTrue(self.board_label().startswith("Labyrinth of 5 rows and 5 columns. Exit mode."))
+        self.assertEqual(self.driver.find_element(By.ID, "panel-Mode").text, "Exit")
+        self.assertEqual(self.driver.find_element(By.ID, "board").get_attribute("role"), "img")
+
+    def test_a_step_says_where_it_went_or_what_stopped_it(self):
+        self.load("?level=01-first-steps")
+        self.assertEqual(self.board_label(), "Labyrinth of 5 rows and 5 columns. Play mode. Hero at row 2, column 1. "
+                         "Monster at row 2, column 5. Exit on the left side, row 5.")
+        self.press(Keys.ARROW_LEFT)
+        self.wait_said("Blocked by a wall")
+        self.press(Keys.ARROW_DOWN)
+        self.wait_said("Moved down")
+
+    def cell_point(self, row, col):
+        """The middle of a cell, in the window's CSS pixels."""
+        return self.driver.execute_script(
+            "const [row, col] = arguments; const rect = board.getBoundingClientRect();"
+            "const unit = rect.width / (vantor.game.position().cols * 20 + 2);"
+            "return [rect.left + (1 + 20 * col + 10) * unit, rect.top + (1 + 20 * row + 10) * unit]", row, col)
+
+    def touch(self, start, end):
+        """A finger put down at `start`, moved to `end` and lifted, as a touch screen reports it."""
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        path = [start] + [[start[0] + (end[0] - start[0]) * k / 4, start[1] + (end[1] - start[1]) * k / 4]
+                          for k in range(1, 5)]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": start[0], "y": start[1]}]})
+        for x, y in path[1:]:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [{"x": x, "y": y}]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def test_a_swipe_steps_that_way_and_a_tap_on_the_hero_passes(self):
+        self.load("?level=01-first-steps")
+        hero = self.cell_point(2, 1)
+        self.touch(hero, hero)
+        self.wait_said("Passed")
+        self.assertEqual(self.position()["history"], "P")
+        self.touch(hero, [hero[0], hero[1] + 80])
+        self.wait_said("Moved down")
+        self.assertEqual(self.position()["history"], "PD")
+
+    def test_the_hint_frames_the_first_move_of_a_shortest_escape(self):
+        self.load("?level=01-first-steps")
+        self.press("h")
+        self.wait_said("Hint: move down")
+        self.assertEqual(self.driver.execute_script("return vantor.view.hint"), {"row": 3, "col": 1})
+        self.press(Keys.ARROW_DOWN)
+        self.wait_said("Moved down")
+        self.assertIsNone(self.driver.execute_script("return vantor.view.hint"))
+        self.driver.find_element(By.ID, "hint").click()
+        self.wait_said("Hint: move right")
+
+    def test_show_solution_plays_the_recorded_escape_without_solving_the_level(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "solution").click()
+        self.wait_said("Escaped in 6 moves")
+        self.assertEqual(self.driver.find_element(By.ID, "panel-Moves").text, "6")
+        self.assertEqual(self.position()["history"], "")
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved"), [])
+
+    def test_escape_stops_the_escape_from_here_and_leaves_the_rest_to_redo(self):
+        # The largest level's escape of 84 moves takes seconds to play, so the stop comes well before its end.
+        self.load("?level=51-grusvalds-lair")
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys("h").key_up(Keys.SHIFT).perform()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: len(self.position()["history"]) >= 2)
+        self.press(Keys.ESCAPE)
+        self.wait_said("Replay stopped")
+        made, rest = self.position()["history"], self.position()["undone"]
+        self.assertTrue(made and rest, (made, rest))
+        self.assertEqual(self.position()["mode"], 0)
+
+    def test_a_link_with_the_file_in_it_opens_that_labyrinth(self):
+        self.load("?level=02-past-the-guard")
+        by_level = self.board_label()
+        self.load(f"#lbr={link_code('02-past-the-guard')}")
+        self.assertEqual(self.board_label(), by_level)
+        self.assertEqual(self.position()["fileName"], "linked.lbr")
+        self.load("#lbr=not*base64")
+        self.wait_said("The link holds no labyrinth")
+
+    def test_copy_link_gives_the_link_that_holds_the_labyrinth(self):
+        self.load("?level=02-past-the-guard")
+        self.driver.find_element(By.ID, "copy-link").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: "#lbr=" in driver.current_url)
+        self.assertEqual(self.driver.current_url, f"{self.site.url}#lbr={link_code('02-past-the-guard')}")
+
+    def test_a_file_picked_opens_under_its_own_name(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "file-picker").send_keys(str(PACK / "04-two-rooms.lbr"))
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["fileName"] == "04-two-rooms.lbr")
+        self.assertEqual(self.driver.find_element(By.ID, "title").text, "04-two-rooms")
+        self.assertTrue(self.board_label().startswith("Labyrinth of "))
+
+    def test_undo_takes_a_move_back_and_restart_keeps_them_all_to_redo(self):
+        self.load("?level=01-first-steps")
+        start = self.board_label()
+        self.press(Keys.ARROW_DOWN, Keys.ARROW_RIGHT)
+        self.wait_said("Moved right")
+        self.press(Keys.BACKSPACE)
+        self.wait_said("Move taken back")
+        self.assertEqual(self.position()["history"], "D")
+        self.driver.find_element(By.ID, "restart").click()
+        self.wait_said("Started again")
+        self.assertEqual(self.position()["history"], "")
+        self.assertEqual(self.board_label(), start)
+        self.driver.find_element(By.ID, "redo").click()
+        self.wait_said("Moved down")
+        self.assertEqual(self.position()["history"], "D")
+
+    @unittest.skipUnless(CLI, "needs vantor-cli")
+    def test_save_downloads_the_labyrinth_as_the_game_writes_it(self):
+        self.load("?level=01-first-steps")
+        # The download's link is caught before it is followed, and its blob read back.
+        self.driver.execute_script(
+            "window.saved = null; HTMLAnchorElement.prototype.click = function () {"
+            " fetch(this.href).then(r => r.text()).then(text => { window.saved = [this.download, text]; }); }")
+        self.driver.find_element(By.ID, "save").click()
+        self.assertEqual(self.driver.find_element(By.ID, "question-name").get_attribute("value"), "01-first-steps.lbr")
+        self.driver.find_element(By.XPATH, "//div[@id='question-buttons']/button[text()='Save']").click()
+        saved = WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: driver.execute_script("return saved"))
+        self.assertEqual(saved, ["01-first-steps.lbr", native_resave("01-first-steps")])
+
+    def test_progress_is_kept_across_a_reload(self):
+        self.play_recorded_escape("01-first-steps")
+        self.load("?level=02-past-the-guard")
+        solved = self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved")
+        self.assertEqual([link.text for link in solved], ["01-first-steps"])
+        self.assertIn("best escape 6 moves", solved[0].get_attribute("title"))
+
+
+@unittest.skipUnless(CLI, "needs vantor-cli")
+class CoreParity(unittest.TestCase):
+    """The wasm core finds the same shortest escapes and ratings as the native one, in the same browser."""
+
+    LEVELS = sorted(path.stem for path in PACK.glob("*.lbr"))
+
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.TemporaryDirectory()
+        cls.site = Site().__enter__()
+        cls.driver = start_chromium(cls.profile.name)
+        cls.driver.set_script_timeout(120)
+        cls.driver.get(cls.site.url)
+        WebDriverWait(cls.driver, WAIT_SECONDS).until(
+            lambda driver: driver.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.site.__exit__()
+        cls.profile.cleanup()
+
+    def wasm(self, function, level):
+        return self.driver.execute_async_script(
+            "const [fn, level, done] = arguments; fetch(`levels/${level}.lbr`).then(r => r.arrayBuffer())"
+            ".then(bytes => done(vantor.core[fn](new Uint8Array(bytes))))", function, level)
+
+    def native(self, command, level):
+        run = subprocess.run([str(CLI), command, str(PACK / f"{level}.lbr")], capture_output=True, text=True)
+        return dict(line.split(": ", 1) for line in run.stdout.splitlines() if ": " in line)
+
+    def test_every_pack_level_solved_alike(self):
+        for level in self.LEVELS:
+            with self.subTest(level=level):
+                native, wasm = self.native("solve", level), self.wasm("solve", level)
+                self.assertEqual((wasm["nodes"], wasm["depth"], wasm["path"]),
+                                 (int(native["nodes"]), int(native["depth"]), native["path"]))
+
+    def test_every_pack_level_rated_alike(self):
+        for level in self.LEVELS:
+            with self.subTest(level=level):
+                self.assertEqual(self.wasm("rate", level)["rating"], self.native("rate", level)["rating"])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
