@@ -109,10 +109,6 @@ Baumtiefe=%2</translation>
         <translation>Von hier gibt es kein Entkommen: Nimm Züge zurück</translation>
     </message>
     <message>
-        <source>Finish editing with OK first.</source>
-        <translation>Beende zuerst das Bearbeiten mit OK.</translation>
-    </message>
-    <message>
         <source>This labyrinth has no escape.</source>
         <translation>Aus diesem Labyrinth gibt es kein Entkommen.</translation>
     </message>
@@ -338,6 +334,10 @@ Baumtiefe=%2</translation>
     <message>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>the recorded solution no longer escapes</source>
+        <translation>die gespeicherte Lösung entkommt nicht mehr</translation>
     </message>
 </context>
 <context>

@@ -110,10 +110,6 @@
         <translation>Отсюда не спастись: отмените ходы</translation>
     </message>
     <message>
-        <source>Finish editing with OK first.</source>
-        <translation>Сначала закончите правку кнопкой ОК.</translation>
-    </message>
-    <message>
         <source>This labyrinth has no escape.</source>
         <translation>Из этого лабиринта не спастись.</translation>
     </message>
@@ -344,6 +340,10 @@
     <message>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>the recorded solution no longer escapes</source>
+        <translation>записанное решение больше не ведёт к выходу</translation>
     </message>
 </context>
 <context>

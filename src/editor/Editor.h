@@ -63,6 +63,9 @@ public:
     void BeginEditing();
     EditScope UndoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw);
     EditScope RedoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw);
+    // Whether an undo or a redo would bring anything back.
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
 
     // A test plays the committed board while the editing waits, its undo and redo kept for the way back.
     void StartTesting();

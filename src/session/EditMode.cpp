@@ -8,13 +8,15 @@
 
 namespace vg {
 
+// Edit while editing changes nothing: the edits and their undo stay as they are.
 Outcome Game::Edit1Click() {
-    return Reported([this] { EnterEditing(); });
+    return Reported([this] {
+        if (play_.Mode() != ModeEdit) EnterEditing();
+    });
 }
 
 void Game::EnterEditing() {
-    // Edit pressed again while editing drops the edits, not what the first Edit set aside.
-    if (play_.Mode() != ModeEdit) record_.SetAsideForEditing();
+    record_.SetAsideForEditing();
     play_.SetMode(ModeEdit);
     play_.ClearMoves();
     play_.RestoreBoard();
@@ -131,11 +133,10 @@ bool Game::CommitEdits(EscapeQuestion question, CommitUse use) {
 void Game::FinishCommit(CommitUse use) {
     // A test keeps the undo and redo for the way back to editing.
     if (use == CommitUse::Test) editor_.StartTesting();
-    const bool restored = record_.FinishEditing(play_.BoardEdited());
-    play_.CommitBoard();
+    const bool solved = CommitEditedBoard(use == CommitUse::Save ? ShortestEscape::Record : ShortestEscape::Leave);
     play_.SetMode(ModePlay);
     EnableMenuItem(MenuItem::Save1, true);
-    if (restored) EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
+    if (solved) EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
     ShowBoard();
 }
 

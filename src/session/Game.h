@@ -144,7 +144,9 @@ private:
     // What the question pending goes on to once it is answered.
     enum class SaveUse { Plain, Recording, Edits, Settle, SettleEdits };
     enum class AfterSettle { Report, AskFileToOpen };
-    enum class CommitUse { Play, Test };
+    // Play from the start; the same for a save, whose file gets the shortest escape unless one as short is
+    // recorded; or a test.
+    enum class CommitUse { Play, Save, Test };
     struct Followup {
         RecordingCase recording = RecordingCase::Nothing;
         std::optional<MoveList> escape;  // the solver's escape offered; none: the history's
@@ -182,9 +184,15 @@ private:
     enum class EscapeQuestion { Ask, Skip };
     bool CommitEdits(EscapeQuestion question, CommitUse use);
     void FinishCommit(CommitUse use);
+    // The edited board committed with the solution it can keep (EditedSolution.cpp); true when the record holds
+    // a solution again, or came back as Edit found it.
+    enum class ShortestEscape { Record, Leave };
+    bool CommitEditedBoard(ShortestEscape shortest);
+    std::optional<MoveList> SolutionStillEscaping() const;
+    void RecordShortestIfShorter();
     bool LacksEscape();
     void SaveEdits();
-    void SaveEditsAs(const std::string& target);
+    void SaveEditsAs(const std::string& target, FileSource source);
     void Settle(AfterSettle after);
     void SaveChangesFirst(AfterSettle after);
     void Settled(Settlement settlement, AfterSettle after);

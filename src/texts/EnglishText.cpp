@@ -89,7 +89,6 @@ std::string EnglishText(const Message& message) {
     case MessageId::CaughtHelp:
         return "Caught: " + Command(message, 0) + " takes the move back, " + Command(message, 1) + " starts again";
     case MessageId::EscapedHelp: return "Escaped: " + Command(message, 0) + " starts again";
-    case MessageId::FinishEditingFirst: return "Finish editing with OK first.";
     case MessageId::NoEscapeAtAll: return "This labyrinth has no escape.";
     case MessageId::ShortestNotLonger:
         return "The shortest escape takes " + Count(message, 0) + " moves; the recorded solution is not longer.";
@@ -137,6 +136,7 @@ std::string EnglishText(const Message& message) {
     case MessageId::VerdictEscapeIn: return "escape in " + Count(message, 0);
     case MessageId::VerdictNoEscape: return "no escape";
     case MessageId::VerdictRating: return "rating " + Rating(message, 0) + " " + Part(message, 0);
+    case MessageId::VerdictSolutionDropped: return "the recorded solution no longer escapes";
     case MessageId::RatingWithBand: return Rating(message, 0) + " " + Part(message, 0);
     case MessageId::BandEasy: return "Easy";
     case MessageId::BandMedium: return "Medium";

@@ -42,7 +42,6 @@ enum class MessageId {
     NoEscapeFromHere,
     CaughtHelp,   // names two commands: undo, restart
     EscapedHelp,  // names one command: restart
-    FinishEditingFirst,
     NoEscapeAtAll,
     ShortestNotLonger,  // the shortest escape's moves
     SaveChanges,
@@ -90,6 +89,8 @@ enum class MessageId {
     VerdictEscapeIn,  // the escape's moves
     VerdictNoEscape,
     VerdictRating,  // the rating; its band as the one part
+    // The solution recorded before the edits no longer escapes, and a commit drops it.
+    VerdictSolutionDropped,
     // A rating with its band (the one part), as a list of labyrinths shows it: "4.5 Medium".
     RatingWithBand,
     // The rating bands, which are also the random labyrinth's difficulty presets.

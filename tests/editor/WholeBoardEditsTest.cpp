@@ -63,9 +63,9 @@ TEST_P(WholeBoardCommands, RedrawTheWholeBoardAndUndoAndRedoInOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, WholeBoardCommands, ::testing::ValuesIn(CommandCases), test::CaseName);
 
-TEST_F(WholeBoardEdits, AResizedBoardIsDroppedByEditAndCommittedByOkAtItsOwnSize) {
+TEST_F(WholeBoardEdits, AResizedBoardIsUndoneAtItsSizeAndCommittedByOkAtItsOwnSize) {
     game.RotateQuarterTurn();
-    game.Edit1Click();  // drops the edits: the stored board comes back at its size
+    game.UndoEdit();  // the stored board comes back at its size
     EXPECT_EQ(PlayText(), Expected("start"));
     EXPECT_EQ(window.Panel(StatusPanel::Size), "3x4");
 

@@ -108,7 +108,6 @@ QString MessageText(const Message& message) {
             .arg(Command(message, 0), Command(message, 1));
     case MessageId::EscapedHelp:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Escaped: %1 starts again")).arg(Command(message, 0));
-    case MessageId::FinishEditingFirst: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Finish editing with OK first."));
     case MessageId::NoEscapeAtAll: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "This labyrinth has no escape."));
     case MessageId::ShortestNotLonger:
         return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts",
@@ -179,6 +178,8 @@ QString MessageText(const Message& message) {
     case MessageId::VerdictNoEscape: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no escape"));
     case MessageId::VerdictRating:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "rating %1 %2")).arg(Rating(message, 0), Part(message, 0));
+    case MessageId::VerdictSolutionDropped:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the recorded solution no longer escapes"));
     case MessageId::RatingWithBand: return Rating(message, 0) + QLatin1Char(' ') + Part(message, 0);
     case MessageId::BandEasy: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Easy"));
     case MessageId::BandMedium: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Medium"));

@@ -99,7 +99,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
                                             .previous = [this] { PreviousLabyrinth1Click(); },
                                             .undo = [this] { UndoMove1Click(); },
                                             .redo = [this] { RedoMove1Click(); },
-                                            .restart = [this] { FormKeyDown(Key::Enter); },
+                                            .restart = [this] { Restart1Click(); },
                                             .hint = [this] { Hint1Click(); },
                                             .escapeFromHere = [this] { EscapeFromHere1Click(); },
                                             .recordShortestEscape = [this] { RecordShortestEscape1Click(); },
@@ -129,7 +129,10 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     ApplyTheme();
     qApp->installEventFilter(this);
     // A replay's count shows while it runs; then the player's own again.
-    gate_.SetAfterEach([this] { statusBar_->EndShowingForNow(); });
+    gate_.SetAfterEach([this] {
+        statusBar_->EndShowingForNow();
+        levelsMenu_->EnableEditSteps(game_.Editing().CanUndo(), game_.Editing().CanRedo());
+    });
 
     // F10 opens the first menu; Alt and a title's underlined letter open that menu.
     connect(new QShortcut(FirstMenuKey, this), &QShortcut::activated, this,
@@ -392,6 +395,12 @@ void TMainForm::CanvasRelease(Qt::MouseButton button, QPoint pixel) {
 void TMainForm::UndoMove1Click() {
     if (game_.Play().Mode() == ModeEdit) return RunGame(&Game::UndoEdit);
     FormKeyDown(Key::Backspace);
+}
+
+// While editing, Enter is OK; the menu's Restart plays the edited board from its start, as Reset does.
+void TMainForm::Restart1Click() {
+    if (game_.Play().Mode() == ModeEdit) return Reset1Click();
+    FormKeyDown(Key::Enter);
 }
 
 void TMainForm::RedoMove1Click() {

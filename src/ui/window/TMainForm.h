@@ -103,6 +103,7 @@ public:
     void WallsAroundHero1Click();
     void UndoMove1Click();
     void RedoMove1Click();
+    void Restart1Click();
     void Hint1Click() { RunGame(&Game::ShowHint); }
     void EscapeFromHere1Click();
     void RecordShortestEscape1Click() { RunGame(&Game::RecordShortestEscape); }
