@@ -549,6 +549,57 @@ Baumtiefe=%2</translation>
     </message>
 </context>
 <context>
+    <name>vg::ui::CursorMark</name>
+    <message>
+        <source>Cursor</source>
+        <translation>Zellcursor</translation>
+    </message>
+    <message>
+        <source>the hero</source>
+        <translation>der Held</translation>
+    </message>
+    <message>
+        <source>the monster</source>
+        <translation>das Monster</translation>
+    </message>
+    <message>
+        <source>the exit</source>
+        <translation>der Ausgang</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; keine Wände</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; Wände %2</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::EditFeedbackLabel</name>
     <message>
         <source>Editor&apos;s verdict</source>
@@ -843,10 +894,6 @@ Baumtiefe=%2</translation>
         <translation>eine Änderung zurücknehmen und wiederholen</translation>
     </message>
     <message>
-        <source>save while editing, after OK&apos;s checks</source>
-        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK</translation>
-    </message>
-    <message>
         <source>clear every inner wall</source>
         <translation>alle inneren Wände entfernen</translation>
     </message>
@@ -925,6 +972,46 @@ Baumtiefe=%2</translation>
     <message>
         <source>Rules, keys and status panels</source>
         <translation>Regeln, Tasten und Statusfelder</translation>
+    </message>
+    <message>
+        <source>save while editing, after OK&apos;s checks, with the shortest escape as the solution; a labyrinth that has its file is saved there without the dialog</source>
+        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK, mit dem kürzesten Entkommen als Lösung; ein Labyrinth mit eigener Datei wird ohne Dialog dort gespeichert</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the editor&apos;s cell cursor</source>
+        <translation>den Zellcursor des Editors bewegen</translation>
+    </message>
+    <message>
+        <source>Shift+Arrows</source>
+        <translation>Umschalt+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>set or take away the wall on that side of the cursor&apos;s cell</source>
+        <translation>die Wand auf dieser Seite der Cursorzelle setzen oder wegnehmen</translation>
+    </message>
+    <message>
+        <source>place the hero, the monster or the exit at the cursor (the exit on the rim nearest it)</source>
+        <translation>den Helden, das Monster oder den Ausgang am Cursor setzen (den Ausgang auf den nächsten Rand)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulatortaste</translation>
+    </message>
+    <message>
+        <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
+        <translation>zu den Bildern der Palette und zu OK; die Leertaste wählt das Werkzeug</translation>
     </message>
 </context>
 <context>

@@ -556,6 +556,57 @@
     </message>
 </context>
 <context>
+    <name>vg::ui::CursorMark</name>
+    <message>
+        <source>Cursor</source>
+        <translation>Курсор</translation>
+    </message>
+    <message>
+        <source>the hero</source>
+        <translation>герой</translation>
+    </message>
+    <message>
+        <source>the monster</source>
+        <translation>чудовище</translation>
+    </message>
+    <message>
+        <source>the exit</source>
+        <translation>выход</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>снизу</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; стен нет</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; стены %2</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::EditFeedbackLabel</name>
     <message>
         <source>Editor&apos;s verdict</source>
@@ -850,10 +901,6 @@
         <translation>отменить и вернуть правку</translation>
     </message>
     <message>
-        <source>save while editing, after OK&apos;s checks</source>
-        <translation>сохранить во время правки, после проверок ОК</translation>
-    </message>
-    <message>
         <source>clear every inner wall</source>
         <translation>убрать все внутренние стены</translation>
     </message>
@@ -932,6 +979,46 @@
     <message>
         <source>Rules, keys and status panels</source>
         <translation>Правила, клавиши и поля состояния</translation>
+    </message>
+    <message>
+        <source>save while editing, after OK&apos;s checks, with the shortest escape as the solution; a labyrinth that has its file is saved there without the dialog</source>
+        <translation>сохранить во время правки, после проверок ОК, с кратчайшим побегом в качестве решения; лабиринт, у которого есть свой файл, сохраняется туда без диалога</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>move the editor&apos;s cell cursor</source>
+        <translation>двигать курсор клетки редактора</translation>
+    </message>
+    <message>
+        <source>Shift+Arrows</source>
+        <translation>Shift+стрелки</translation>
+    </message>
+    <message>
+        <source>set or take away the wall on that side of the cursor&apos;s cell</source>
+        <translation>поставить или убрать стену с этой стороны клетки курсора</translation>
+    </message>
+    <message>
+        <source>place the hero, the monster or the exit at the cursor (the exit on the rim nearest it)</source>
+        <translation>поставить героя, чудовище или выход у курсора (выход — на ближайший край)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
+        <translation>к картинкам палитры и к ОК; пробел выбирает инструмент</translation>
     </message>
 </context>
 <context>

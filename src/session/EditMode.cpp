@@ -39,6 +39,29 @@ Outcome Game::EditAtPoint(int x, int y) {
     });
 }
 
+Outcome Game::MoveEditCursor(MoveCode direction) {
+    return Reported([this, direction] {
+        if (play_.Mode() != ModeEdit || direction == MovePass) return;
+        editor_.MoveCursor(play_.Board(), play_.Dims(), direction, EditRedrawer());
+    });
+}
+
+Outcome Game::ToggleWallAtCursor(MoveCode side) {
+    return Reported([this, side] {
+        if (play_.Mode() != ModeEdit || side == MovePass) return;
+        editor_.ToggleWallAtCursor(play_.MutableBoard(), play_.Dims(), side, EditRedrawer());
+        Show(VerdictChanged{});
+    });
+}
+
+Outcome Game::PlaceAtCursor(EditTool tool) {
+    return Reported([this, tool] {
+        if (play_.Mode() != ModeEdit || tool == ToolNone) return;
+        editor_.ApplyToolAtCursor(play_.MutableBoard(), play_.Dims(), tool, EditRedrawer());
+        Show(VerdictChanged{});
+    });
+}
+
 Outcome Game::FormMouseMove(int x, int y) {
     return Reported([this, x, y] {
         if (play_.Mode() != ModeEdit) return;

@@ -106,6 +106,12 @@ public:
     Outcome MirrorTopBottom();
     Outcome RotateQuarterTurn();
     Outcome ResizeLabyrinth(int interiorRows, int interiorCols);
+    // Edit mode only, the editor from the keyboard: the cell cursor moved a cell; the wall on one side of its cell
+    // toggled; the hero, the monster or the exit placed at it (the exit on the rim nearest it). Each edit is one
+    // step of undo; the cells the cursor leaves and reaches are drawn again.
+    Outcome MoveEditCursor(MoveCode direction);
+    Outcome ToggleWallAtCursor(MoveCode side);
+    Outcome PlaceAtCursor(EditTool tool);
     // In Edit mode: OK's checks, then play from the start while the editing waits. While testing: back to
     // editing, as Edit does then, with the undo and redo as they were.
     Outcome TestLabyrinth();

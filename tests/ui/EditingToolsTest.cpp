@@ -130,8 +130,8 @@ TEST_F(EditingTools, TheEditorMenuStandsAfterLevelsWithItsKeysAndWorksInEditMode
 
 TEST_F(EditingTools, HowToPlayNamesEveryEditorKey) {
     const QString text = form.JourneyState().HowToPlayBox().findChild<QLabel*>()->text();
-    for (const QKeySequence& key :
-         {TestKey, ClearInnerWallsKey, MirrorLeftRightKey, MirrorTopBottomKey, RotateQuarterTurnKey, ResizeKey}) {
+    for (const QKeySequence& key : {TestKey, ClearInnerWallsKey, MirrorLeftRightKey, MirrorTopBottomKey,
+                                    RotateQuarterTurnKey, ResizeKey, EditorHeroKey, EditorMonsterKey, EditorExitKey}) {
         EXPECT_TRUE(text.contains(key.toString(QKeySequence::NativeText))) << key.toString().toStdString();
     }
 }

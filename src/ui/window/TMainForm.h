@@ -14,6 +14,7 @@
 #include "board/BoardPainter.h"
 #include "board/BoardPresenter.h"
 #include "board/ClassicTheme.h"
+#include "board/CursorMark.h"
 #include "board/HintMark.h"
 #include "board/Pictures.h"
 #include "board/SmoothTheme.h"
@@ -64,6 +65,7 @@ public:
     QMenuBar& MainMenu1() { return *menuBar(); }
     BoardSpeech& Speech() { return *speech_; }
     HintMark& Hint() { return *hintMark_; }
+    CursorMark& Cursor() { return *cursorMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
     // Whether a command runs, or the window still plays what one did.
@@ -185,6 +187,10 @@ private:
     void CanvasPress(Qt::MouseButton button, QPoint pixel);
     void CanvasMove(QPoint pixel);
     void CanvasRelease(Qt::MouseButton button, QPoint pixel);
+    // The editor's cell cursor over its cell in Edit mode, hidden otherwise.
+    void ShowCursor();
+    // A key of the editor's in Edit mode, through the door; false for a key it leaves to the menus and the window.
+    bool EditorKey(const QKeyEvent& event);
     // Shows whatever the painter has drawn since the last call.
     void ShowPainted();
 
@@ -211,6 +217,8 @@ private:
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
     HintMark* hintMark_;
+    CursorMark* cursorMark_;
+    bool keyboardEditing_ = false;  // an editor's key pressed since editing began
     ClassicTheme classicTheme_{BoardPictures()};
     SmoothTheme smoothTheme_{LightColours()};
     const BoardTheme* theme_ = &classicTheme_;
