@@ -339,6 +339,27 @@ Baumtiefe=%2</translation>
         <source>the recorded solution no longer escapes</source>
         <translation>die gespeicherte Lösung entkommt nicht mehr</translation>
     </message>
+    <message numerus="yes">
+        <source>escape in %Ln (the only one)</source>
+        <translation>
+            <numerusform>Entkommen in %Ln Zug (das einzige)</numerusform>
+            <numerusform>Entkommen in %Ln Zügen (das einzige)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln equal escapes</source>
+        <translation>
+            <numerusform>%Ln gleich kurzes Entkommen</numerusform>
+            <numerusform>%Ln gleich kurze Wege zum Entkommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %Ln equal escapes</source>
+        <translation>
+            <numerusform>mindestens %Ln gleich kurzes Entkommen</numerusform>
+            <numerusform>mindestens %Ln gleich kurze Wege zum Entkommen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

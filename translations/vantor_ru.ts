@@ -345,6 +345,30 @@
         <source>the recorded solution no longer escapes</source>
         <translation>записанное решение больше не ведёт к выходу</translation>
     </message>
+    <message numerus="yes">
+        <source>escape in %Ln (the only one)</source>
+        <translation>
+            <numerusform>побег за %Ln ход (единственный)</numerusform>
+            <numerusform>побег за %Ln хода (единственный)</numerusform>
+            <numerusform>побег за %Ln ходов (единственный)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln equal escapes</source>
+        <translation>
+            <numerusform>%Ln равный побег</numerusform>
+            <numerusform>%Ln равных побега</numerusform>
+            <numerusform>%Ln равных побегов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %Ln equal escapes</source>
+        <translation>
+            <numerusform>не меньше %Ln равного побега</numerusform>
+            <numerusform>не меньше %Ln равных побегов</numerusform>
+            <numerusform>не меньше %Ln равных побегов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

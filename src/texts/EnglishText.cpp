@@ -134,6 +134,9 @@ std::string EnglishText(const Message& message) {
     case MessageId::VerdictMonsters: return Count(message, 0) + " monsters";
     case MessageId::VerdictExits: return Count(message, 0) + " exits";
     case MessageId::VerdictEscapeIn: return "escape in " + Count(message, 0);
+    case MessageId::VerdictOnlyEscapeIn: return "escape in " + Count(message, 0) + " (the only one)";
+    case MessageId::VerdictEqualEscapes: return Count(message, 0) + " equal escapes";
+    case MessageId::VerdictAtLeastEqualEscapes: return "at least " + Count(message, 0) + " equal escapes";
     case MessageId::VerdictNoEscape: return "no escape";
     case MessageId::VerdictRating: return "rating " + Rating(message, 0) + " " + Part(message, 0);
     case MessageId::VerdictSolutionDropped: return "the recorded solution no longer escapes";

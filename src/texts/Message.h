@@ -83,10 +83,13 @@ enum class MessageId {
     VerdictNoHero,
     VerdictNoMonster,
     VerdictNoExit,
-    VerdictHeroes,    // the count
-    VerdictMonsters,  // the count
-    VerdictExits,     // the count
-    VerdictEscapeIn,  // the escape's moves
+    VerdictHeroes,               // the count
+    VerdictMonsters,             // the count
+    VerdictExits,                // the count
+    VerdictEscapeIn,             // the escape's moves
+    VerdictOnlyEscapeIn,         // the escape's moves, when no other escape is as short
+    VerdictEqualEscapes,         // how many shortest escapes there are, two or more
+    VerdictAtLeastEqualEscapes,  // the count at which the analysis stopped counting them
     VerdictNoEscape,
     VerdictRating,  // the rating; its band as the one part
     // The solution recorded before the edits no longer escapes, and a commit drops it.

@@ -175,6 +175,12 @@ QString MessageText(const Message& message) {
     case MessageId::VerdictExits: return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "%Ln exits"), CountArg(message, 0));
     case MessageId::VerdictEscapeIn:
         return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "escape in %Ln"), CountArg(message, 0));
+    case MessageId::VerdictOnlyEscapeIn:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "escape in %Ln (the only one)"), CountArg(message, 0));
+    case MessageId::VerdictEqualEscapes:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "%Ln equal escapes"), CountArg(message, 0));
+    case MessageId::VerdictAtLeastEqualEscapes:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "at least %Ln equal escapes"), CountArg(message, 0));
     case MessageId::VerdictNoEscape: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no escape"));
     case MessageId::VerdictRating:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "rating %1 %2")).arg(Rating(message, 0), Part(message, 0));
