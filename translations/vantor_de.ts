@@ -360,6 +360,42 @@ Baumtiefe=%2</translation>
             <numerusform>mindestens %Ln gleich kurze Wege zum Entkommen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: escape %2 → %3, rating %4 → %5</source>
+        <translation>%1: Entkommen %2 → %3, Bewertung %4 → %5</translation>
+    </message>
+    <message>
+        <source>%1: escape %2 → none</source>
+        <translation>%1: Entkommen %2 → keins</translation>
+    </message>
+    <message>
+        <source>walls cleared</source>
+        <translation>Wände entfernt</translation>
+    </message>
+    <message>
+        <source>mirrored</source>
+        <translation>gespiegelt</translation>
+    </message>
+    <message>
+        <source>rotated</source>
+        <translation>gedreht</translation>
+    </message>
+    <message>
+        <source>resized</source>
+        <translation>Größe geändert</translation>
+    </message>
+    <message>
+        <source>the resize dropped the hero</source>
+        <translation>die Größenänderung hat den Helden entfernt</translation>
+    </message>
+    <message>
+        <source>the resize dropped the monster</source>
+        <translation>die Größenänderung hat das Monster entfernt</translation>
+    </message>
+    <message>
+        <source>the resize dropped the exit</source>
+        <translation>die Größenänderung hat den Ausgang entfernt</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

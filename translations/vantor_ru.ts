@@ -369,6 +369,42 @@
             <numerusform>не меньше %Ln равных побегов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: escape %2 → %3, rating %4 → %5</source>
+        <translation>%1: побег %2 → %3, оценка %4 → %5</translation>
+    </message>
+    <message>
+        <source>%1: escape %2 → none</source>
+        <translation>%1: побег %2 → нет</translation>
+    </message>
+    <message>
+        <source>walls cleared</source>
+        <translation>стены убраны</translation>
+    </message>
+    <message>
+        <source>mirrored</source>
+        <translation>отражён</translation>
+    </message>
+    <message>
+        <source>rotated</source>
+        <translation>повёрнут</translation>
+    </message>
+    <message>
+        <source>resized</source>
+        <translation>размер изменён</translation>
+    </message>
+    <message>
+        <source>the resize dropped the hero</source>
+        <translation>изменение размера убрало героя</translation>
+    </message>
+    <message>
+        <source>the resize dropped the monster</source>
+        <translation>изменение размера убрало чудовище</translation>
+    </message>
+    <message>
+        <source>the resize dropped the exit</source>
+        <translation>изменение размера убрало выход</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

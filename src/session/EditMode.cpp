@@ -86,28 +86,30 @@ Outcome Game::RedoEdit() {
 }
 
 Outcome Game::ClearInnerWalls() {
-    return Reported([this] { ApplyTransform(WithoutInnerWalls); });
+    return Reported([this] { ApplyTransform(WithoutInnerWalls, MessageId::EditCleared); });
 }
 Outcome Game::MirrorLeftRight() {
-    return Reported([this] { ApplyTransform(MirroredLeftRight); });
+    return Reported([this] { ApplyTransform(MirroredLeftRight, MessageId::EditMirrored); });
 }
 Outcome Game::MirrorTopBottom() {
-    return Reported([this] { ApplyTransform(MirroredTopBottom); });
+    return Reported([this] { ApplyTransform(MirroredTopBottom, MessageId::EditMirrored); });
 }
 Outcome Game::RotateQuarterTurn() {
-    return Reported([this] { ApplyTransform(TurnedQuarter); });
+    return Reported([this] { ApplyTransform(TurnedQuarter, MessageId::EditRotated); });
 }
 
 Outcome Game::ResizeLabyrinth(int interiorRows, int interiorCols) {
     const Dimensions to = FromInterior(interiorRows, interiorCols);
-    return Reported(
-        [&] { ApplyTransform([to](const Lattice& board, Dimensions from) { return Resized(board, from, to); }); });
+    return Reported([&] {
+        ApplyTransform([to](const Lattice& board, Dimensions from) { return Resized(board, from, to); },
+                       MessageId::EditResized);
+    });
 }
 
-void Game::ApplyTransform(const BoardTransform& transform) {
+void Game::ApplyTransform(const BoardTransform& transform, MessageId edit) {
     if (play_.Mode() != ModeEdit) return;
     Dimensions dims = play_.Dims();
-    if (editor_.Transform(play_.MutableBoard(), dims, transform)) ShowEdit(EditScope::WholeBoard, dims);
+    if (editor_.Transform(play_.MutableBoard(), dims, transform, edit)) ShowEdit(EditScope::WholeBoard, dims);
 }
 
 void Game::ShowEdit(EditScope scope, Dimensions dims) {

@@ -204,7 +204,7 @@ private:
     void Settled(Settlement settlement, AfterSettle after);
     void AfterSaveAnswered(const Followup& followup, bool written);
     bool WriteLabyrinth(const std::string& target, FileSource source);
-    void ApplyTransform(const BoardTransform& transform);
+    void ApplyTransform(const BoardTransform& transform, MessageId edit);
     // After an undo, a redo or a whole-board edit: as much drawn again as it changed, and the new verdict.
     void ShowEdit(EditScope scope, Dimensions dims);
     RedrawEdit EditRedrawer();

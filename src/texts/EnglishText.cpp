@@ -139,6 +139,17 @@ std::string EnglishText(const Message& message) {
     case MessageId::VerdictAtLeastEqualEscapes: return "at least " + Count(message, 0) + " equal escapes";
     case MessageId::VerdictNoEscape: return "no escape";
     case MessageId::VerdictRating: return "rating " + Rating(message, 0) + " " + Part(message, 0);
+    case MessageId::EditChangedPuzzle:
+        return Part(message, 0) + ": escape " + Count(message, 0) + " → " + Count(message, 1) + ", rating " +
+               Rating(message, 2) + " → " + Rating(message, 3);
+    case MessageId::EditLostEscape: return Part(message, 0) + ": escape " + Count(message, 0) + " → none";
+    case MessageId::EditCleared: return "walls cleared";
+    case MessageId::EditMirrored: return "mirrored";
+    case MessageId::EditRotated: return "rotated";
+    case MessageId::EditResized: return "resized";
+    case MessageId::EditDroppedHero: return "the resize dropped the hero";
+    case MessageId::EditDroppedMonster: return "the resize dropped the monster";
+    case MessageId::EditDroppedExit: return "the resize dropped the exit";
     case MessageId::VerdictSolutionDropped: return "the recorded solution no longer escapes";
     case MessageId::RatingWithBand: return Rating(message, 0) + " " + Part(message, 0);
     case MessageId::BandEasy: return "Easy";

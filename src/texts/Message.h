@@ -92,6 +92,18 @@ enum class MessageId {
     VerdictAtLeastEqualEscapes,  // the count at which the analysis stopped counting them
     VerdictNoEscape,
     VerdictRating,  // the rating; its band as the one part
+    // What a whole-board edit did to the puzzle, the edit (one of the four after these) as the one part: the escape's
+    // moves and the rating before and after; the escape's moves before one that leaves none.
+    EditChangedPuzzle,
+    EditLostEscape,
+    EditCleared,
+    EditMirrored,
+    EditRotated,
+    EditResized,
+    // A piece the resize dropped, as it fell outside.
+    EditDroppedHero,
+    EditDroppedMonster,
+    EditDroppedExit,
     // The solution recorded before the edits no longer escapes, and a commit drops it.
     VerdictSolutionDropped,
     // A rating with its band (the one part), as a list of labyrinths shows it: "4.5 Medium".

@@ -137,8 +137,8 @@ TEST_F(KeyboardEditing, TheCursorIsHeldToTheInteriorOfTheBoardsSize) {
     Type("DDDDDDDRRRRRRR");
     ASSERT_EQ(Cursor(), (Cell{8, 8}));
     const Dimensions small = FromInterior(5, 5);
-    ASSERT_TRUE(
-        editor.Transform(board, dims, [small](const Lattice& b, Dimensions d) { return Resized(b, d, small); }));
+    ASSERT_TRUE(editor.Transform(
+        board, dims, [small](const Lattice& b, Dimensions d) { return Resized(b, d, small); }, MessageId::EditResized));
     EXPECT_EQ(Cursor(), (Cell{5, 5}));
     Take();
     Type("U");

@@ -184,6 +184,18 @@ QString MessageText(const Message& message) {
     case MessageId::VerdictNoEscape: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no escape"));
     case MessageId::VerdictRating:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "rating %1 %2")).arg(Rating(message, 0), Part(message, 0));
+    case MessageId::EditChangedPuzzle:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "%1: escape %2 → %3, rating %4 → %5"))
+            .arg(Part(message, 0), Number(message, 0), Number(message, 1), Rating(message, 2), Rating(message, 3));
+    case MessageId::EditLostEscape:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "%1: escape %2 → none")).arg(Part(message, 0), Number(message, 0));
+    case MessageId::EditCleared: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "walls cleared"));
+    case MessageId::EditMirrored: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "mirrored"));
+    case MessageId::EditRotated: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "rotated"));
+    case MessageId::EditResized: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "resized"));
+    case MessageId::EditDroppedHero: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the resize dropped the hero"));
+    case MessageId::EditDroppedMonster: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the resize dropped the monster"));
+    case MessageId::EditDroppedExit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the resize dropped the exit"));
     case MessageId::VerdictSolutionDropped:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the recorded solution no longer escapes"));
     case MessageId::RatingWithBand: return Rating(message, 0) + QLatin1Char(' ') + Part(message, 0);
