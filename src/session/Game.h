@@ -198,7 +198,8 @@ private:
     void RecordShortestIfShorter();
     bool LacksEscape();
     void SaveEdits();
-    void SaveEditsAs(const std::string& target, FileSource source);
+    // True when the file was written.
+    bool SaveEditsAs(const std::string& target, FileSource source);
     void Settle(AfterSettle after);
     void SaveChangesFirst(AfterSettle after);
     void Settled(Settlement settlement, AfterSettle after);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <variant>
@@ -115,6 +116,23 @@ TEST_F(SaveFromEditMode, RecordShortestEscapeWhileEditingCommitsAsOkDoesThenOffe
     EXPECT_EQ(window.Take().back(), "Message The shortest escape takes " +
                                         std::to_string(game.Record().SolutionLength()) +
                                         " moves; the recorded solution is not longer.");
+}
+
+TEST_F(SaveFromEditMode, AFileThatRefusesTheSaveLeavesTheDialogForAnotherName) {
+    const std::string path = Load(test::ReadBytes(test::WorkedExamplePath()));
+    game.Edit1Click();
+    game.EditAtPoint(40, 111);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);  // no longer a file that can be replaced
+    window.Take();
+    window.saveNames.push_back(dir.File("elsewhere.lbr"));
+    game.Save1Click();
+    const Calls calls = window.Take();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].substr(0, 24), "Error Cannot create file");
+    EXPECT_EQ(calls[1], "AskSave");
+    EXPECT_EQ(game.Record().FileName(), dir.File("elsewhere.lbr"));
+    EXPECT_TRUE(Written(dir.File("elsewhere.lbr")).solution);
 }
 
 }  // namespace
