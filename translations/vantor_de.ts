@@ -109,10 +109,6 @@ Baumtiefe=%2</translation>
         <translation>Von hier gibt es kein Entkommen: Nimm Züge zurück</translation>
     </message>
     <message>
-        <source>Finish editing with OK first.</source>
-        <translation>Beende zuerst das Bearbeiten mit OK.</translation>
-    </message>
-    <message>
         <source>This labyrinth has no escape.</source>
         <translation>Aus diesem Labyrinth gibt es kein Entkommen.</translation>
     </message>
@@ -546,6 +542,67 @@ Baumtiefe=%2</translation>
         <source>Hint: right.</source>
         <translation>Tipp: nach rechts.</translation>
     </message>
+    <message numerus="yes">
+        <source>escape in %Ln (the only one)</source>
+        <translation>
+            <numerusform>Entkommen in %Ln Zug (das einzige)</numerusform>
+            <numerusform>Entkommen in %Ln Zügen (das einzige)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln equal escapes</source>
+        <translation>
+            <numerusform>%Ln gleich kurzes Entkommen</numerusform>
+            <numerusform>%Ln gleich kurze Wege zum Entkommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %Ln equal escapes</source>
+        <translation>
+            <numerusform>mindestens %Ln gleich kurzes Entkommen</numerusform>
+            <numerusform>mindestens %Ln gleich kurze Wege zum Entkommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: escape %2 → %3, rating %4 → %5</source>
+        <translation>%1: Entkommen %2 → %3, Bewertung %4 → %5</translation>
+    </message>
+    <message>
+        <source>%1: escape %2 → none</source>
+        <translation>%1: Entkommen %2 → keins</translation>
+    </message>
+    <message>
+        <source>walls cleared</source>
+        <translation>Wände entfernt</translation>
+    </message>
+    <message>
+        <source>mirrored</source>
+        <translation>gespiegelt</translation>
+    </message>
+    <message>
+        <source>rotated</source>
+        <translation>gedreht</translation>
+    </message>
+    <message>
+        <source>resized</source>
+        <translation>Größe geändert</translation>
+    </message>
+    <message>
+        <source>the resize dropped the hero</source>
+        <translation>die Größenänderung hat den Helden entfernt</translation>
+    </message>
+    <message>
+        <source>the resize dropped the monster</source>
+        <translation>die Größenänderung hat das Monster entfernt</translation>
+    </message>
+    <message>
+        <source>the resize dropped the exit</source>
+        <translation>die Größenänderung hat den Ausgang entfernt</translation>
+    </message>
+    <message>
+        <source>the recorded solution no longer escapes</source>
+        <translation>die gespeicherte Lösung entkommt nicht mehr</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -582,6 +639,57 @@ Baumtiefe=%2</translation>
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::CursorMark</name>
+    <message>
+        <source>Cursor</source>
+        <translation>Zellcursor</translation>
+    </message>
+    <message>
+        <source>the hero</source>
+        <translation>der Held</translation>
+    </message>
+    <message>
+        <source>the monster</source>
+        <translation>das Monster</translation>
+    </message>
+    <message>
+        <source>the exit</source>
+        <translation>der Ausgang</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; keine Wände</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; Wände %2</translation>
     </message>
 </context>
 <context>
@@ -867,10 +975,6 @@ Baumtiefe=%2</translation>
         <translation>eine Änderung zurücknehmen und wiederholen</translation>
     </message>
     <message>
-        <source>save while editing, after OK&apos;s checks</source>
-        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK</translation>
-    </message>
-    <message>
         <source>clear every inner wall</source>
         <translation>alle inneren Wände entfernen</translation>
     </message>
@@ -969,6 +1073,46 @@ Baumtiefe=%2</translation>
     <message>
         <source>as the desktop (Smooth turns dark on a dark desktop, Classic stays white), light, or dark (Classic too, white on black)</source>
         <translation>wie die Arbeitsfläche (Glatt wird auf einer dunklen Arbeitsfläche dunkel, Klassisch bleibt weiß), hell oder dunkel (auch Klassisch, weiß auf schwarz)</translation>
+    </message>
+    <message>
+        <source>save while editing, after OK&apos;s checks, with the shortest escape as the solution; a labyrinth that has its file is saved there without the dialog</source>
+        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK, mit dem kürzesten Entkommen als Lösung; ein Labyrinth mit eigener Datei wird ohne Dialog dort gespeichert</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the editor&apos;s cell cursor</source>
+        <translation>den Zellcursor des Editors bewegen</translation>
+    </message>
+    <message>
+        <source>Shift+Arrows</source>
+        <translation>Umschalt+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>set or take away the wall on that side of the cursor&apos;s cell</source>
+        <translation>die Wand auf dieser Seite der Cursorzelle setzen oder wegnehmen</translation>
+    </message>
+    <message>
+        <source>place the hero, the monster or the exit at the cursor (the exit on the rim nearest it)</source>
+        <translation>den Helden, das Monster oder den Ausgang am Cursor setzen (den Ausgang auf den nächsten Rand)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulatortaste</translation>
+    </message>
+    <message>
+        <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
+        <translation>zu den Bildern der Palette und zu OK; die Leertaste wählt das Werkzeug</translation>
     </message>
 </context>
 <context>

@@ -110,10 +110,6 @@
         <translation>Отсюда не спастись: отмените ходы</translation>
     </message>
     <message>
-        <source>Finish editing with OK first.</source>
-        <translation>Сначала закончите правку кнопкой ОК.</translation>
-    </message>
-    <message>
         <source>This labyrinth has no escape.</source>
         <translation>Из этого лабиринта не спастись.</translation>
     </message>
@@ -553,6 +549,70 @@
         <source>Hint: right.</source>
         <translation>Подсказка: вправо.</translation>
     </message>
+    <message numerus="yes">
+        <source>escape in %Ln (the only one)</source>
+        <translation>
+            <numerusform>побег за %Ln ход (единственный)</numerusform>
+            <numerusform>побег за %Ln хода (единственный)</numerusform>
+            <numerusform>побег за %Ln ходов (единственный)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln equal escapes</source>
+        <translation>
+            <numerusform>%Ln равный побег</numerusform>
+            <numerusform>%Ln равных побега</numerusform>
+            <numerusform>%Ln равных побегов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>at least %Ln equal escapes</source>
+        <translation>
+            <numerusform>не меньше %Ln равного побега</numerusform>
+            <numerusform>не меньше %Ln равных побегов</numerusform>
+            <numerusform>не меньше %Ln равных побегов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: escape %2 → %3, rating %4 → %5</source>
+        <translation>%1: побег %2 → %3, оценка %4 → %5</translation>
+    </message>
+    <message>
+        <source>%1: escape %2 → none</source>
+        <translation>%1: побег %2 → нет</translation>
+    </message>
+    <message>
+        <source>walls cleared</source>
+        <translation>стены убраны</translation>
+    </message>
+    <message>
+        <source>mirrored</source>
+        <translation>отражён</translation>
+    </message>
+    <message>
+        <source>rotated</source>
+        <translation>повёрнут</translation>
+    </message>
+    <message>
+        <source>resized</source>
+        <translation>размер изменён</translation>
+    </message>
+    <message>
+        <source>the resize dropped the hero</source>
+        <translation>изменение размера убрало героя</translation>
+    </message>
+    <message>
+        <source>the resize dropped the monster</source>
+        <translation>изменение размера убрало чудовище</translation>
+    </message>
+    <message>
+        <source>the resize dropped the exit</source>
+        <translation>изменение размера убрало выход</translation>
+    </message>
+    <message>
+        <source>the recorded solution no longer escapes</source>
+        <translation>записанное решение больше не ведёт к выходу</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -589,6 +649,57 @@
     <message>
         <source>Note</source>
         <translation>Заметка</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::CursorMark</name>
+    <message>
+        <source>Cursor</source>
+        <translation>Курсор</translation>
+    </message>
+    <message>
+        <source>the hero</source>
+        <translation>герой</translation>
+    </message>
+    <message>
+        <source>the monster</source>
+        <translation>чудовище</translation>
+    </message>
+    <message>
+        <source>the exit</source>
+        <translation>выход</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>снизу</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>%1; no walls</source>
+        <translation>%1; стен нет</translation>
+    </message>
+    <message>
+        <source>%1; walls %2</source>
+        <translation>%1; стены %2</translation>
     </message>
 </context>
 <context>
@@ -874,10 +985,6 @@
         <translation>отменить и вернуть правку</translation>
     </message>
     <message>
-        <source>save while editing, after OK&apos;s checks</source>
-        <translation>сохранить во время правки, после проверок ОК</translation>
-    </message>
-    <message>
         <source>clear every inner wall</source>
         <translation>убрать все внутренние стены</translation>
     </message>
@@ -976,6 +1083,46 @@
     <message>
         <source>as the desktop (Smooth turns dark on a dark desktop, Classic stays white), light, or dark (Classic too, white on black)</source>
         <translation>как у рабочего стола (Гладкая темнеет на тёмном рабочем столе, Классическая остаётся белой), светлые или тёмные (и Классическая, белым по чёрному)</translation>
+    </message>
+    <message>
+        <source>save while editing, after OK&apos;s checks, with the shortest escape as the solution; a labyrinth that has its file is saved there without the dialog</source>
+        <translation>сохранить во время правки, после проверок ОК, с кратчайшим побегом в качестве решения; лабиринт, у которого есть свой файл, сохраняется туда без диалога</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>move the editor&apos;s cell cursor</source>
+        <translation>двигать курсор клетки редактора</translation>
+    </message>
+    <message>
+        <source>Shift+Arrows</source>
+        <translation>Shift+стрелки</translation>
+    </message>
+    <message>
+        <source>set or take away the wall on that side of the cursor&apos;s cell</source>
+        <translation>поставить или убрать стену с этой стороны клетки курсора</translation>
+    </message>
+    <message>
+        <source>place the hero, the monster or the exit at the cursor (the exit on the rim nearest it)</source>
+        <translation>поставить героя, чудовище или выход у курсора (выход — на ближайший край)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
+        <translation>к картинкам палитры и к ОК; пробел выбирает инструмент</translation>
     </message>
 </context>
 <context>

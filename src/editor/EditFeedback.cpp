@@ -45,8 +45,21 @@ Message EditFeedback(const Lattice& board, Dimensions dims, AnalysisWorkspace& w
     const PuzzleAnalysis analysis = workspace.Analyse(board, dims);
     if (!analysis.rating) return Verdict({Say(MessageId::VerdictNoEscape)});
     const Rating& rating = *analysis.rating;
-    return Verdict({Say(MessageId::VerdictEscapeIn, {std::int64_t{*analysis.figures.escape}}),
-                    Message{MessageId::VerdictRating, {Tenths{rating.tenths}}, {Say(BandInfo(rating.band).shown)}}});
+    const PuzzleFigures& figures = analysis.figures;
+    const std::int64_t escape = *figures.escape;
+    const auto escapes = static_cast<std::int64_t>(figures.escapes);
+    std::vector<Message> parts;
+    if (figures.escapes == 1) {
+        parts.push_back(Say(MessageId::VerdictOnlyEscapeIn, {escape}));
+    } else {
+        // Uniqueness is what a maker checks first, so the count stands beside the escape.
+        parts.push_back(Say(MessageId::VerdictEscapeIn, {escape}));
+        parts.push_back(
+            Say(figures.EscapesSaturated() ? MessageId::VerdictAtLeastEqualEscapes : MessageId::VerdictEqualEscapes,
+                {escapes}));
+    }
+    parts.push_back(Message{MessageId::VerdictRating, {Tenths{rating.tenths}}, {Say(BandInfo(rating.band).shown)}});
+    return Verdict(std::move(parts));
 }
 
 }  // namespace vg

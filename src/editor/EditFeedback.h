@@ -9,8 +9,8 @@
 namespace vg {
 
 // An EditVerdict message whose parts are "no hero", "2 monsters", ... when hero, monster and exit are not one
-// each (whole-grid counts); otherwise "no escape", or "escape in N" and "rating R BAND" from the starting
-// position the board shows.
+// each (whole-grid counts); otherwise "no escape", or "escape in N (the only one)" or "escape in N" and "K equal
+// escapes", then "rating R BAND", from the starting position the board shows.
 Message EditFeedback(const Lattice& board, Dimensions dims);
 // The same, analysing in a workspace kept from one edit to the next.
 Message EditFeedback(const Lattice& board, Dimensions dims, AnalysisWorkspace& workspace);

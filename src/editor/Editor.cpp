@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "editor/BoardChangeNote.h"
 #include "editor/EditFeedback.h"
 #include "editor/HitTest.h"
 #include "model/Boards.h"
@@ -182,11 +183,12 @@ void Editor::ApplyToolAtCursor(Lattice& board, Dimensions dims, EditTool tool, c
     history_.Push(edits.TakeWrites());
 }
 
-bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform) {
+bool Editor::Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform, MessageId edit) {
     EndStroke();
     ShapedBoard after = transform(board, dims);
     if (after.dims == dims && SameUsedExtent(after.board, board, dims)) return false;
     BoardChange change{{board, dims}, std::move(after)};
+    changeNote_ = ChangeNote{change.after, BoardChangeNote(edit, change.before, change.after, analysis_)};
     board = change.after.board;
     dims = change.after.dims;
     history_.Push(std::move(change));
@@ -197,6 +199,7 @@ void Editor::BeginEditing() {
     EndStroke();
     history_.Clear();
     cursor_.reset();
+    changeNote_.reset();
     testing_ = false;
 }
 
@@ -223,7 +226,13 @@ std::optional<Message> MissingPiece(const Lattice& board, Dimensions dims) {
     return std::nullopt;
 }
 
-Message Editor::Feedback(const Lattice& board, Dimensions dims) { return EditFeedback(board, dims, analysis_); }
+Message Editor::Feedback(const Lattice& board, Dimensions dims) {
+    Message verdict = EditFeedback(board, dims, analysis_);
+    if (changeNote_ && changeNote_->after.dims == dims && SameUsedExtent(changeNote_->after.board, board, dims)) {
+        verdict.parts.insert(verdict.parts.begin(), changeNote_->parts.begin(), changeNote_->parts.end());
+    }
+    return verdict;
+}
 
 bool Editor::Escapes(const Lattice& board, Dimensions dims) {
     return solver_.Solve(board, dims, SearchExtent::FirstEscape).escaped;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/PuzzleAnalysis.h"
 #include "editor/BoardTransforms.h"
@@ -56,13 +57,17 @@ public:
     // to the ring cell nearest the cursor, straight up, down, left or right, in that order on a tie.
     void ApplyToolAtCursor(Lattice& board, Dimensions dims, EditTool tool, const RedrawEdit& redraw);
 
-    // A whole-board edit as one step of undo, the board's size included; false when it changed nothing.
-    bool Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform);
+    // A whole-board edit as one step of undo, the board's size included; false when it changed nothing. Until the
+    // board is other than the edit left it, the verdict first names what `edit` did to the puzzle (BoardChangeNote).
+    bool Transform(Lattice& board, Dimensions& dims, const BoardTransform& transform, MessageId edit);
 
     // Undo and redo reach back to the board as it was when editing began, its size included.
     void BeginEditing();
     EditScope UndoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw);
     EditScope RedoEdit(Lattice& board, Dimensions& dims, const RedrawEdit& redraw);
+    // Whether an undo or a redo would bring anything back.
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
 
     // A test plays the committed board while the editing waits, its undo and redo kept for the way back.
     void StartTesting();
@@ -87,7 +92,13 @@ private:
     // Takes the cursor where it is shown, so that an edit at it keeps it there when the hero moves.
     Cell SettleCursor(const Lattice& board, Dimensions dims);
 
+    struct ChangeNote {
+        ShapedBoard after;
+        std::vector<Message> parts;
+    };
+
     EditTool tool_ = ToolNone;
+    std::optional<ChangeNote> changeNote_;
     EditHistory history_;
     std::optional<Stroke> stroke_;
     std::optional<Cell> cursor_;

@@ -41,11 +41,18 @@ void FileRecord::Written(const std::string& fileName, FileSource source) {
     facts_.fileSource = source;
     facts_.fileName = fileName;
     unsavedEdits_ = false;
+    ownFile_ = true;
 }
 
-void FileRecord::Begin() {
+void FileRecord::Begin(const std::string& fileName) {
     setAside_.reset();
     unsavedEdits_ = false;
+    ownFile_ = !fileName.empty();
+}
+
+void FileRecord::KeepSolution(MoveList moves) {
+    facts_.hasSolution = true;
+    TakeOverSolution(std::move(moves));
 }
 
 void FileRecord::Forget() {

@@ -45,6 +45,10 @@ public:
 
     RecordingCase CaseFor(int escapeMoves) const;
 
+    // Whether the labyrinth in place was read from its file or has been written to one since it began: where a save
+    // from Edit mode goes without the dialog.
+    bool HasOwnFile() const { return ownFile_; }
+
     // The escaping moves become the solution; nothing is copied.
     void TakeOverSolution(MoveList&& moves);
     void SetHasSolution() { facts_.hasSolution = true; }
@@ -57,14 +61,21 @@ public:
     // The stored board is in the file now, edits included.
     void Written(const std::string& fileName, FileSource source);
 
-    // A labyrinth read, generated or begun afresh: nothing set aside, nothing unsaved.
-    void Begin();
+    // A labyrinth read from `fileName`, or generated or begun afresh (an empty name): nothing set aside, nothing
+    // unsaved.
+    void Begin(const std::string& fileName);
     // Editing or a new labyrinth: neither stored nor solved any more.
     void Forget();
     // Edit sets the record aside before it forgets; OK brings it back when the board came out unchanged,
     // and otherwise counts the edits as unsaved. True when the record came back.
     void SetAsideForEditing() { setAside_ = facts_; }
     bool FinishEditing(bool boardChanged);
+    // The solution set aside by Edit, if it had one.
+    const MoveList* SetAsideSolution() const {
+        return setAside_ && setAside_->hasSolution ? &setAside_->solution : nullptr;
+    }
+    // Moves that escape from the board as committed become its solution, of their own length.
+    void KeepSolution(MoveList moves);
     // A generated labyrinth is in no file: unsaved until written.
     void MarkUnsaved() { unsavedEdits_ = true; }
     // Committed edits, or a generated labyrinth, not yet written to a file.
@@ -74,6 +85,7 @@ private:
     FileFacts facts_;
     std::optional<FileFacts> setAside_;
     bool unsavedEdits_ = false;
+    bool ownFile_ = false;
 };
 
 }  // namespace vg

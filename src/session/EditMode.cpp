@@ -8,13 +8,15 @@
 
 namespace vg {
 
+// Edit while editing changes nothing: the edits and their undo stay as they are.
 Outcome Game::Edit1Click() {
-    return Reported([this] { EnterEditing(); });
+    return Reported([this] {
+        if (play_.Mode() != ModeEdit) EnterEditing();
+    });
 }
 
 void Game::EnterEditing() {
-    // Edit pressed again while editing drops the edits, not what the first Edit set aside.
-    if (play_.Mode() != ModeEdit) record_.SetAsideForEditing();
+    record_.SetAsideForEditing();
     play_.SetMode(ModeEdit);
     play_.ClearMoves();
     play_.RestoreBoard();
@@ -33,6 +35,29 @@ void Game::EnterEditing() {
 Outcome Game::EditAtPoint(int x, int y) {
     return Reported([this, x, y] {
         editor_.EditAtPoint(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer());
+        Show(VerdictChanged{});
+    });
+}
+
+Outcome Game::MoveEditCursor(MoveCode direction) {
+    return Reported([this, direction] {
+        if (play_.Mode() != ModeEdit || direction == MovePass) return;
+        editor_.MoveCursor(play_.Board(), play_.Dims(), direction, EditRedrawer());
+    });
+}
+
+Outcome Game::ToggleWallAtCursor(MoveCode side) {
+    return Reported([this, side] {
+        if (play_.Mode() != ModeEdit || side == MovePass) return;
+        editor_.ToggleWallAtCursor(play_.MutableBoard(), play_.Dims(), side, EditRedrawer());
+        Show(VerdictChanged{});
+    });
+}
+
+Outcome Game::PlaceAtCursor(EditTool tool) {
+    return Reported([this, tool] {
+        if (play_.Mode() != ModeEdit || tool == ToolNone) return;
+        editor_.ApplyToolAtCursor(play_.MutableBoard(), play_.Dims(), tool, EditRedrawer());
         Show(VerdictChanged{});
     });
 }
@@ -61,28 +86,30 @@ Outcome Game::RedoEdit() {
 }
 
 Outcome Game::ClearInnerWalls() {
-    return Reported([this] { ApplyTransform(WithoutInnerWalls); });
+    return Reported([this] { ApplyTransform(WithoutInnerWalls, MessageId::EditCleared); });
 }
 Outcome Game::MirrorLeftRight() {
-    return Reported([this] { ApplyTransform(MirroredLeftRight); });
+    return Reported([this] { ApplyTransform(MirroredLeftRight, MessageId::EditMirrored); });
 }
 Outcome Game::MirrorTopBottom() {
-    return Reported([this] { ApplyTransform(MirroredTopBottom); });
+    return Reported([this] { ApplyTransform(MirroredTopBottom, MessageId::EditMirrored); });
 }
 Outcome Game::RotateQuarterTurn() {
-    return Reported([this] { ApplyTransform(TurnedQuarter); });
+    return Reported([this] { ApplyTransform(TurnedQuarter, MessageId::EditRotated); });
 }
 
 Outcome Game::ResizeLabyrinth(int interiorRows, int interiorCols) {
     const Dimensions to = FromInterior(interiorRows, interiorCols);
-    return Reported(
-        [&] { ApplyTransform([to](const Lattice& board, Dimensions from) { return Resized(board, from, to); }); });
+    return Reported([&] {
+        ApplyTransform([to](const Lattice& board, Dimensions from) { return Resized(board, from, to); },
+                       MessageId::EditResized);
+    });
 }
 
-void Game::ApplyTransform(const BoardTransform& transform) {
+void Game::ApplyTransform(const BoardTransform& transform, MessageId edit) {
     if (play_.Mode() != ModeEdit) return;
     Dimensions dims = play_.Dims();
-    if (editor_.Transform(play_.MutableBoard(), dims, transform)) ShowEdit(EditScope::WholeBoard, dims);
+    if (editor_.Transform(play_.MutableBoard(), dims, transform, edit)) ShowEdit(EditScope::WholeBoard, dims);
 }
 
 void Game::ShowEdit(EditScope scope, Dimensions dims) {
@@ -131,11 +158,10 @@ bool Game::CommitEdits(EscapeQuestion question, CommitUse use) {
 void Game::FinishCommit(CommitUse use) {
     // A test keeps the undo and redo for the way back to editing.
     if (use == CommitUse::Test) editor_.StartTesting();
-    const bool restored = record_.FinishEditing(play_.BoardEdited());
-    play_.CommitBoard();
+    const bool solved = CommitEditedBoard(use == CommitUse::Save ? ShortestEscape::Record : ShortestEscape::Leave);
     play_.SetMode(ModePlay);
     EnableMenuItem(MenuItem::Save1, true);
-    if (restored) EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
+    if (solved) EnableMenuItem(MenuItem::ShowSolution1, record_.HasSolution());
     ShowBoard();
 }
 

@@ -61,6 +61,13 @@ void Game::Ask(QuestionId id, Message text, Message caption, Followup followup) 
     followup_ = std::move(followup);
 }
 
-Message Game::EditVerdict() { return editor_.Feedback(play_.Board(), play_.Dims()); }
+// While editing, the verdict also says when the recorded solution no longer escapes, so that a commit drops it.
+Message Game::EditVerdict() {
+    Message verdict = editor_.Feedback(play_.Board(), play_.Dims());
+    if (play_.Mode() == ModeEdit && play_.BoardEdited() && record_.SetAsideSolution() && !SolutionStillEscaping()) {
+        verdict.parts.push_back(Say(MessageId::VerdictSolutionDropped));
+    }
+    return verdict;
+}
 
 }  // namespace vg

@@ -108,6 +108,12 @@ public:
     Outcome MirrorTopBottom();
     Outcome RotateQuarterTurn();
     Outcome ResizeLabyrinth(int interiorRows, int interiorCols);
+    // Edit mode only, the editor from the keyboard: the cell cursor moved a cell; the wall on one side of its cell
+    // toggled; the hero, the monster or the exit placed at it (the exit on the rim nearest it). Each edit is one
+    // step of undo; the cells the cursor leaves and reaches are drawn again.
+    Outcome MoveEditCursor(MoveCode direction);
+    Outcome ToggleWallAtCursor(MoveCode side);
+    Outcome PlaceAtCursor(EditTool tool);
     // In Edit mode: OK's checks, then play from the start while the editing waits. While testing: back to
     // editing, as Edit does then, with the undo and redo as they were.
     Outcome TestLabyrinth();
@@ -146,7 +152,9 @@ private:
     // What the question pending goes on to once it is answered.
     enum class SaveUse { Plain, Recording, Edits, Settle, SettleEdits };
     enum class AfterSettle { Report, AskFileToOpen };
-    enum class CommitUse { Play, Test };
+    // Play from the start; the same for a save, whose file gets the shortest escape unless one as short is
+    // recorded; or a test.
+    enum class CommitUse { Play, Save, Test };
     struct Followup {
         RecordingCase recording = RecordingCase::Nothing;
         std::optional<MoveList> escape;  // the solver's escape offered; none: the history's
@@ -184,15 +192,22 @@ private:
     enum class EscapeQuestion { Ask, Skip };
     bool CommitEdits(EscapeQuestion question, CommitUse use);
     void FinishCommit(CommitUse use);
+    // The edited board committed with the solution it can keep (EditedSolution.cpp); true when the record holds
+    // a solution again, or came back as Edit found it.
+    enum class ShortestEscape { Record, Leave };
+    bool CommitEditedBoard(ShortestEscape shortest);
+    std::optional<MoveList> SolutionStillEscaping() const;
+    void RecordShortestIfShorter();
     bool LacksEscape();
     void SaveEdits();
-    void SaveEditsAs(const std::string& target);
+    // True when the file was written.
+    bool SaveEditsAs(const std::string& target, FileSource source);
     void Settle(AfterSettle after);
     void SaveChangesFirst(AfterSettle after);
     void Settled(Settlement settlement, AfterSettle after);
     void AfterSaveAnswered(const Followup& followup, bool written);
     bool WriteLabyrinth(const std::string& target, FileSource source);
-    void ApplyTransform(const BoardTransform& transform);
+    void ApplyTransform(const BoardTransform& transform, MessageId edit);
     // After an undo, a redo or a whole-board edit: as much drawn again as it changed, and the new verdict.
     void ShowEdit(EditScope scope, Dimensions dims);
     RedrawEdit EditRedrawer();

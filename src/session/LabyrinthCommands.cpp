@@ -51,22 +51,26 @@ Outcome Game::SaveLabyrinth(SaveChoice choice) {
     });
 }
 
-// A cancelled save dialog changes nothing; a board without an escape is saved all the same, and said so. The
-// editing goes on from the board now committed, as if Edit had been chosen on the file written: an OK without a
-// change since brings back what the file holds.
+// A labyrinth that has its file is saved there; a new one, or one whose file refuses the write (a level of a folder
+// the player may not write), asks for a name, and a cancelled dialog changes nothing.
+// The file gets the shortest escape the verdict shows as its solution, unless the one recorded is as short; a board
+// without an escape is saved all the same, and said so. The editing goes on from the board now committed, as if Edit
+// had been chosen on the file written: an OK without a change since brings back what the file holds.
 void Game::SaveEdits() {
     if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) {
         return ShowMessage(*missing);
     }
+    if (record_.HasOwnFile() && SaveEditsAs(record_.FileName(), record_.Source())) return;
     Ask(QuestionId::FileToSaveAs, {}, {}, Followup::Save(SaveUse::Edits));
 }
 
-void Game::SaveEditsAs(const std::string& target) {
-    record_.FinishEditing(play_.BoardEdited());
-    play_.CommitBoard();
-    if (WriteLabyrinth(target, FileSourceSave) && LacksEscape()) ShowMessage(Say(MessageId::SavedWithoutEscape));
+bool Game::SaveEditsAs(const std::string& target, FileSource source) {
+    CommitEditedBoard(ShortestEscape::Record);
+    const bool written = WriteLabyrinth(target, source);
+    if (written && LacksEscape()) ShowMessage(Say(MessageId::SavedWithoutEscape));
     record_.SetAsideForEditing();
     record_.Forget();
+    return written;
 }
 
 bool Game::WriteLabyrinth(const std::string& target, FileSource source) {

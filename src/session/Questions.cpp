@@ -61,7 +61,7 @@ Outcome Game::SaveAs(const std::string& fileName) {
     const Followup followup = std::exchange(followup_, {});
     return Reported([&] {
         if (!asked || asked->id != QuestionId::FileToSaveAs) return;
-        if (followup.save == SaveUse::Edits) return SaveEditsAs(fileName);
+        if (followup.save == SaveUse::Edits) return SaveEditsAs(fileName, FileSourceSave), void();
         AfterSaveAnswered(followup, WriteLabyrinth(fileName, FileSourceSave));
     });
 }

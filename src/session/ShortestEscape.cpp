@@ -6,7 +6,8 @@ namespace vg {
 
 Outcome Game::RecordShortestEscape() {
     return Reported([this] {
-        if (play_.Mode() == ModeEdit) return ShowMessage(Say(MessageId::FinishEditingFirst));
+        // While editing, the board is committed first, as OK commits it.
+        if (play_.Mode() == ModeEdit && !CommitEdits(EscapeQuestion::Skip, CommitUse::Play)) return;
         const Lattice& start = play_.StoredBoard();
         if (const auto refusal = RefuseUnsolvable(start, play_.Dims())) {
             return ShowMessage(*refusal);

@@ -4,8 +4,10 @@
 
 namespace vg {
 
+// In Edit mode the moves' commands have no moves to act on, and the board in play is the one being edited.
 Outcome Game::UndoLastMove() {
     return Reported([this] {
+        if (play_.Mode() == ModeEdit) return;
         const Dimensions dims = play_.Dims();
         const Pieces before = FindPieces(play_.Board(), dims, ScanArea::WholeGrid);
 
@@ -31,8 +33,11 @@ void Game::RedrawPieceCells(const Pieces& pieces) {
     if (pieces.monster) RedrawCell(*pieces.monster);
 }
 
+// While editing with steps to undo or redo, a restart plays the edited board from its start as Test does, so that
+// the way back keeps them; with none, nothing is lost by playing the stored board.
 Outcome Game::Restart() {
     return Reported([this] {
+        if (play_.Mode() == ModeEdit && (editor_.CanUndo() || editor_.CanRedo())) return TestLabyrinth(), void();
         play_.RestoreBoard();
         play_.TakeBackAllMoves();
         play_.SetMode(ModePlay);
@@ -55,7 +60,9 @@ Outcome Game::ResumeMoves(const MoveList& moves) {
 }
 
 Outcome Game::ShowSolution1Click() {
-    return Reported([this] { ReplayMoves(ReplayKind::Solution, record_.Solution()); });
+    return Reported([this] {
+        if (play_.Mode() != ModeEdit) ReplayMoves(ReplayKind::Solution, record_.Solution());
+    });
 }
 
 void Game::ReplayMoves(ReplayKind kind, MoveList moves) {

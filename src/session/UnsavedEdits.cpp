@@ -22,7 +22,7 @@ void Game::SaveChangesFirst(AfterSettle after) {
     if (play_.Mode() != ModeEdit) {
         return Ask(QuestionId::FileToSaveAs, {}, {}, Followup::Save(SaveUse::Settle, after));
     }
-    if (!CommitEdits(EscapeQuestion::Skip, CommitUse::Play)) return Settled(Settlement::Stop, after);
+    if (!CommitEdits(EscapeQuestion::Skip, CommitUse::Save)) return Settled(Settlement::Stop, after);
     Ask(QuestionId::FileToSaveAs, {}, {}, Followup::Save(SaveUse::SettleEdits, after));
 }
 
@@ -36,7 +36,7 @@ void Game::Settled(Settlement settlement, AfterSettle after) {
 
 // Whatever the editor held belonged to the labyrinth before: a test of it ends, and its undo with it.
 void Game::BeginLabyrinth(const std::string& fileName) {
-    record_.Begin();
+    record_.Begin(fileName);
     editor_.BeginEditing();
     Show(LabyrinthBegun{fileName});
 }

@@ -112,7 +112,6 @@ std::string EnglishText(const Message& message) {
     case MessageId::CaughtHelp:
         return "Caught: " + Command(message, 0) + " takes the move back, " + Command(message, 1) + " starts again";
     case MessageId::EscapedHelp: return "Escaped: " + Command(message, 0) + " starts again";
-    case MessageId::FinishEditingFirst: return "Finish editing with OK first.";
     case MessageId::NoEscapeAtAll: return "This labyrinth has no escape.";
     case MessageId::ShortestNotLonger:
         return "The shortest escape takes " + Count(message, 0) + " moves; the recorded solution is not longer.";
@@ -161,8 +160,23 @@ std::string EnglishText(const Message& message) {
     case MessageId::VerdictMonsters: return Count(message, 0) + " monsters";
     case MessageId::VerdictExits: return Count(message, 0) + " exits";
     case MessageId::VerdictEscapeIn: return "escape in " + Count(message, 0);
+    case MessageId::VerdictOnlyEscapeIn: return "escape in " + Count(message, 0) + " (the only one)";
+    case MessageId::VerdictEqualEscapes: return Count(message, 0) + " equal escapes";
+    case MessageId::VerdictAtLeastEqualEscapes: return "at least " + Count(message, 0) + " equal escapes";
     case MessageId::VerdictNoEscape: return "no escape";
     case MessageId::VerdictRating: return "rating " + Rating(message, 0) + " " + Part(message, 0);
+    case MessageId::EditChangedPuzzle:
+        return Part(message, 0) + ": escape " + Count(message, 0) + " → " + Count(message, 1) + ", rating " +
+               Rating(message, 2) + " → " + Rating(message, 3);
+    case MessageId::EditLostEscape: return Part(message, 0) + ": escape " + Count(message, 0) + " → none";
+    case MessageId::EditCleared: return "walls cleared";
+    case MessageId::EditMirrored: return "mirrored";
+    case MessageId::EditRotated: return "rotated";
+    case MessageId::EditResized: return "resized";
+    case MessageId::EditDroppedHero: return "the resize dropped the hero";
+    case MessageId::EditDroppedMonster: return "the resize dropped the monster";
+    case MessageId::EditDroppedExit: return "the resize dropped the exit";
+    case MessageId::VerdictSolutionDropped: return "the recorded solution no longer escapes";
     case MessageId::RatingWithBand: return Rating(message, 0) + " " + Part(message, 0);
     case MessageId::BandEasy: return "Easy";
     case MessageId::BandMedium: return "Medium";

@@ -42,7 +42,6 @@ enum class MessageId {
     NoEscapeFromHere,
     CaughtHelp,   // names two commands: undo, restart
     EscapedHelp,  // names one command: restart
-    FinishEditingFirst,
     NoEscapeAtAll,
     ShortestNotLonger,  // the shortest escape's moves
     SaveChanges,
@@ -87,12 +86,29 @@ enum class MessageId {
     VerdictNoHero,
     VerdictNoMonster,
     VerdictNoExit,
-    VerdictHeroes,    // the count
-    VerdictMonsters,  // the count
-    VerdictExits,     // the count
-    VerdictEscapeIn,  // the escape's moves
+    VerdictHeroes,               // the count
+    VerdictMonsters,             // the count
+    VerdictExits,                // the count
+    VerdictEscapeIn,             // the escape's moves
+    VerdictOnlyEscapeIn,         // the escape's moves, when no other escape is as short
+    VerdictEqualEscapes,         // how many shortest escapes there are, two or more
+    VerdictAtLeastEqualEscapes,  // the count at which the analysis stopped counting them
     VerdictNoEscape,
     VerdictRating,  // the rating; its band as the one part
+    // What a whole-board edit did to the puzzle, the edit (one of the four after these) as the one part: the escape's
+    // moves and the rating before and after; the escape's moves before one that leaves none.
+    EditChangedPuzzle,
+    EditLostEscape,
+    EditCleared,
+    EditMirrored,
+    EditRotated,
+    EditResized,
+    // A piece the resize dropped, as it fell outside.
+    EditDroppedHero,
+    EditDroppedMonster,
+    EditDroppedExit,
+    // The solution recorded before the edits no longer escapes, and a commit drops it.
+    VerdictSolutionDropped,
     // A rating with its band (the one part), as a list of labyrinths shows it: "4.5 Medium".
     RatingWithBand,
     // The rating bands, which are also the random labyrinth's difficulty presets.

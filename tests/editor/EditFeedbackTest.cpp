@@ -41,16 +41,16 @@ TEST_F(EditFeedback, EachEditShowsWhatIsMissingThenTheSolversVerdict) {
     Press(ToolExit, {0, 3});
     EXPECT_EQ(Last(), "no monster");
     Press(ToolMonster, {5, 5});
-    EXPECT_EQ(Last(), "escape in 3, rating 1.1 Easy");  // a free monster makes a step aside lose
+    EXPECT_EQ(Last(), "escape in 3 (the only one), rating 1.1 Easy");  // a free monster makes a step aside lose
     ToggleRightOf({5, 4});
     ToggleBelow({4, 5});
-    EXPECT_EQ(Last(), "escape in 3, rating 1.0 Easy");  // the monster is shut in from now on
+    EXPECT_EQ(Last(), "escape in 3 (the only one), rating 1.0 Easy");  // the monster is shut in from now on
     ToggleRightOf({1, 1});
-    EXPECT_EQ(Last(), "escape in 5, rating 1.0 Easy");  // round by row 2
+    EXPECT_EQ(Last(), "escape in 5, 2 equal escapes, rating 1.0 Easy");  // round by row 2
     ToggleBelow({1, 1});
     EXPECT_EQ(Last(), "no escape");
     ToggleBelow({1, 1});
-    EXPECT_EQ(Last(), "escape in 5, rating 1.0 Easy");
+    EXPECT_EQ(Last(), "escape in 5, 2 equal escapes, rating 1.0 Easy");
     Press(ToolNone, {1, 1});
     EXPECT_EQ(Last(), "no hero");
     EXPECT_EQ(window.feedbackCount, 10);  // one verdict per press and one when editing began
@@ -73,7 +73,7 @@ TEST_F(EditFeedback, APuzzleShowsItsRatingBesideItsEscape) {
              .Exit({0, 3})
              .Text());
     game.Edit1Click();
-    EXPECT_EQ(window.Feedback(), "escape in 6, rating 2.2 Easy");
+    EXPECT_EQ(window.Feedback(), "escape in 6 (the only one), rating 2.2 Easy");
 }
 
 TEST_F(EditFeedback, UndoAndRedoShowTheVerdictOfTheBoardTheyLeave) {
@@ -82,7 +82,7 @@ TEST_F(EditFeedback, UndoAndRedoShowTheVerdictOfTheBoardTheyLeave) {
     ToggleBelow({1, 1});
     ASSERT_EQ(Last(), "no escape");
     game.UndoEdit();
-    EXPECT_EQ(Last(), "escape in 5, rating 1.0 Easy");
+    EXPECT_EQ(Last(), "escape in 5, 2 equal escapes, rating 1.0 Easy");
     game.RedoEdit();
     EXPECT_EQ(Last(), "no escape");
 }
@@ -120,6 +120,38 @@ TEST_F(EditFeedback, OkAsksNothingWhenAPieceIsMissingOrThereIsAnEscape) {
     EXPECT_EQ(window.calls.front(), "Enable Save1");
     EXPECT_EQ(game.Play().Mode(), ModePlay);
 }
+
+// The count of shortest escapes beside the escape, with the monster shut in at (5, 5): one, two, or every way up
+// and right across an open 5 by 5 but the one through the monster's cell, C(8, 4) - 1 of them.
+struct EscapeCountCase {
+    const char* name;
+    Cell hero;
+    Cell exit;
+    const char* verdict;
+};
+
+const EscapeCountCase EscapeCountCases[] = {
+    {"One", {1, 1}, {0, 3}, "escape in 3 (the only one), rating 1.0 Easy"},
+    {"Two", {2, 2}, {0, 3}, "escape in 3, 2 equal escapes, rating 1.0 Easy"},
+    {"Many", {5, 1}, {0, 5}, "escape in 9, 69 equal escapes, rating 1.0 Easy"},
+};
+
+class EscapeCount : public test::GameTest, public ::testing::WithParamInterface<EscapeCountCase> {};
+
+TEST_P(EscapeCount, TheVerdictSaysHowManyShortestEscapesThereAre) {
+    const EscapeCountCase& c = GetParam();
+    Load(test::Drawing()
+             .Hero(c.hero)
+             .Monster({5, 5})
+             .Wall(SlotLeft({5, 5}))
+             .Wall(SlotAbove({5, 5}))
+             .Exit(c.exit)
+             .Text());
+    game.Edit1Click();
+    EXPECT_EQ(window.Feedback(), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, EscapeCount, ::testing::ValuesIn(EscapeCountCases), test::CaseName);
 
 }  // namespace
 }  // namespace vg

@@ -42,16 +42,20 @@ TEST_F(EditMode, TheEditCommandShowsTheStartingPositionAndForgetsFileAndSolution
     EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
 }
 
-TEST_F(EditMode, TheEditCommandDuringEditingDropsTheEdits) {
+TEST_F(EditMode, TheEditCommandDuringEditingKeepsTheEditsAndTheirUndo) {
     Load(test::ReadBytes(test::WorkedExamplePath()));
     game.Edit1Click();
     game.EditAtPoint(43, 43);
     game.SelectTool(ToolHero);
     game.EditAtPoint(70, 70);
-    ASSERT_NE(game.Play().Board(), game.Play().StoredBoard());
+    const Lattice edited = game.Play().Board();
+    ASSERT_NE(edited, game.Play().StoredBoard());
+    window.Take();
     game.Edit1Click();
-    EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
+    EXPECT_EQ(window.calls, Calls{});
+    EXPECT_EQ(game.Play().Board(), edited);
     EXPECT_EQ(game.Play().Mode(), ModeEdit);
+    EXPECT_TRUE(game.Editing().CanUndo());
 }
 
 TEST_F(EditMode, TheChosenToolSurvivesEveryWayIntoAndOutOfEditMode) {

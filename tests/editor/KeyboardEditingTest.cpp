@@ -137,8 +137,8 @@ TEST_F(KeyboardEditing, TheCursorIsHeldToTheInteriorOfTheBoardsSize) {
     Type("DDDDDDDRRRRRRR");
     ASSERT_EQ(Cursor(), (Cell{8, 8}));
     const Dimensions small = FromInterior(5, 5);
-    ASSERT_TRUE(
-        editor.Transform(board, dims, [small](const Lattice& b, Dimensions d) { return Resized(b, d, small); }));
+    ASSERT_TRUE(editor.Transform(
+        board, dims, [small](const Lattice& b, Dimensions d) { return Resized(b, d, small); }, MessageId::EditResized));
     EXPECT_EQ(Cursor(), (Cell{5, 5}));
     Take();
     Type("U");
@@ -224,6 +224,35 @@ TEST_P(ExitAtTheCursor, GoesToTheNearestRingCellAsAPressThereWouldPutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExitAtTheCursor, ::testing::ValuesIn(ExitCases), test::CaseName);
+
+// The session's cursor commands: in Edit mode only, each edit one step of undo and a new verdict.
+class CursorCommands : public test::GameTest {};
+
+TEST_F(CursorCommands, WorkInEditModeOnlyAndEachEditChangesTheVerdict) {
+    const std::string path = Load(test::ReadBytes(test::WorkedExamplePath()));
+    const test::GameSnapshot playing = test::TakeSnapshot(game);
+    game.MoveEditCursor(MoveUp);
+    game.ToggleWallAtCursor(MoveUp);
+    game.PlaceAtCursor(ToolMonster);
+    EXPECT_EQ(test::TakeSnapshot(game), playing);
+    EXPECT_EQ(window.Take(), Calls{});
+
+    game.Edit1Click();
+    window.Take();
+    const int verdicts = window.feedbackCount;
+    game.MoveEditCursor(MoveUp);  // from the hero's cell (5, 1)
+    EXPECT_EQ(window.Take(), (Calls{"RedrawCell 5 1", "RedrawCell 4 1"}));
+    EXPECT_EQ(window.feedbackCount, verdicts) << "a move of the cursor is no edit";
+    game.ToggleWallAtCursor(MoveRight);
+    EXPECT_EQ(window.Take(), (Calls{"RedrawWallSlot 9 4"}));
+    game.PlaceAtCursor(ToolHero);
+    EXPECT_EQ(window.Take(), (Calls{"RedrawCell 5 1", "RedrawCell 4 1"}));
+    EXPECT_EQ(window.feedbackCount, verdicts + 2);
+    EXPECT_EQ(CellAt({4, 1}), CellHero);
+    game.UndoEdit();
+    game.UndoEdit();
+    EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
+}
 
 }  // namespace
 }  // namespace vg

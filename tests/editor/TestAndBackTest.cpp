@@ -43,8 +43,8 @@ TEST_F(TestAndBack, TestPlaysTheBoardAndBackRestoresTheEditingWithItsUndoAndRedo
     EXPECT_EQ(window.Take().back(), "Hint 4 1");
     Steps("UU");
     window.Take();
-    game.RecordShortestEscape();  // the labyrinth was edited: saved with its escape through the dialog
-    EXPECT_EQ(window.Take().front(), "Ask Find solution!|            Save labirint and solution?");
+    game.RecordShortestEscape();  // the recorded solution still escapes, and none is shorter
+    EXPECT_EQ(window.Take().front(), "Message The shortest escape takes 6 moves; the recorded solution is not longer.");
 
     game.TestLabyrinth();
     EXPECT_EQ(game.Play().Mode(), ModeEdit);
@@ -104,15 +104,14 @@ TEST_F(TestAndBack, ANewLabyrinthEndsTheTestAndItsUndo) {
     EXPECT_EQ(window.Take(), Calls{});
 }
 
-TEST_F(TestAndBack, SaveWhileEditingWritesTheBoardAndTheEditingGoesOn) {
-    const std::string saved = dir.File("saved.lbr");
-    window.saveNames.push_back(saved);
+TEST_F(TestAndBack, SaveWhileEditingWritesTheBoardToItsFileAndTheEditingGoesOn) {
     game.Save1Click();
-    EXPECT_EQ(window.Take(), Calls{"AskSave"});
-    EXPECT_EQ(test::ReadBytes(saved), FormatLabyrinth(edited, game.Play().Dims(), nullptr));
+    EXPECT_EQ(window.Take(), Calls{}) << "no dialog: the labyrinth has its file";
+    const MoveList solution = test::MovesOf("UUURUU");  // still escapes from the edited board
+    EXPECT_EQ(test::ReadBytes(path), FormatLabyrinth(edited, game.Play().Dims(), &solution));
     EXPECT_EQ(game.Play().Mode(), ModeEdit);
     EXPECT_FALSE(game.HasUnsavedEdits());
-    EXPECT_EQ(game.Record().FileName(), saved);
+    EXPECT_EQ(game.Record().FileName(), path);
 
     game.RedoEdit();
     EXPECT_TRUE(game.HasUnsavedEdits());
@@ -120,42 +119,47 @@ TEST_F(TestAndBack, SaveWhileEditingWritesTheBoardAndTheEditingGoesOn) {
     game.UndoEdit();
     EXPECT_TRUE(game.HasUnsavedEdits()) << "the board differs from the one saved";
     game.OKButtonClick();
-    EXPECT_FALSE(game.Record().HasSolution()) << "edited since the save";
+    EXPECT_TRUE(game.Record().HasSolution()) << "edited since the save, but the solution still escapes";
 }
 
 TEST_F(TestAndBack, SaveWhileEditingAnUnchangedBoardKeepsItsSolution) {
-    game.Edit1Click();  // drops the edits
-    const std::string saved = dir.File("saved.lbr");
-    window.saveNames.push_back(saved);
+    const std::string bytes = test::ReadBytes(path);
+    game.UndoEdit();
     game.Save1Click();
-    EXPECT_EQ(test::ReadBytes(saved), test::ReadBytes(path));
+    EXPECT_EQ(test::ReadBytes(path), bytes);
     game.OKButtonClick();
     EXPECT_TRUE(game.Record().HasSolution());
     EXPECT_EQ(game.Record().SolutionLength(), 6);
 }
 
-TEST_F(TestAndBack, SaveWhileEditingCancelledOrRefusedChangesNothing) {
+TEST_F(TestAndBack, SaveWhileEditingANewLabyrinthAsksANameAndCancelledOrRefusedChangesNothing) {
+    game.StartNewLabyrinth(5, 5);
+    window.Take();
+    game.Save1Click();
+    EXPECT_EQ(window.Take(), Calls{"Message Where is Vantor?"});
+
+    for (const auto& [tool, cell] :
+         {std::pair(ToolHero, Cell{5, 1}), std::pair(ToolMonster, Cell{1, 5}), std::pair(ToolExit, Cell{0, 3})}) {
+        game.SelectTool(tool);
+        const test::Pixel pixel = test::PixelIn(cell, 10, 10);
+        game.EditAtPoint(pixel.x, pixel.y);
+    }
+    window.Take();
     const test::GameSnapshot before = test::TakeSnapshot(game);
     game.Save1Click();  // the dialog is cancelled
     EXPECT_EQ(window.Take(), Calls{"AskSave"});
     EXPECT_EQ(test::TakeSnapshot(game), before);
     EXPECT_TRUE(game.HasUnsavedEdits());
-
-    game.StartNewLabyrinth(5, 5);
-    window.Take();
-    game.Save1Click();
-    EXPECT_EQ(window.Take(), Calls{"Message Where is Vantor?"});
 }
 
 TEST_F(TestAndBack, ALabyrinthWithoutEscapeIsSavedAndSaidSoWithoutAQuestion) {
     game.EditAtPoint(40, 111);  // right of (5, 1)
     game.EditAtPoint(31, 101);  // above (5, 1): the hero is shut in
     window.Take();
-    const std::string saved = dir.File("saved.lbr");
-    window.saveNames.push_back(saved);
     game.Save1Click();
-    EXPECT_EQ(window.Take(), (Calls{"AskSave", SavedWithoutEscape}));
-    EXPECT_EQ(test::ReadBytes(saved), FormatLabyrinth(game.Play().Board(), game.Play().Dims(), nullptr));
+    EXPECT_EQ(window.Take(), (Calls{SavedWithoutEscape}));
+    EXPECT_EQ(test::ReadBytes(path), FormatLabyrinth(game.Play().Board(), game.Play().Dims(), nullptr));
+    const std::string saved = dir.File("saved.lbr");
 
     // The same from the question before a command that drops the labyrinth: committed as OK commits.
     game.EditAtPoint(40, 31);

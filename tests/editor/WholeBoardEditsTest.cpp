@@ -63,9 +63,9 @@ TEST_P(WholeBoardCommands, RedrawTheWholeBoardAndUndoAndRedoInOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, WholeBoardCommands, ::testing::ValuesIn(CommandCases), test::CaseName);
 
-TEST_F(WholeBoardEdits, AResizedBoardIsDroppedByEditAndCommittedByOkAtItsOwnSize) {
+TEST_F(WholeBoardEdits, AResizedBoardIsUndoneAtItsSizeAndCommittedByOkAtItsOwnSize) {
     game.RotateQuarterTurn();
-    game.Edit1Click();  // drops the edits: the stored board comes back at its size
+    game.UndoEdit();  // the stored board comes back at its size
     EXPECT_EQ(PlayText(), Expected("start"));
     EXPECT_EQ(window.Panel(StatusPanel::Size), "3x4");
 
@@ -110,6 +110,52 @@ TEST_F(WholeBoardEdits, OutsideEditModeTheyDoNothing) {
     game.ResizeLabyrinth(9, 9);
     EXPECT_EQ(test::TakeSnapshot(game), before);
     EXPECT_EQ(window.Take(), Calls{});
+}
+
+// What each whole-board edit did to start.lbr's puzzle, named first in the verdict until the board changes again.
+struct NoteCase {
+    const char* name;
+    std::function<void(test::DrivenGame&)> command;
+    const char* verdict;
+};
+
+const NoteCase NoteCases[] = {
+    {"MirrorKeepsThePuzzle", [](test::DrivenGame& game) { game.MirrorLeftRight(); },
+     "escape in 4 (the only one), rating 1.1 Easy"},
+    // The monster tries the horizontal step first, so a quarter turn is another puzzle.
+    {"RotateNamesTheEscapeItTookAway", [](test::DrivenGame& game) { game.RotateQuarterTurn(); },
+     "rotated: escape 4 → none, no escape"},
+    {"ClearNamesTheEscapeItTookAway", [](test::DrivenGame& game) { game.ClearInnerWalls(); },
+     "walls cleared: escape 4 → none, no escape"},
+    {"ResizeNamesThePiecesItDropped", [](test::DrivenGame& game) { game.ResizeLabyrinth(2, 2); },
+     "the resize dropped the hero, the resize dropped the monster, no hero, no monster"},
+};
+
+class WholeBoardNotes : public WholeBoardEdits, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(WholeBoardNotes, TheVerdictNamesWhatTheEditDidUntilTheNextEdit) {
+    const std::string before = window.Feedback();
+    GetParam().command(game);
+    EXPECT_EQ(window.Feedback(), GetParam().verdict) << before;
+    game.UndoEdit();
+    EXPECT_EQ(window.Feedback(), before);
+    game.RedoEdit();
+    EXPECT_EQ(window.Feedback(), GetParam().verdict) << "the board the edit left";
+    game.MoveEditCursor(MoveRight);
+    game.ToggleWallAtCursor(MoveLeft);  // an inner wall on every size here
+    EXPECT_EQ(window.Feedback().find("\u2192"), std::string::npos);
+    EXPECT_EQ(window.Feedback().find("dropped"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, WholeBoardNotes, ::testing::ValuesIn(NoteCases), test::CaseName);
+
+// Escapes in 3 either way, but the monster's horizontal step first makes the turned puzzle easier.
+TEST_F(WholeBoardEdits, ATurnThatKeepsAnEscapeNamesBothEscapesAndRatings) {
+    Load(test::Drawing().Hero({5, 1}).Monster({1, 5}).Wall({4, 5}).Wall({5, 6}).Wall({7, 4}).Exit({3, 0}).Text());
+    game.Edit1Click();
+    game.RotateQuarterTurn();
+    EXPECT_EQ(window.Feedback(),
+              "rotated: escape 3 → 3, rating 1.2 → 1.0, escape in 3 (the only one), rating 1.0 Easy");
 }
 
 }  // namespace

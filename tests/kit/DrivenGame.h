@@ -46,6 +46,9 @@ public:
     Outcome RedoEdit() { return Played(game_.RedoEdit()); }
     Outcome StartNewLabyrinth(int rows, int cols) { return Played(game_.StartNewLabyrinth(rows, cols)); }
     Outcome FormMouseMove(int x, int y) { return Played(game_.FormMouseMove(x, y)); }
+    Outcome MoveEditCursor(MoveCode direction) { return Played(game_.MoveEditCursor(direction)); }
+    Outcome ToggleWallAtCursor(MoveCode side) { return Played(game_.ToggleWallAtCursor(side)); }
+    Outcome PlaceAtCursor(EditTool tool) { return Played(game_.PlaceAtCursor(tool)); }
     Outcome ClearInnerWalls() { return Played(game_.ClearInnerWalls()); }
     Outcome MirrorLeftRight() { return Played(game_.MirrorLeftRight()); }
     Outcome MirrorTopBottom() { return Played(game_.MirrorTopBottom()); }

@@ -104,7 +104,7 @@ TEST_P(RestartFromAnEnd, BringsBackTheStartWithNoMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, RestartFromAnEnd, ::testing::ValuesIn(EndCases), test::CaseName);
 
-TEST_F(Rebuild, ResetDuringEditingDropsTheEditsAndTouchesNoMenu) {
+TEST_F(Rebuild, ResetDuringEditingTestsTheEditsAsTestDoes) {
     Load(test::DrawnFile({"+-+-+-+-+ +", "|T        |", "+         +", "|         |", "+         +", "|         |",
                           "+         +", "|         |", "+         +", "|        M|", "+-+-+-+-+-+"},
                          {"sol", "1", "R"}));
@@ -112,10 +112,11 @@ TEST_F(Rebuild, ResetDuringEditingDropsTheEditsAndTouchesNoMenu) {
     game.EditAtPoint(30, 41);  // the slot below cell (1, 1)
     ASSERT_NE(game.Play().Board(), game.Play().StoredBoard());
     window.Take();
-    game.Restart();
-    EXPECT_EQ(game.Play().Board(), game.Play().StoredBoard());
-    EXPECT_EQ(game.Play().Mode(), ModePlay);
-    EXPECT_EQ(window.calls, (Calls{"RedrawBoard", "Status 0 5x5", "Status 1 0", "Status 3 Play", "Status 2 no"}));
+    const Lattice edited = game.Play().Board();
+    game.Restart();  // the edit shut the hero in: asked as Test asks, and cancelled
+    EXPECT_EQ(window.calls, (Calls{"Ask Vantor and Grusvald|This labyrinth has no escape. Play it anyway?"}));
+    EXPECT_EQ(game.Play().Board(), edited);
+    EXPECT_EQ(game.Play().Mode(), ModeEdit);
     EXPECT_FALSE(window.saveEnabled);
     EXPECT_FALSE(window.showSolutionEnabled);
 }

@@ -131,8 +131,9 @@ TEST(ShortestEscapeRefused, NoEscapeAnUnsolvableBoardAndEditModeAreSaidSo) {
 
     session.game.Edit1Click();
     session.window.Take();
-    session.game.RecordShortestEscape();
-    EXPECT_EQ(session.window.Take(), Calls{"Message Finish editing with OK first."});
+    session.game.RecordShortestEscape();  // committed as OK commits, then searched
+    EXPECT_EQ(session.window.Take().back(), "Message This labyrinth has no escape.");
+    EXPECT_EQ(session.game.Play().Mode(), ModePlay);
     EXPECT_FALSE(session.game.Record().HasSolution());
 }
 

@@ -316,20 +316,23 @@ TEST(WholeGame, IsPlayedThroughTheOutcomesAlone) {
     game.RedoMove();
     EXPECT_EQ(game.Play().History().CountMoves(), 2);
 
+    // Saved to its own file, with the shortest escape the verdict shows.
     game.Edit1Click();
     game.EditAtPoint(40, 31);  // the wall right of (1, 1) taken away
-    front.saveNames = {std::string("edited.lbr")};
     EXPECT_TRUE(game.Save1Click().Has<LabyrinthWritten>());
-    ASSERT_TRUE(files.files.count("edited.lbr"));
-    const auto edited = ParseLabyrinth(files.files["edited.lbr"]);
+    const auto edited = ParseLabyrinth(files.files["level.lbr"]);
     ASSERT_TRUE(std::holds_alternative<LabyrinthFile>(edited));
     EXPECT_EQ(At(std::get<LabyrinthFile>(edited).board, SlotRight({1, 1})), SlotOpen);
+    ASSERT_TRUE(std::get<LabyrinthFile>(edited).solution);
+    const int shortest = std::get<LabyrinthFile>(edited).solution->moves.CountMoves();
 
+    // An escape no shorter than the one recorded offers nothing.
     game.OKButtonClick();
-    for (const char letter : std::string("UUURUU")) game.HeroStep(*MoveFromLetter(letter));
+    front.Take();
+    for (const MoveCode code : std::get<LabyrinthFile>(edited).solution->moves) game.HeroStep(code);
     EXPECT_EQ(game.Play().Mode(), ModeExit);
-    EXPECT_NE(std::find(front.calls.begin(), front.calls.end(), "Ask Find solution!|\t   Save solution?"),
-              front.calls.end());
+    EXPECT_EQ(game.Play().History().CountMoves(), shortest);
+    for (const std::string& call : front.calls) EXPECT_EQ(call.rfind("Ask", 0), std::string::npos) << call;
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST_F(UnsavedEdits, ChangesCountFromTheLastReadWriteOrNewLabyrinth) {
     EXPECT_FALSE(game.HasUnsavedEdits()) << "the press undone";
     game.RedoEdit();
     game.Edit1Click();
-    EXPECT_FALSE(game.HasUnsavedEdits()) << "Edit again drops the edits";
+    EXPECT_TRUE(game.HasUnsavedEdits()) << "Edit again keeps the edits";
+    game.UndoEdit();
     ToggleWall();
     game.OKButtonClick();
     EXPECT_TRUE(game.HasUnsavedEdits()) << "committed by OK, not yet written";
@@ -72,8 +73,8 @@ const AnswerCase AnswerCases[] = {
      true,
      test::SaveChangesAnswer::Save,
      Saved,
-     {"AskSaveChanges", "Enable Save1", "RedrawBoard", "Status 0 5x5", "Status 1 0", "Status 3 Play", "Status 2 no",
-      "AskSave", "AskOpen"},
+     {"AskSaveChanges", "Enable Save1", "Enable ShowSolution1", "RedrawBoard", "Status 0 5x5", "Status 1 0",
+      "Status 3 Play", "Status 2 6", "AskSave", "AskOpen"},
      true},
 };
 

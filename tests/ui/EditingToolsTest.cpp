@@ -33,8 +33,10 @@ protected:
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
+    // A copy in the scratch folder, which a save from Edit mode writes without the dialog.
     void openFile(const std::string& path) {
-        script.openNames.push_back(path);
+        script.openNames.push_back(
+            dir.Write(QFileInfo(QString::fromStdString(path)).fileName().toStdString(), vg::test::ReadBytes(path)));
         form.Open1Click();
         script.shown.clear();
     }
@@ -58,6 +60,23 @@ protected:
         }
         return texts;
     }
+    QAction* editItem(const QString& text) {
+        for (QAction* action : form.Levels1().actions()) {
+            if (action->text().remove('&') == text) return action;
+        }
+        ADD_FAILURE() << "no Levels item " << text.toStdString();
+        return nullptr;
+    }
+    static QAction* menuItem(QMenuBar& bar, const QString& menu, const QString& text) {
+        for (QAction* title : bar.actions()) {
+            if (title->text().remove('&') != menu || !title->menu()) continue;
+            for (QAction* action : title->menu()->actions()) {
+                if (action->text().remove('&') == text) return action;
+            }
+        }
+        ADD_FAILURE() << "no item " << text.toStdString();
+        return nullptr;
+    }
     QAction* editorItem(const QString& text) {
         for (QAction* action : form.Editor1().Menu().actions()) {
             if (action->text().remove('&') == text) return action;
@@ -65,11 +84,14 @@ protected:
         ADD_FAILURE() << "no Editor item " << text.toStdString();
         return nullptr;
     }
+    // The labyrinth File > Save writes, without the solution it records: to the labyrinth's own file, or through
+    // the dialog to a new one.
     std::string savedText() {
-        const std::string saved = dir.File("saved.lbr");
-        script.saveNames.push_back(saved);
+        if (!game().Record().HasOwnFile()) script.saveNames.push_back(dir.File("saved.lbr"));
         form.Save1Click();
-        return vg::test::ReadBytes(saved);
+        const auto read = ParseLabyrinth(vg::test::ReadBytes(game().Record().FileName()));
+        const auto* file = std::get_if<LabyrinthFile>(&read);
+        return file ? FormatLabyrinth(file->board, file->dims, nullptr) : std::string();
     }
     std::string boardText() { return FormatLabyrinth(game().Play().Board(), game().Play().Dims(), nullptr); }
     QString notice() {
@@ -108,8 +130,8 @@ TEST_F(EditingTools, TheEditorMenuStandsAfterLevelsWithItsKeysAndWorksInEditMode
 
 TEST_F(EditingTools, HowToPlayNamesEveryEditorKey) {
     const QString text = form.JourneyState().HowToPlayBox().findChild<QLabel*>()->text();
-    for (const QKeySequence& key :
-         {TestKey, ClearInnerWallsKey, MirrorLeftRightKey, MirrorTopBottomKey, RotateQuarterTurnKey, ResizeKey}) {
+    for (const QKeySequence& key : {TestKey, ClearInnerWallsKey, MirrorLeftRightKey, MirrorTopBottomKey,
+                                    RotateQuarterTurnKey, ResizeKey, EditorHeroKey, EditorMonsterKey, EditorExitKey}) {
         EXPECT_TRUE(text.contains(key.toString(QKeySequence::NativeText))) << key.toString().toStdString();
     }
 }
@@ -129,11 +151,22 @@ TEST_F(EditingTools, InEditModeTheLevelsMenuSaysUndoEditAndCtrlZTakesBackOneEdit
     press(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(At(game().Play().Board(), LatticePos{5, 4}), SlotOpen);
     EXPECT_EQ(At(game().Play().Board(), LatticePos{3, 4}), SlotWall);
+    EXPECT_TRUE(editItem("Undo Edit")->isEnabled());
+    EXPECT_TRUE(editItem("Redo Edit")->isEnabled());
     press(QKeySequence(Qt::CTRL | Qt::Key_Y));
     EXPECT_EQ(game().Play().Board(), twice);
+    EXPECT_FALSE(editItem("Redo Edit")->isEnabled()) << "nothing to bring back";
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_FALSE(editItem("Undo Edit")->isEnabled()) << "nothing to bring back";
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(game().Play().Board(), game().Play().StoredBoard());
 
-    form.Reset1Click();
+    // Options > Edit has nothing to do while editing.
+    EXPECT_FALSE(menuItem(form.MainMenu1(), "Options", "Edit")->isEnabled());
+    openFile(vg::test::WorkedExamplePath());  // nothing edited: nothing asked
     EXPECT_EQ(items(form.Levels1()), play);
+    EXPECT_TRUE(menuItem(form.MainMenu1(), "Options", "Edit")->isEnabled());
 }
 
 // New 5 by 5 labyrinth: the line between columns 1 and 2 runs through pixels 40 and 41.
@@ -189,17 +222,20 @@ TEST_F(EditingTools, TestThenBackKeepsTheUndoAndHelpWorksWhileTesting) {
     EXPECT_EQ(At(game().Play().Board(), LatticePos{3, 4}), SlotWall);
 }
 
-TEST_F(EditingTools, FileSaveWorksInEditModeAndTheEditingGoesOn) {
+TEST_F(EditingTools, FileSaveInEditModeWritesTheOpenedFileWithoutADialogAndTheEditingGoesOn) {
     openFile(vg::test::WorkedExamplePath());
+    const std::string opened = game().Record().FileName();
     form.Edit1Click();
     EXPECT_TRUE(form.Save1().isEnabled());
     form.FormMouseDown(MouseButton::Left, 40, 31);
-    EXPECT_EQ(savedText(), boardText());
-    EXPECT_EQ(script.shown, Shown{"Save"});
+    press(QKeySequence::Save);
+    EXPECT_EQ(script.shown, Shown{});
+    const MoveList escape = vg::test::MovesOf("UUURUU");  // the recorded solution still escapes
+    EXPECT_EQ(vg::test::ReadBytes(opened), FormatLabyrinth(game().Play().Board(), game().Play().Dims(), &escape));
     EXPECT_EQ(game().Play().Mode(), ModeEdit);
     EXPECT_FALSE(game().HasUnsavedEdits());
     EXPECT_EQ(form.JourneyState().Recent().Files().value(0),
-              QFileInfo(QString::fromStdString(dir.File("saved.lbr"))).absoluteFilePath());
+              QFileInfo(QString::fromStdString(opened)).absoluteFilePath());
     press(QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(At(game().Play().Board(), LatticePos{3, 4}), SlotWall);
 }

@@ -32,5 +32,9 @@ inline const QKeySequence MirrorLeftRightKey{Qt::CTRL | Qt::SHIFT | Qt::Key_H};
 inline const QKeySequence MirrorTopBottomKey{Qt::CTRL | Qt::SHIFT | Qt::Key_V};
 inline const QKeySequence RotateQuarterTurnKey{Qt::CTRL | Qt::SHIFT | Qt::Key_T};
 inline const QKeySequence ResizeKey{Qt::CTRL | Qt::SHIFT | Qt::Key_R};
+// The editor's keys in Edit mode, at the cell cursor: the hero, the monster and the exit placed.
+inline const QKeySequence EditorHeroKey{Qt::Key_H};
+inline const QKeySequence EditorMonsterKey{Qt::Key_M};
+inline const QKeySequence EditorExitKey{Qt::Key_X};
 
 }  // namespace vg::ui

@@ -98,7 +98,15 @@ QString HowToPlay::Text() const {
                                .arg(KeyName(TestKey))},
         {KeyName(UndoMoveKey) + QStringLiteral(", ") + KeyName(RedoMoveKeys[0]), tr("undo and redo an edit")},
         {QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText),
-         tr("save while editing, after OK's checks")},
+         tr("save while editing, after OK's checks, with the shortest escape as the solution; a labyrinth that has "
+            "its file is saved there without the dialog")},
+        {tr("Arrows"), tr("move the editor's cell cursor")},
+        {tr("Shift+Arrows"), tr("set or take away the wall on that side of the cursor's cell")},
+        {KeyName(EditorHeroKey) + QStringLiteral(", ") + KeyName(EditorMonsterKey) + QStringLiteral(", ") +
+             KeyName(EditorExitKey),
+         tr("place the hero, the monster or the exit at the cursor (the exit on the rim nearest it)")},
+        {tr("Enter"), tr("OK")},
+        {tr("Tab"), tr("to the palette's pictures and OK; Space chooses the tool")},
         {KeyName(ClearInnerWallsKey), tr("clear every inner wall")},
         {KeyName(MirrorLeftRightKey) + QStringLiteral(", ") + KeyName(MirrorTopBottomKey),
          tr("mirror left to right, top to bottom")},

@@ -122,7 +122,6 @@ QString MessageText(const Message& message) {
             .arg(Command(message, 0), Command(message, 1));
     case MessageId::EscapedHelp:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Escaped: %1 starts again")).arg(Command(message, 0));
-    case MessageId::FinishEditingFirst: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Finish editing with OK first."));
     case MessageId::NoEscapeAtAll: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "This labyrinth has no escape."));
     case MessageId::ShortestNotLonger:
         return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts",
@@ -194,9 +193,29 @@ QString MessageText(const Message& message) {
     case MessageId::VerdictExits: return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "%Ln exits"), CountArg(message, 0));
     case MessageId::VerdictEscapeIn:
         return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "escape in %Ln"), CountArg(message, 0));
+    case MessageId::VerdictOnlyEscapeIn:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "escape in %Ln (the only one)"), CountArg(message, 0));
+    case MessageId::VerdictEqualEscapes:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "%Ln equal escapes"), CountArg(message, 0));
+    case MessageId::VerdictAtLeastEqualEscapes:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "at least %Ln equal escapes"), CountArg(message, 0));
     case MessageId::VerdictNoEscape: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no escape"));
     case MessageId::VerdictRating:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "rating %1 %2")).arg(Rating(message, 0), Part(message, 0));
+    case MessageId::EditChangedPuzzle:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "%1: escape %2 → %3, rating %4 → %5"))
+            .arg(Part(message, 0), Number(message, 0), Number(message, 1), Rating(message, 2), Rating(message, 3));
+    case MessageId::EditLostEscape:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "%1: escape %2 → none")).arg(Part(message, 0), Number(message, 0));
+    case MessageId::EditCleared: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "walls cleared"));
+    case MessageId::EditMirrored: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "mirrored"));
+    case MessageId::EditRotated: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "rotated"));
+    case MessageId::EditResized: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "resized"));
+    case MessageId::EditDroppedHero: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the resize dropped the hero"));
+    case MessageId::EditDroppedMonster: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the resize dropped the monster"));
+    case MessageId::EditDroppedExit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the resize dropped the exit"));
+    case MessageId::VerdictSolutionDropped:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the recorded solution no longer escapes"));
     case MessageId::RatingWithBand: return Rating(message, 0) + QLatin1Char(' ') + Part(message, 0);
     case MessageId::BandEasy: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Easy"));
     case MessageId::BandMedium: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Medium"));

@@ -30,7 +30,7 @@ FileOptionsMenu::FileOptionsMenu(QMenuBar& bar, QMenu& recent, const FileOptions
 
     QMenu* options = bar.addMenu(tr("&Options"));
     Added(*options, tr("&Size"), commands.size);
-    WithKey(Added(*options, tr("&Edit"), commands.edit), EditKey);
+    edit1_ = WithKey(Added(*options, tr("&Edit"), commands.edit), EditKey);
     Added(*options, tr("&Reset"), commands.reset);
     showSolution1_ = WithKey(Added(*options, tr("S&how Solution"), commands.showSolution), ShowSolutionKey);
 }

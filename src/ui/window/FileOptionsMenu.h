@@ -33,10 +33,15 @@ public:
     // As the game wants them; in Edit mode Save is there all the same.
     void EnableSave(bool enabled, bool editing);
     void EnableShowSolution(bool enabled) { showSolution1_->setEnabled(enabled); }
-    void FollowMode(bool editing) { save1_->setEnabled(saveEnabled_ || editing); }
+    // Edit is the way into Edit mode; while editing it would do nothing, and is shown so.
+    void FollowMode(bool editing) {
+        save1_->setEnabled(saveEnabled_ || editing);
+        edit1_->setEnabled(!editing);
+    }
 
 private:
     QAction* save1_;
+    QAction* edit1_;
     QAction* showSolution1_;
     bool saveEnabled_ = false;
 };

@@ -62,6 +62,11 @@ void LevelsMenu::ShowEditing(bool editing) {
     }
 }
 
+void LevelsMenu::EnableEditSteps(bool undo, bool redo) {
+    undoEdit_->setEnabled(undo);
+    redoEdit_->setEnabled(redo);
+}
+
 void LevelsMenu::Refresh(bool hasCurrentFile, const QStringList& files) {
     next_->setEnabled(hasCurrentFile);
     previous_->setEnabled(hasCurrentFile);

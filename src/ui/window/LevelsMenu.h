@@ -49,6 +49,8 @@ public:
     // In Edit mode undo and redo take back presses, and the menu says so: "Undo Edit" and "Redo Edit" stand in
     // the place of "Undo Move" and "Redo Move", on the same keys.
     void ShowEditing(bool editing);
+    // Undo Edit and Redo Edit only while they would bring something back.
+    void EnableEditSteps(bool undo, bool redo);
 
 private:
     QAction* AddAction(const QString& text, const QKeySequence& key, const std::function<void()>& command);

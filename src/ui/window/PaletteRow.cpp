@@ -1,6 +1,7 @@
 #include "window/PaletteRow.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -26,19 +27,25 @@ constexpr std::array<PaletteEntry, 3> Palette{{
     {ToolHero, 41, CellLook::Hero, QT_TRANSLATE_NOOP("vg::ui::PaletteRow", "Hero tool")},
 }};
 
-// A tool picture's button: it draws nothing over the painted picture, and the mouse goes through to the canvas,
-// which handles presses on the palette itself.
+// A tool picture's button: it draws nothing over the painted picture but a focus frame while Tab has brought the
+// focus to it (Space then chooses the tool), and the mouse goes through to the canvas, which handles presses on
+// the palette itself.
 class PictureButton : public QAbstractButton {
 public:
     PictureButton(QWidget* canvas, const QString& name) : QAbstractButton(canvas) {
         setAccessibleName(name);
         setCheckable(true);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {}
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 };
 
 int PaletteTop(Dimensions dims) { return CellPitch * dims.rowCount + 1; }
@@ -64,7 +71,8 @@ PaletteRow::PaletteRow(BoardCanvas& canvas, BoardPainter& painter, const std::fu
       okButton_(new QPushButton(tr("OK"), &canvas)),
       feedback_(new EditFeedbackLabel(&canvas, EditFeedbackLabel::Fit::Elide)),
       line_(new EditFeedbackLabel(canvas.parentWidget(), EditFeedbackLabel::Fit::Wrap)) {
-    okButton_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches OK after the palette's pictures; the style draws its focus.
+    okButton_->setFocusPolicy(Qt::TabFocus);
     okButton_->hide();
     feedback_->hide();
     line_->setContentsMargins(LineMargin, 0, LineMargin, 0);
@@ -75,6 +83,8 @@ PaletteRow::PaletteRow(BoardCanvas& canvas, BoardPainter& painter, const std::fu
         const EditTool tool = Palette[index].tool;
         QObject::connect(tools_[index], &QAbstractButton::clicked, tools_[index], [choose, tool] { choose(tool); });
     }
+    // Tab goes from the board through the pictures, left to right, to OK.
+    QWidget::setTabOrder(tools_.back(), okButton_);
 }
 
 bool PaletteRow::SetFeedback(Dimensions dims, bool editing, const QString& text) {

@@ -1,6 +1,7 @@
 // Qt events are translated into the game's keys, buttons and client pixels; the game decides by mode.
 #include "window/TMainForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "journey/LevelFolder.h"
 #include "language/MessageText.h"
 #include "model/PieceScans.h"
+#include "window/EditorKeys.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -60,6 +62,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       canvas_(new BoardCanvas(this)),
       statusBar_(new StatusPanels(this)),
       hintMark_(new HintMark(canvas_)),
+      cursorMark_(new CursorMark(canvas_)),
       painter_(canvas_->Image(), classicTheme_),
       presenter_(
           painter_, *canvas_, [this] { return view1_->Animation(); }, [this] { ShowPainted(); }),
@@ -97,7 +100,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
                                             .previous = [this] { PreviousLabyrinth1Click(); },
                                             .undo = [this] { UndoMove1Click(); },
                                             .redo = [this] { RedoMove1Click(); },
-                                            .restart = [this] { FormKeyDown(Key::Enter); },
+                                            .restart = [this] { Restart1Click(); },
                                             .hint = [this] { Hint1Click(); },
                                             .escapeFromHere = [this] { EscapeFromHere1Click(); },
                                             .recordShortestEscape = [this] { RecordShortestEscape1Click(); },
@@ -128,7 +131,11 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     ApplyTheme();
     qApp->installEventFilter(this);
     // A replay's count shows while it runs; then the player's own again.
-    gate_.SetAfterEach([this] { statusBar_->EndShowingForNow(); });
+    gate_.SetAfterEach([this] {
+        statusBar_->EndShowingForNow();
+        levelsMenu_->EnableEditSteps(game_.Editing().CanUndo(), game_.Editing().CanRedo());
+        ShowCursor();
+    });
 
     // F10 opens the first menu; Alt and a title's underlined letter open that menu.
     connect(new QShortcut(FirstMenuKey, this), &QShortcut::activated, this,
@@ -217,12 +224,14 @@ void TMainForm::ApplyTheme() {
     painter_.SetTheme(*theme_, canvas_->ImageScale());
     const SmoothColours& colours = smoothTheme_.Colours();
     hintMark_->SetSmooth(smooth ? std::optional(colours.accent) : std::nullopt);
+    cursorMark_->SetColour(smooth ? colours.accent : QColor(Qt::blue));
     journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
     sizing_->FitImageScale(*theme_, painter_);
 }
 
 void TMainForm::BoardViewChanged() {
     hintMark_->hide();
+    ShowCursor();
     // Between two frames of a slide too: the next frame draws the sliding piece again.
     if (sizing_->FitImageScale(*theme_, painter_)) return PaintWholeBoard();
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
@@ -376,6 +385,12 @@ void TMainForm::UndoMove1Click() {
     FormKeyDown(Key::Backspace);
 }
 
+// While editing, Enter is OK; the menu's Restart plays the edited board from its start, as Reset does.
+void TMainForm::Restart1Click() {
+    if (game_.Play().Mode() == ModeEdit) return Reset1Click();
+    FormKeyDown(Key::Enter);
+}
+
 void TMainForm::RedoMove1Click() {
     if (game_.Play().Mode() == ModeEdit) return RunGame(&Game::RedoEdit);
     door_->Live([this] { return game_.RedoMove(); });
@@ -466,14 +481,48 @@ void TMainForm::FormMouseDown(MouseButton button, int x, int y) {
     });
 }
 
+// Shown from the first key of the editor's on, until editing ends: a mouse user's board stays as drawn.
+void TMainForm::ShowCursor() {
+    if (game_.Play().Mode() != ModeEdit) keyboardEditing_ = false;
+    if (!keyboardEditing_) return cursorMark_->hide();
+    const Lattice& board = game_.Play().Board();
+    const Cell cell = game_.Editing().Cursor(board, game_.Play().Dims());
+    cursorMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch))),
+                      CursorMark::Describe(board, cell));
+}
+
+bool TMainForm::EditorKey(const QKeyEvent& event) {
+    if (game_.Play().Mode() != ModeEdit) return false;
+    const auto command = EditorKeyCommand(game_, event.key(), event.modifiers());
+    if (!command) return false;
+    keyboardEditing_ = true;
+    door_->Live(*command, event.isAutoRepeat());
+    return true;
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
+    const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
+    if (event->type() != QEvent::KeyPress && !shortcutOverride) return false;
     // Keys reach the board whichever of the window's widgets has the focus; an open menu is a window of its own.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isEnabled()) return false;
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // In Edit mode the editor's keys come before the menus' (H is Hint's key in play).
+    if (shortcutOverride) {
+        const bool editorKey = game_.Play().Mode() == ModeEdit && !QApplication::activePopupWidget() &&
+                               !qobject_cast<QMenuBar*>(widget) &&
+                               EditorKeyCommand(game_, keyEvent->key(), keyEvent->modifiers());
+        if (editorKey) event->accept();
+        return false;
+    }
+    // A palette picture or OK with the focus takes its Space.
+    if (keyEvent->key() == Qt::Key_Space && qobject_cast<QAbstractButton*>(widget)) return false;
+    if (!qobject_cast<QMenuBar*>(widget) && EditorKey(*keyEvent)) {
+        hintMark_->hide();
+        return true;
+    }
     // The hint's mark goes at the next input.
     hintMark_->hide();
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
     // Escape during a command is a request to stop it, which only a replay heeds; no command waits for it.
     if (keyEvent->key() == Qt::Key_Escape && gate_.Busy()) {
         gate_.RequestStop();

@@ -15,6 +15,7 @@
 #include "board/BoardPresenter.h"
 #include "board/ClassicTheme.h"
 #include "board/ColourScheme.h"
+#include "board/CursorMark.h"
 #include "board/HintMark.h"
 #include "board/Pictures.h"
 #include "board/SmoothTheme.h"
@@ -66,6 +67,7 @@ public:
     QMenuBar& MainMenu1() { return *menuBar(); }
     BoardSpeech& Speech() { return *speech_; }
     HintMark& Hint() { return *hintMark_; }
+    CursorMark& Cursor() { return *cursorMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
     const WindowSizing& Sizing() const { return *sizing_; }
@@ -108,6 +110,7 @@ public:
     void WallsAroundHero1Click();
     void UndoMove1Click();
     void RedoMove1Click();
+    void Restart1Click();
     void Hint1Click() { RunGame(&Game::ShowHint); }
     void EscapeFromHere1Click();
     void RecordShortestEscape1Click() { RunGame(&Game::RecordShortestEscape); }
@@ -186,6 +189,10 @@ private:
     void CanvasPress(Qt::MouseButton button, QPoint pixel);
     void CanvasMove(QPoint pixel);
     void CanvasRelease(Qt::MouseButton button, QPoint pixel);
+    // The editor's cell cursor over its cell in Edit mode, hidden otherwise.
+    void ShowCursor();
+    // A key of the editor's in Edit mode, through the door; false for a key it leaves to the menus and the window.
+    bool EditorKey(const QKeyEvent& event);
     // Shows whatever the painter has drawn since the last call.
     void ShowPainted();
 
@@ -217,6 +224,8 @@ private:
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
     HintMark* hintMark_;
+    CursorMark* cursorMark_;
+    bool keyboardEditing_ = false;  // an editor's key pressed since editing began
     ClassicTheme classicTheme_{BoardPictures()};
     ClassicTheme darkClassicTheme_{DarkBoardPictures(), Qt::black, Qt::white};
     GnomeSettingReader readGnome_ = GsettingsReader();
