@@ -1,3 +1,4 @@
+// The difficulty presets as rating bands, named on the command line and in the random labyrinth dialog.
 #include "levels/Difficulty.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// File names as the file system has them: bytes that are not UTF-8 kept through the window as lone surrogates.
 #include "journey/FileNames.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Where the labyrinths are: the pack beside the program or installed, the folder at start, the levels of a folder.
 #include "journey/LevelFolder.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The settings file's place under XDG_CONFIG_HOME; a relative XDG_CONFIG_HOME is ignored.
 #include "settings/AppSettings.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// The settings file read only after stat finds a regular file, and written by the labyrinths' safe replace.
 #include "settings/SettingsFile.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The editor's keys in Edit mode, turned into the session's editing commands.
 #include "window/EditorKeys.h"
 
 #include "commands/CommandKeys.h"

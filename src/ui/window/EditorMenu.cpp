@@ -1,3 +1,4 @@
+// The Editor menu's items and their keys; Test reads Back to Editing while testing.
 #include "window/EditorMenu.h"
 
 #include "commands/CommandKeys.h"

@@ -1,3 +1,4 @@
+// The Levels menu's items and File > Open Recent; in Edit mode undo and redo stand for the editor's.
 #include "window/LevelsMenu.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The palette row under the board in Edit mode: the three pictures, the verdict and OK, placed for the board's width.
 #include "window/PaletteRow.h"
 
 #include <QFontMetrics>
