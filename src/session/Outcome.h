@@ -110,7 +110,7 @@ struct Outcome {
     std::vector<Effect> effects;
     // The hero's move, when the command made one (a blocked one included).
     std::optional<TurnOutcome> turn;
-    // The session waits for its answer; every other command is refused meanwhile.
+    // The question the session waits on; any command but its answer drops it unanswered.
     std::optional<Question> question;
     // A replay's moves still to play, one at a time with Game::ReplayNextMove, or to stop with Game::StopReplay.
     MoveList replay;
