@@ -150,6 +150,12 @@ QString Journey::WindowTitle() const {
     return tr("%1 — %2 of %3 — %4").arg(name).arg(place + 1).arg(folder.size()).arg(GameTitle());
 }
 
+Journey::StartOpening Journey::AtStart(bool fileNamed, bool reopenLast) const {
+    if (fileNamed) return StartOpening::NamedFile;
+    if (FirstStart()) return StartOpening::LevelsWindow;
+    return reopenLast ? StartOpening::LastLabyrinth : StartOpening::Nothing;
+}
+
 void Journey::Welcome() {
     waitingForALabyrinth_ = true;
     notice_->Show(tr("File > Open or Levels > Continue (%1) to play.").arg(KeyText(ContinueKey)));

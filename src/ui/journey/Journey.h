@@ -50,6 +50,12 @@ public:
     // That game taken up again, at `moves` moves: the note says so, and help given in it still counts.
     void Resumed(int moves, bool helped);
 
+    // What a start opens: the labyrinth named on the command line; else, at a first start (settings that hold nothing
+    // yet), the levels window; else the labyrinth played last, when the player keeps that on; else nothing.
+    enum class StartOpening { NamedFile, LevelsWindow, LastLabyrinth, Nothing };
+    StartOpening AtStart(bool fileNamed, bool reopenLast) const;
+    bool FirstStart() const { return store_.WasFresh(); }
+
     // The first screen's note on how to start; again when the levels window closes before a labyrinth is opened.
     void Welcome();
     // Over the board, modal; or beside it and not modal, the board and the menus still the player's.

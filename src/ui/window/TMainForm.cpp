@@ -282,15 +282,18 @@ void TMainForm::LabyrinthBegun(const std::string& fileName) {
 }
 
 void TMainForm::StartUp(const std::optional<std::string>& fileName) {
-    const bool firstStart = journey_->Settings().WasFresh();
-    if (firstStart) {
+    if (journey_->FirstStart()) {
         view1_->Choose(sizing_->FirstStartZoomFor(game_.Play().Dims(), game_.Play().Mode()));
     }
     show();
-    if (firstStart) CentreOnScreen(*this);
-    if (fileName) return OpenLabyrinthFile(*fileName);
-    if (firstStart) return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
-    if (view1_->ReopenLast()) door_->Open([this] { return journey_->LabyrinthToReopen(); });
+    if (journey_->FirstStart()) CentreOnScreen(*this);
+    switch (journey_->AtStart(fileName.has_value(), view1_->ReopenLast())) {
+    case Journey::StartOpening::NamedFile: return OpenLabyrinthFile(*fileName);
+    case Journey::StartOpening::LevelsWindow:
+        return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
+    case Journey::StartOpening::LastLabyrinth: return door_->Open([this] { return journey_->LabyrinthToReopen(); });
+    case Journey::StartOpening::Nothing: return;
+    }
 }
 
 void TMainForm::ReplayStarted() { journey_->Tell(tr("Replaying: Esc stops it.")); }
