@@ -12,7 +12,9 @@ expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 # What the game remembers goes to a folder of this run, never to the user's own settings.
 config=$(mktemp -d)
 XDG_CONFIG_HOME=$config "$game" 2>/dev/null &
-trap 'kill $! 2>/dev/null || true; rm -rf "$config"' EXIT
+game_pid=$!
+# A stopped game still writes what it remembers: the folder goes once it has quit.
+trap 'kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; rm -rf "$config"' EXIT
 # xwininfo shows a window's WM_CLASS as ("instance" "class").
 for _ in $(seq 100); do
   class=$(xwininfo -root -tree | sed -n 's/.*("[^"]*" "\([^"]*\)").*/\1/p' | head -n 1)

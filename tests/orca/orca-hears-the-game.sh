@@ -44,11 +44,14 @@ dbus-run-session -- bash -c '
   PYTHONPATH=$0/no-speech orca --replace --debug-file="$1" >"$0/orca.out" 2>&1 &
   for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$1" 2>/dev/null && break; sleep 0.1; done
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$2" "$3/01-first-steps.lbr" >"$0/game.out" 2>&1 &
+  game=$!
   /usr/bin/python3 "$4/press-keys.py" "$1" "Left=Blocked by a wall." "Down=Moved down." "Right=Moved right." \
     "Down=Moved down." "Left=Moved left." "Down=Moved down." "Left=Escaped in 6 moves!" \
     "S-w=The hero has escaped." "w=Labyrinth of 5 rows and 5 columns." "Next=Opened 02-past-the-guard. Labyrinth" \
     "F1=How to Play dialog The goal" "Escape=" "focus=Labyrinth canvas."
   status=$?
   kill $(jobs -p) 2>/dev/null
+  # A stopped game still writes what it remembers into the scratch folder, which goes once the game has quit.
+  wait "$game" 2>/dev/null
   exit $status
 ' "$scratch" "$log" "$vantor" "$levels" "$here"
