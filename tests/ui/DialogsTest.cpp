@@ -1,20 +1,25 @@
 // The real dialogs as the player sees them: captions, texts with their blanks, buttons, icons, the file
-// dialogs' titles, filter, suffix and starting folder; and the game's texts reaching them through the window.
+// dialogs' titles, filter, suffix, starting folder and names by their bytes; and the game's texts reaching them through
+// the window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QTreeView>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "MainFormFixture.h"
+#include "dialogs/LabyrinthFileDialog.h"
 #include "dialogs/QtDialogs.h"
 
 namespace vg::ui::test {
@@ -35,6 +40,33 @@ void Answer(const std::function<void()>& show, const std::function<void(Dialog&)
 }
 
 void Click(QMessageBox& box, QMessageBox::StandardButton button) { box.button(button)->click(); }
+
+std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Types `name` into the dialog's name field and presses Return, as a player would.
+void TypeName(LabyrinthFileDialog& dialog, const QString& name) {
+    auto& edit = *dialog.findChild<QLineEdit*>();
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, name);
+    QTest::keyClick(&edit, Qt::Key_Return);
+}
+
+QStringList Listed(const QTreeWidget& list) {
+    QStringList names;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) names << list.topLevelItem(row)->text(0);
+    return names;
+}
+
+// Answers the next message box with `button`, keeping its text in `question`.
+void AnswerTheBox(QMessageBox::StandardButton button, QString& question) {
+    QTimer::singleShot(0, [button, &question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        Click(*box, button);
+    });
+}
 
 // A working directory of its own for one test, with or without a labyrinth folder in it.
 class WorkingDirectory {
@@ -99,30 +131,26 @@ TEST_F(RealDialogs, FileDialogsHaveTheirTitlesFilterAndSuffix) {
     const WorkingDirectory cwd(true);
     const struct {
         const char* title;
-        QFileDialog::AcceptMode mode;
+        FilePurpose purpose;
         std::function<std::optional<std::string>()> ask;
     } cases[] = {
-        {"Open", QFileDialog::AcceptOpen, [this] { return dialogs.AskOpenFileName(); }},
-        {"Save", QFileDialog::AcceptSave, [this] { return dialogs.AskSaveFileName(); }},
+        {"Open", FilePurpose::Open, [this] { return dialogs.AskOpenFileName(); }},
+        {"Save", FilePurpose::Save, [this] { return dialogs.AskSaveFileName(); }},
     };
     for (const auto& c : cases) {
         std::optional<std::string> chosen;
-        Answer<QFileDialog>([&] { chosen = c.ask(); },
-                            [&](QFileDialog& dialog) {
-                                EXPECT_EQ(dialog.windowTitle(), c.title);
-                                EXPECT_EQ(dialog.acceptMode(), c.mode);
-                                EXPECT_EQ(dialog.nameFilters(),
-                                          QStringList{QStringLiteral(u"Вантор и Грусвальд (*.lbr)")});
-                                EXPECT_EQ(dialog.defaultSuffix(), "lbr");
-                                EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
-                                EXPECT_EQ(dialog.directory().canonicalPath(), cwd.path() + "/Labirints");
-                                dialog.selectFile("typed");  // a name that need not exist
-                                static_cast<QDialog&>(dialog).accept();
-                            });
-        EXPECT_EQ(chosen, (cwd.path() + "/Labirints/typed.lbr").toStdString()) << c.title;
+        Answer<LabyrinthFileDialog>([&] { chosen = c.ask(); },
+                                    [&](LabyrinthFileDialog& dialog) {
+                                        EXPECT_EQ(dialog.windowTitle(), c.title);
+                                        EXPECT_EQ(dialog.Purpose(), c.purpose);
+                                        EXPECT_EQ(dialog.FilterText(), QStringLiteral(u"Вантор и Грусвальд (*.lbr)"));
+                                        EXPECT_EQ(dialog.Folder(), Bytes(cwd.path() + "/Labirints"));
+                                        TypeName(dialog, "typed");  // a name that need not exist
+                                    });
+        EXPECT_EQ(chosen, Bytes(cwd.path() + "/Labirints/typed.lbr")) << c.title;
     }
-    Answer<QFileDialog>([&] { EXPECT_EQ(dialogs.AskOpenFileName(), std::nullopt); },
-                        [](QFileDialog& dialog) { static_cast<QDialog&>(dialog).reject(); });
+    Answer<LabyrinthFileDialog>([&] { EXPECT_EQ(dialogs.AskOpenFileName(), std::nullopt); },
+                                [](LabyrinthFileDialog& dialog) { dialog.reject(); });
 }
 
 // Picking an existing file in the save dialog asks first; No keeps the dialog open.
@@ -132,23 +160,22 @@ TEST_F(RealDialogs, SavingOverAnExistingFileAsksFirst) {
     for (const bool replace : {false, true}) {
         QString question;
         std::optional<std::string> chosen;
-        Answer<QFileDialog>([&] { chosen = dialogs.AskSaveFileName(); },
-                            [&](QFileDialog& dialog) {
-                                dialog.selectFile("old.lbr");
-                                QTimer confirm;
-                                QObject::connect(&confirm, &QTimer::timeout, [&] {
-                                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                                    if (!box) return;
-                                    confirm.stop();
-                                    question = box->text();
-                                    Click(*box, replace ? QMessageBox::Yes : QMessageBox::No);
-                                });
-                                confirm.start(5);
-                                static_cast<QDialog&>(dialog).accept();
-                                if (dialog.isVisible()) static_cast<QDialog&>(dialog).reject();
-                            });
+        Answer<LabyrinthFileDialog>([&] { chosen = dialogs.AskSaveFileName(); },
+                                    [&](LabyrinthFileDialog& dialog) {
+                                        QTimer confirm;
+                                        QObject::connect(&confirm, &QTimer::timeout, [&] {
+                                            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                                            if (!box) return;
+                                            confirm.stop();
+                                            question = box->text();
+                                            Click(*box, replace ? QMessageBox::Yes : QMessageBox::No);
+                                        });
+                                        confirm.start(5);
+                                        TypeName(dialog, "old.lbr");
+                                        if (dialog.isVisible()) dialog.reject();
+                                    });
         EXPECT_TRUE(question.contains("old.lbr")) << question.toStdString();
-        EXPECT_EQ(chosen, replace ? std::optional((cwd.path() + "/Labirints/old.lbr").toStdString()) : std::nullopt);
+        EXPECT_EQ(chosen, replace ? std::optional(Bytes(cwd.path() + "/Labirints/old.lbr")) : std::nullopt);
     }
 }
 
@@ -163,11 +190,12 @@ TEST_F(RealDialogs, WithoutALabyrinthFolderTheDialogsStartInTheInstalledPack) {
     };
     for (const auto& c : cases) {
         if (!c.installed) installedPack.remove();
-        Answer<QFileDialog>([this] { dialogs.AskOpenFileName(); },
-                            [&](QFileDialog& dialog) {
-                                EXPECT_EQ(dialog.directory().canonicalPath(), c.expected);
-                                static_cast<QDialog&>(dialog).reject();
-                            });
+        Answer<LabyrinthFileDialog>([this] { dialogs.AskOpenFileName(); },
+                                    [&](LabyrinthFileDialog& dialog) {
+                                        EXPECT_EQ(QDir(QString::fromStdString(dialog.Folder())).canonicalPath(),
+                                                  c.expected);
+                                        dialog.reject();
+                                    });
     }
 }
 
@@ -175,23 +203,75 @@ TEST_F(RealDialogs, FileDialogsOpenLargeEnoughToReadEveryColumn) {
     const WorkingDirectory cwd(true);
     const std::function<void()> asks[] = {[this] { dialogs.AskOpenFileName(); }, [this] { dialogs.AskSaveFileName(); }};
     for (const auto& ask : asks) {
-        Answer<QFileDialog>(ask, [](QFileDialog& dialog) {
+        Answer<LabyrinthFileDialog>(ask, [](LabyrinthFileDialog& dialog) {
             EXPECT_GE(dialog.width(), 720);
             EXPECT_GE(dialog.height(), 480);
-            auto* details = dialog.findChild<QTreeView*>();
+            auto* details = dialog.findChild<QTreeWidget*>();
             ASSERT_NE(details, nullptr);
             const QHeaderView& header = *details->header();
             const QFontMetrics metrics(details->font());
             const QString date =
-                QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat);
-            const QString widest[] = {"grusvalds-lair-the-second-visit.lbr", "999.99 KiB", "lbr File", date};
-            for (int column = 0; column < 4; ++column) {
+                QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(22, 58)), QLocale::ShortFormat);
+            const QString widest[] = {"grusvalds-lair-the-second-visit.lbr", "999.99 KiB", date};
+            for (int column = 0; column < 3; ++column) {
                 EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column)) << column;
                 EXPECT_GT(header.sectionSize(column), metrics.horizontalAdvance(widest[column])) << column;
             }
-            static_cast<QDialog&>(dialog).reject();
+            dialog.reject();
         });
     }
+}
+
+// Qt's own dialog leaves out a name that is not UTF-8; this one lists it, opens it and saves over it by its bytes.
+TEST_F(RealDialogs, ANameThatIsNotUtf8IsListedAndChosenByItsBytes) {
+    const WorkingDirectory cwd(true);
+    const std::string folder = Bytes(cwd.path() + "/Labirints");
+    const std::string odd = folder + "/bad\xff.lbr";
+    std::ofstream(odd).put('x');
+    std::ofstream(folder + "/good.lbr").put('x');
+    std::filesystem::create_directory(folder + "/inner");
+    std::ofstream(folder + "/notes.txt").put('x');
+
+    Answer<LabyrinthFileDialog>([&] { EXPECT_EQ(dialogs.AskOpenFileName(), odd); },
+                                [&](LabyrinthFileDialog& dialog) {
+                                    auto& list = *dialog.findChild<QTreeWidget*>();
+                                    ASSERT_EQ(Listed(list), (QStringList{"inner", u"bad\uFFFD.lbr"_qs, "good.lbr"}));
+                                    list.setCurrentItem(list.topLevelItem(1));
+                                    QTest::keyClick(&list, Qt::Key_Return);
+                                });
+    QString question;
+    Answer<LabyrinthFileDialog>([&] { EXPECT_EQ(dialogs.AskSaveFileName(), odd); },
+                                [&](LabyrinthFileDialog& dialog) {
+                                    auto& list = *dialog.findChild<QTreeWidget*>();
+                                    list.setCurrentItem(list.topLevelItem(1));
+                                    EXPECT_EQ(dialog.findChild<QLineEdit*>()->text(), u"bad\uFFFD.lbr"_qs);
+                                    AnswerTheBox(QMessageBox::Yes, question);
+                                    dialog.accept();
+                                });
+    EXPECT_TRUE(question.contains(u"bad\uFFFD.lbr"_qs)) << question.toStdString();
+    std::filesystem::remove(odd);  // which the temporary folder, deleting by decoded names, would leave behind
+}
+
+// Folders are entered with Return and left with Backspace or Alt+Up; a folder's name typed is entered too.
+TEST_F(RealDialogs, FoldersAreWalkedFromTheKeyboard) {
+    const WorkingDirectory cwd(true);
+    const std::string folder = Bytes(cwd.path() + "/Labirints");
+    std::filesystem::create_directories(folder + "/inner/deeper");
+    Answer<LabyrinthFileDialog>([&] { dialogs.AskOpenFileName(); },
+                                [&](LabyrinthFileDialog& dialog) {
+                                    QApplication::setActiveWindow(&dialog);  // where shortcuts reach
+                                    auto& list = *dialog.findChild<QTreeWidget*>();
+                                    list.setCurrentItem(list.topLevelItem(0));
+                                    QTest::keyClick(&list, Qt::Key_Return);
+                                    EXPECT_EQ(dialog.Folder(), folder + "/inner");
+                                    QTest::keyClick(&list, Qt::Key_Backspace);
+                                    EXPECT_EQ(dialog.Folder(), folder);
+                                    TypeName(dialog, "inner/deeper");
+                                    EXPECT_EQ(dialog.Folder(), folder + "/inner/deeper");
+                                    QTest::keyClick(&dialog, Qt::Key_Up, Qt::AltModifier);
+                                    EXPECT_EQ(dialog.Folder(), folder + "/inner");
+                                    dialog.reject();
+                                });
 }
 
 // The game's own texts, as the window hands them to its dialogs.

@@ -1,9 +1,10 @@
-// The real dialogs: Qt file dialogs for labyrinth files and plain message boxes.
+// The real dialogs: the labyrinth file dialog and plain message boxes.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
+#include <string>
 #include <utility>
 
 #include "dialogs/Dialogs.h"
@@ -28,8 +29,8 @@ private:
     QWidget* parent_;
     QString installedPack_;
     // Each dialog reopens on the name last chosen in it.
-    QString lastOpenName_;
-    QString lastSaveName_;
+    std::string lastOpenName_;
+    std::string lastSaveName_;
 };
 
 }  // namespace vg::ui
