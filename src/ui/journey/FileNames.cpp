@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace vg::ui {
@@ -81,6 +82,12 @@ std::string FileNameBytes(const QString& name) {
         }
     }
     return bytes;
+}
+
+QString AbsoluteFileName(const QString& name) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(FileNameBytes(name), error);
+    return error ? name : FileNameText(absolute.lexically_normal().string());
 }
 
 QString FileNameShown(const QString& name) {

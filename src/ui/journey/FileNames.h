@@ -12,6 +12,8 @@ namespace vg::ui {
 
 QString FileNameText(const std::string& bytes);
 std::string FileNameBytes(const QString& name);
+// `name` made absolute by its bytes: Qt's own file paths would lose a byte that is not UTF-8 of a relative name.
+QString AbsoluteFileName(const QString& name);
 // For the screen: every byte that is not UTF-8 shown as U+FFFD.
 QString FileNameShown(const QString& name);
 

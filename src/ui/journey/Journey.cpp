@@ -94,7 +94,7 @@ void Journey::LabyrinthBegun(const QString& file) {
 // A file read or written becomes the current one and the first of the recent files.
 void Journey::NoteFile(const QString& file) {
     if (!file.isEmpty()) {
-        currentFile_ = QFileInfo(file).absoluteFilePath();
+        currentFile_ = AbsoluteFileName(file);
         recent_.Note(currentFile_);
         progress_.SetLastLabyrinth(currentFile_);
     }
@@ -103,7 +103,7 @@ void Journey::NoteFile(const QString& file) {
 
 // A save under another name than the current file's.
 void Journey::LabyrinthWritten(const QString& file) {
-    const QString written = QFileInfo(file).absoluteFilePath();
+    const QString written = AbsoluteFileName(file);
     if (written != currentFile_) NoteFile(written);
 }
 

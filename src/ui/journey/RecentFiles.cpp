@@ -84,7 +84,7 @@ QStringList RecentFiles::Files() const {
 }
 
 void RecentFiles::Note(const QString& path) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString absolute = AbsoluteFileName(path);
     QStringList files = Files();
     if (!files.isEmpty() && files.constFirst() == absolute) return;
     std::vector<Use> uses = UsesIn(store_);
