@@ -22,7 +22,10 @@ TEST_F(EndOfGame, AnEscapeTellsTheMovesTheShortestKnownAndTheBestWithTheNextLaby
     const QSize size = form->size();
     keys({Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});
     ASSERT_EQ(game().Play().Mode(), ModeExit);
-    EXPECT_EQ(notice(), "Escaped in 3 moves! Shortest known escape: 2. Your best: 3.\nNext labyrinth: PgDown");
+    EXPECT_EQ(notice(),
+              "Escaped in 3 moves! Shortest known escape: 2. Your best: 3.\n"
+              "A star is still to win for the fewest moves: the shortest escape takes 2 moves.\n"
+              "Next labyrinth: PgDown");
     EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Mode), "Exit");
     EXPECT_EQ(form->size(), size) << "the note lies over the board";
     EXPECT_TRUE(journey().Notice().testAttribute(Qt::WA_TransparentForMouseEvents));
