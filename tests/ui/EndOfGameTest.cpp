@@ -37,6 +37,18 @@ TEST_F(EndOfGame, AnEscapeTellsTheMovesTheShortestKnownAndTheBestWithTheNextLaby
     for (const std::string& shown : script.shown) EXPECT_EQ(shown.rfind("Message", 0), std::string::npos) << shown;
 }
 
+// What a sound or a word for a star listens to: only stars not won before.
+TEST_F(EndOfGame, AnEscapeThatWinsStarsSaysWhichToTheWindow) {
+    open(level("01.lbr", NearExitSolved));
+    std::vector<Stars> won;
+    QObject::connect(&journey(), &Journey::StarsWon, [&](Stars stars) { won.push_back(stars); });
+    keys({Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});
+    keys({Qt::Key_Return, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});
+    keys({Qt::Key_Return, Qt::Key_Left, Qt::Key_Up});
+    keys({Qt::Key_Return, Qt::Key_Left, Qt::Key_Up});
+    EXPECT_EQ(won, (std::vector<Stars>{{true, false, true}, {false, true, false}}));
+}
+
 TEST_F(EndOfGame, TheRecordingPromptComesFirstAndTheNoteAfterItWithTheNewSolution) {
     const QString file = level("01.lbr", NearExit());
     open(file);
