@@ -1188,6 +1188,21 @@ Baumtiefe=%2</translation>
         <source>%1 — %2 of %3 — %4</source>
         <translation>%1 — %2 von %3 — %4</translation>
     </message>
+    <message numerus="yes">
+        <source>A star is still to win for the fewest moves: the shortest escape takes %n moves.</source>
+        <translation>
+            <numerusform>Ein Stern ist noch zu gewinnen für die wenigsten Züge: der kürzeste Ausweg braucht %n Zug.</numerusform>
+            <numerusform>Ein Stern ist noch zu gewinnen für die wenigsten Züge: der kürzeste Ausweg braucht %n Züge.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A star is still to win for an escape with no hint, no escape from here and no solution shown.</source>
+        <translation>Ein Stern ist noch zu gewinnen für einen Ausweg ohne Hinweis, ohne Ausweg von hier und ohne gezeigte Lösung.</translation>
+    </message>
+    <message>
+        <source>A star is still to win for the fewest moves: the shortest escape takes 1 move.</source>
+        <translation>Ein Stern ist noch zu gewinnen für die wenigsten Züge: der kürzeste Ausweg braucht 1 Zug.</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::LabyrinthFileDialog</name>
@@ -1358,6 +1373,25 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>Rating</source>
         <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>Progress in the folder</source>
+        <translation>Fortschritt im Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 3 stars</source>
+        <translation>
+            <numerusform>%n von 3 Sternen</numerusform>
+            <numerusform>%n von 3 Sternen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved, %3 of %4 stars</source>
+        <translation>%1 von %2 gelöst, %3 von %4 Sternen</translation>
     </message>
 </context>
 <context>

@@ -1199,6 +1199,22 @@
         <source>%1 — %2 of %3 — %4</source>
         <translation>%1 — %2 из %3 — %4</translation>
     </message>
+    <message numerus="yes">
+        <source>A star is still to win for the fewest moves: the shortest escape takes %n moves.</source>
+        <translation>
+            <numerusform>Ещё одну звезду можно получить за наименьшее число ходов: кратчайший путь — %n ход.</numerusform>
+            <numerusform>Ещё одну звезду можно получить за наименьшее число ходов: кратчайший путь — %n хода.</numerusform>
+            <numerusform>Ещё одну звезду можно получить за наименьшее число ходов: кратчайший путь — %n ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A star is still to win for an escape with no hint, no escape from here and no solution shown.</source>
+        <translation>Ещё одну звезду можно получить за побег без подсказки, без побега отсюда и без показа решения.</translation>
+    </message>
+    <message>
+        <source>A star is still to win for the fewest moves: the shortest escape takes 1 move.</source>
+        <translation>Ещё одну звезду можно получить за наименьшее число ходов: кратчайший путь — 1 ход.</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::LabyrinthFileDialog</name>
@@ -1369,6 +1385,26 @@ Do you want to replace it?</source>
     <message>
         <source>Rating</source>
         <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Звёзды</translation>
+    </message>
+    <message>
+        <source>Progress in the folder</source>
+        <translation>Прогресс в папке</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 3 stars</source>
+        <translation>
+            <numerusform>%n звезда из 3</numerusform>
+            <numerusform>%n звезды из 3</numerusform>
+            <numerusform>%n звёзд из 3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved, %3 of %4 stars</source>
+        <translation>Решено %1 из %2, звёзд %3 из %4</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ScratchDir.h"
-#include "journey/Progress.h"
+#include "journey/SettingsProgress.h"
 #include "model/MoveList.h"
 #include "settings/SettingsStore.h"
 
@@ -24,8 +24,8 @@ std::string Key(int labyrinth) {
     return std::string(16 - key.size(), '0') + key;
 }
 
-ui::LeftGame GameOf(int moves) {
-    ui::LeftGame game;
+LeftGame GameOf(int moves) {
+    LeftGame game;
     for (int move = 0; move < moves; ++move) game.moves.AppendMove(*MoveFromLetter(move % 2 == 0 ? 'L' : 'R'));
     return game;
 }
@@ -34,9 +34,9 @@ class Remembered {
 public:
     Remembered() {
         const auto store = Open();
-        ui::Progress progress(*store);
+        ui::SettingsProgress progress(*store);
         for (int labyrinth = 0; labyrinth < Labyrinths; ++labyrinth) {
-            progress.NoteEscape(Key(labyrinth), 20 + labyrinth % 40, ui::EscapeHelp::None);
+            progress.NoteEscape(Key(labyrinth), 20 + labyrinth % 40, EscapeHelp::None);
             progress.NoteHint(Key(labyrinth));
             progress.NoteLeft(Key(labyrinth), GameOf(30));
         }
@@ -59,8 +59,8 @@ const Remembered& Settings() {
 // A move as the journey notes it: the game left there, one move longer, then the events of the command handled.
 void MoveAt10000(benchmark::State& state) {
     const auto store = Settings().Open();
-    ui::Progress progress(*store);
-    ui::LeftGame game = GameOf(1);
+    ui::SettingsProgress progress(*store);
+    LeftGame game = GameOf(1);
     for (auto _ : state) {
         game.moves.AppendMove(*MoveFromLetter(game.moves.CountMoves() % 2 == 0 ? 'U' : 'D'));
         progress.NoteLeft(Key(Labyrinths / 2), game);
@@ -70,7 +70,7 @@ void MoveAt10000(benchmark::State& state) {
 
 void WriteAt10000(benchmark::State& state) {
     const auto store = Settings().Open();
-    ui::Progress progress(*store);
+    ui::SettingsProgress progress(*store);
     int moves = 1;
     for (auto _ : state) {
         progress.NoteLeft(Key(Labyrinths / 2), GameOf(++moves % 100 + 1));
@@ -81,8 +81,8 @@ void WriteAt10000(benchmark::State& state) {
 void WriteAfterAnotherGameAt10000(benchmark::State& state) {
     const auto store = Settings().Open();
     const auto other = Settings().Open();
-    ui::Progress progress(*store);
-    ui::Progress otherProgress(*other);
+    ui::SettingsProgress progress(*store);
+    ui::SettingsProgress otherProgress(*other);
     int moves = 1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -97,7 +97,7 @@ void WriteAfterAnotherGameAt10000(benchmark::State& state) {
 void StartAt10000(benchmark::State& state) {
     for (auto _ : state) {
         const auto store = Settings().Open();
-        const ui::Progress progress(*store);
+        const ui::SettingsProgress progress(*store);
         benchmark::DoNotOptimize(progress.Of(Key(0)));
     }
 }

@@ -22,7 +22,10 @@ TEST_F(EndOfGame, AnEscapeTellsTheMovesTheShortestKnownAndTheBestWithTheNextLaby
     const QSize size = form->size();
     keys({Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});
     ASSERT_EQ(game().Play().Mode(), ModeExit);
-    EXPECT_EQ(notice(), "Escaped in 3 moves! Shortest known escape: 2. Your best: 3.\nNext labyrinth: PgDown");
+    EXPECT_EQ(notice(),
+              "Escaped in 3 moves! Shortest known escape: 2. Your best: 3.\n"
+              "A star is still to win for the fewest moves: the shortest escape takes 2 moves.\n"
+              "Next labyrinth: PgDown");
     EXPECT_EQ(form->StatusBar1().Text(StatusPanel::Mode), "Exit");
     EXPECT_EQ(form->size(), size) << "the note lies over the board";
     EXPECT_TRUE(journey().Notice().testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -32,6 +35,18 @@ TEST_F(EndOfGame, AnEscapeTellsTheMovesTheShortestKnownAndTheBestWithTheNextLaby
     keys({Qt::Key_Left, Qt::Key_Up});
     EXPECT_EQ(notice(), "Escaped in 2 moves! Shortest known escape: 2. Your best: 2.\nNext labyrinth: PgDown");
     for (const std::string& shown : script.shown) EXPECT_EQ(shown.rfind("Message", 0), std::string::npos) << shown;
+}
+
+// What a sound or a word for a star listens to: only stars not won before.
+TEST_F(EndOfGame, AnEscapeThatWinsStarsSaysWhichToTheWindow) {
+    open(level("01.lbr", NearExitSolved));
+    std::vector<Stars> won;
+    QObject::connect(&journey(), &Journey::StarsWon, [&](Stars stars) { won.push_back(stars); });
+    keys({Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});
+    keys({Qt::Key_Return, Qt::Key_Space, Qt::Key_Left, Qt::Key_Up});
+    keys({Qt::Key_Return, Qt::Key_Left, Qt::Key_Up});
+    keys({Qt::Key_Return, Qt::Key_Left, Qt::Key_Up});
+    EXPECT_EQ(won, (std::vector<Stars>{{true, false, true}, {false, true, false}}));
 }
 
 TEST_F(EndOfGame, TheRecordingPromptComesFirstAndTheNoteAfterItWithTheNewSolution) {

@@ -34,9 +34,13 @@ protected:
 TEST_F(LevelsWindowTest, ListsEveryLabyrinthOfTheFolderWithItsProgress) {
     showFolder();
     ASSERT_EQ(table().rowCount(), 3);
-    EXPECT_EQ(row(0), QStringList({"01-solved", "5x5", "1.0 Easy", "2", "3", "solved"}));
-    EXPECT_EQ(row(1), QStringList({"02-unsolved", "5x5", "1.0 Easy", QStringLiteral(u"—"), QStringLiteral(u"—"), ""}));
-    EXPECT_EQ(row(2), QStringList({"03-unreadable", "?", "", "", "", "unreadable"}));
+    // Escaped without help, in one move more than the shortest.
+    EXPECT_EQ(row(0), QStringList({"01-solved", "5x5", "1.0 Easy", "2", "3", "solved", QStringLiteral(u"★☆★")}));
+    EXPECT_EQ(row(1), QStringList({"02-unsolved", "5x5", "1.0 Easy", QStringLiteral(u"—"), QStringLiteral(u"—"), "",
+                                   QStringLiteral(u"☆☆☆")}));
+    EXPECT_EQ(row(2), QStringList({"03-unreadable", "?", "", "", "", "unreadable", ""}));
+    EXPECT_EQ(table().item(0, LevelsWindow::ColumnStars)->data(Qt::AccessibleTextRole).toString(), "2 of 3 stars");
+    EXPECT_EQ(journey().Levels().Summary().text(), "1 of 2 solved, 2 of 6 stars");
     EXPECT_FALSE(table().item(2, LevelsWindow::ColumnName)->toolTip().isEmpty());
     EXPECT_TRUE(table().item(0, LevelsWindow::ColumnName)->toolTip().isEmpty());
 }
@@ -48,9 +52,10 @@ TEST_F(LevelsWindowTest, ProgressFollowsTheContentAcrossARestartRenamesAndCopies
     level("04-copy.lbr", NearExit());  // the solved walls and pieces, without a solution, under another name
     showFolder();
     ASSERT_EQ(table().rowCount(), 4);
-    EXPECT_EQ(row(0).mid(4), QStringList({"3", "solved"}));
-    EXPECT_EQ(row(3), QStringList({"04-copy", "5x5", "1.0 Easy", QStringLiteral(u"—"), "3", "solved"}));
-    EXPECT_EQ(row(1).mid(4), QStringList({QStringLiteral(u"—"), ""}));
+    EXPECT_EQ(row(0).mid(4), QStringList({"3", "solved", QStringLiteral(u"★☆★")}));
+    EXPECT_EQ(row(3),
+              QStringList({"04-copy", "5x5", "1.0 Easy", QStringLiteral(u"—"), "3", "solved", QStringLiteral(u"★☆★")}));
+    EXPECT_EQ(row(1).mid(4), QStringList({QStringLiteral(u"—"), "", QStringLiteral(u"☆☆☆")}));
 }
 
 TEST_F(LevelsWindowTest, EnterOpensTheCurrentRowAsFileOpenDoes) {

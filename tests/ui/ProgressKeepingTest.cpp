@@ -11,9 +11,9 @@
 #include "JourneyFixture.h"
 #include "ScratchDir.h"
 #include "journey/LevelFolder.h"
-#include "journey/Progress.h"
 #include "journey/ProgressKeeping.h"
 #include "journey/RecentFiles.h"
+#include "journey/SettingsProgress.h"
 #include "settings/SettingsSeams.h"
 #include "settings/SettingsStore.h"
 
@@ -53,8 +53,8 @@ class TwoGames : public Keeping, public testing::WithParamInterface<Order> {};
 TEST_P(TwoGames, KeepEveryBestSolvedMarkRecentFileAndTheLaterGameLeft) {
     const auto first = open();
     const auto second = open();
-    Progress firstProgress(*first);
-    Progress secondProgress(*second);
+    SettingsProgress firstProgress(*first);
+    SettingsProgress secondProgress(*second);
     RecentFiles firstRecent(*first);
     RecentFiles secondRecent(*second);
 
@@ -78,11 +78,11 @@ TEST_P(TwoGames, KeepEveryBestSolvedMarkRecentFileAndTheLaterGameLeft) {
     writesFirst.Flush();
     writesLast.Flush();
     // The one that wrote first now writes again, having heard nothing of the other.
-    Progress(writesFirst).NoteHint("k5");
+    SettingsProgress(writesFirst).NoteHint("k5");
     writesFirst.Flush();
 
     const auto next = open();
-    const Progress progress(*next);
+    const SettingsProgress progress(*next);
     EXPECT_EQ(progress.Of("k1").bestEscape, 6);
     EXPECT_TRUE(progress.Of("k1").solved);
     EXPECT_EQ(progress.Of("k2").bestEscape, 12);
@@ -105,16 +105,16 @@ INSTANTIATE_TEST_SUITE_P(Orders, TwoGames,
 TEST_F(Keeping, AGameEndedInOneGameDoesNotComeBackFromAnOlderOneLeftInTheOther) {
     const auto first = open();
     const auto second = open();
-    Progress(*first).NoteLeft("k", LeftGame{vg::test::MovesOf("UU"), false});
+    SettingsProgress(*first).NoteLeft("k", LeftGame{vg::test::MovesOf("UU"), false});
     first->Flush();
     later();
-    Progress(*second).NoteLeft("k", LeftGame{vg::test::MovesOf("L"), false});
+    SettingsProgress(*second).NoteLeft("k", LeftGame{vg::test::MovesOf("L"), false});
     later();
-    Progress(*second).NoteLeft("k", LeftGame{});
+    SettingsProgress(*second).NoteLeft("k", LeftGame{});
     second->Flush();
-    Progress(*first).NoteHint("k");
+    SettingsProgress(*first).NoteHint("k");
     first->Flush();
-    EXPECT_EQ(Progress(*open()).Left("k"), std::nullopt);
+    EXPECT_EQ(SettingsProgress(*open()).Left("k"), std::nullopt);
 }
 
 // A 16-digit key as the game makes them.
@@ -130,7 +130,7 @@ TEST_F(Keeping, TheFileStaysUnderOneMebibyteOver10000LabyrinthsPlayed) {
     const std::string longGame(100, 'L');
     {
         const auto store = open();
-        Progress progress(*store);
+        SettingsProgress progress(*store);
         for (int labyrinth = 0; labyrinth < Labyrinths; ++labyrinth) {
             const std::string key = Key(labyrinth);
             progress.NoteLeft(key, LeftGame{vg::test::MovesOf(longGame), labyrinth % 2 == 0});
@@ -145,7 +145,7 @@ TEST_F(Keeping, TheFileStaysUnderOneMebibyteOver10000LabyrinthsPlayed) {
     }
     EXPECT_LT(std::filesystem::file_size(path.toStdString()), std::uintmax_t{SettingsStore::MaxWrittenSize});
     const auto store = open();
-    const Progress progress(*store);
+    const SettingsProgress progress(*store);
     int leftGames = 0;
     for (int labyrinth = 0; labyrinth < Labyrinths; ++labyrinth) leftGames += progress.Left(Key(labyrinth)).has_value();
     EXPECT_EQ(leftGames, KeptLeftGames);
@@ -160,7 +160,7 @@ TEST_F(Keeping, WhenTheRecordsOutgrowTheFileTheOnesUsedLongestAgoGoFirst) {
     constexpr int Labyrinths = 15000;
     {
         const auto store = open();
-        Progress progress(*store);
+        SettingsProgress progress(*store);
         for (int labyrinth = 0; labyrinth < Labyrinths; ++labyrinth) {
             progress.NoteEscape(Key(labyrinth), 100 + labyrinth % 50, EscapeHelp::None);
             progress.NoteHint(Key(labyrinth));
@@ -169,7 +169,7 @@ TEST_F(Keeping, WhenTheRecordsOutgrowTheFileTheOnesUsedLongestAgoGoFirst) {
     }
     EXPECT_LT(std::filesystem::file_size(path.toStdString()), std::uintmax_t{SettingsStore::MaxWrittenSize});
     const auto store = open();
-    const Progress progress(*store);
+    const SettingsProgress progress(*store);
     EXPECT_EQ(progress.Of(Key(0)).bestEscape, std::nullopt);
     EXPECT_EQ(progress.Of(Key(Labyrinths - 1)).bestEscape, 100 + (Labyrinths - 1) % 50);
     EXPECT_EQ(progress.Of(Key(Labyrinths - 1)).hints, 1);
@@ -178,21 +178,21 @@ TEST_F(Keeping, WhenTheRecordsOutgrowTheFileTheOnesUsedLongestAgoGoFirst) {
 TEST_F(Keeping, ARecordUnusedFor90DaysIsDroppedAndOneReadMeanwhileIsKept) {
     {
         const auto store = open();
-        Progress progress(*store);
+        SettingsProgress progress(*store);
         progress.NoteEscape("played", 10, EscapeHelp::None);
         progress.NoteEscape("seen", 11, EscapeHelp::None);
     }
     later(60 * 86400);
-    EXPECT_EQ(Progress(*open()).Of("seen").bestEscape, 11);
+    EXPECT_EQ(SettingsProgress(*open()).Of("seen").bestEscape, 11);
     later(31 * 86400);
     {
         const auto store = open();
-        const Progress progress(*store);
+        const SettingsProgress progress(*store);
         store->SetValue(QStringLiteral("view/zoom"), 2);
     }
     const auto store = open();
-    EXPECT_EQ(Progress(*store).Of("played").bestEscape, std::nullopt);
-    EXPECT_EQ(Progress(*store).Of("seen").bestEscape, 11);
+    EXPECT_EQ(SettingsProgress(*store).Of("played").bestEscape, std::nullopt);
+    EXPECT_EQ(SettingsProgress(*store).Of("seen").bestEscape, 11);
 }
 
 // The whole window: two games on one settings folder, each escaping from a labyrinth of its own, closed in either

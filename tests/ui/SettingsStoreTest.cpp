@@ -16,8 +16,8 @@
 #include "GameFixture.h"
 #include "JourneyFixture.h"
 #include "ScratchDir.h"
-#include "journey/Progress.h"
 #include "journey/RecentFiles.h"
+#include "journey/SettingsProgress.h"
 #include "settings/AppSettings.h"
 #include "settings/FlushOnSignals.h"
 #include "settings/SettingsStore.h"
@@ -226,7 +226,7 @@ TEST_F(Store, TheGameLeftInALabyrinthIsKeptAndForgotten) {
     folder.Write("blocked", "");
     for (const QString& path : {file("good.conf"), file("blocked/vantor.conf")}) {
         const auto store = open(path);
-        Progress progress(*store);
+        SettingsProgress progress(*store);
         EXPECT_EQ(progress.Left("k"), std::nullopt);
         progress.NoteLeft("k", left);
         ASSERT_TRUE(progress.Left("k")) << path.toStdString();
@@ -236,11 +236,11 @@ TEST_F(Store, TheGameLeftInALabyrinthIsKeptAndForgotten) {
         EXPECT_EQ(progress.Left("k"), std::nullopt) << path.toStdString();
     }
     const auto store = open(file("good.conf"));
-    Progress progress(*store);
+    SettingsProgress progress(*store);
     progress.NoteLeft("k", left);
     store->Flush();
     const auto nextRun = open(file("good.conf"));
-    EXPECT_TRUE(Progress(*nextRun).Left("k")) << "kept between runs";
+    EXPECT_TRUE(SettingsProgress(*nextRun).Left("k")) << "kept between runs";
     for (const char* junk : {"UUX", "U U", "uu", "ÜU"}) {
         store->SetValue(QStringLiteral("progress/k/left"), QString::fromUtf8(junk));
         EXPECT_EQ(progress.Left("k"), std::nullopt) << junk;
@@ -249,7 +249,7 @@ TEST_F(Store, TheGameLeftInALabyrinthIsKeptAndForgotten) {
 
 TEST_F(Store, ProgressKeepsTheBestEscapeAndWhetherHelpWasNeeded) {
     const auto store = open(file("progress.conf"));
-    Progress progress(*store);
+    SettingsProgress progress(*store);
     const std::string key = "0123456789abcdef";
     const struct {
         int moves;
@@ -272,8 +272,27 @@ TEST_F(Store, ProgressKeepsTheBestEscapeAndWhetherHelpWasNeeded) {
     progress.NoteHint(key);
     progress.NoteHint(key);
     store->Flush();
-    EXPECT_EQ(Progress(*open(file("progress.conf"))).Of(key).hints, 2);
+    EXPECT_EQ(SettingsProgress(*open(file("progress.conf"))).Of(key).hints, 2);
     EXPECT_EQ(progress.Of("fedcba9876543210").bestEscape, std::nullopt);
+}
+
+// A file from before stars: its keys stay as they were, its record reads with the stars it implies, and an escape
+// adds the stars beside the old fields.
+TEST_F(Store, ARecordFromBeforeStarsReadsWithItsStarsAndKeepsItsKeys) {
+    const std::string key = "0123456789abcdef";
+    const std::string path = folder.Write("old.conf", "[progress]\n" + key + "\\best=12\n" + key + "\\solved=true\n");
+    const auto store = open(QString::fromStdString(path));
+    SettingsProgress progress(*store);
+    EXPECT_EQ(progress.Of(key, 12).stars, (Stars{true, true, true}));
+    EXPECT_EQ(progress.Of(key, 10).stars, (Stars{true, false, true}));
+    EXPECT_EQ(progress.NoteEscape(key, 11, EscapeHelp::Hinted, 10), Stars{});
+    EXPECT_EQ(progress.NoteEscape(key, 10, EscapeHelp::Hinted, 10), (Stars{false, true, false}));
+    store->Flush();
+    const std::string written = vg::test::ReadBytes(path);
+    for (const std::string& line : {key + "\\best=10\n", key + "\\solved=true\n", key + "\\stars=7\n"}) {
+        EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
+    }
+    EXPECT_EQ(written.find("solvedWithHelp"), std::string::npos) << written;
 }
 
 TEST_F(Store, RecentFilesKeepTheLastEightNewestFirst) {

@@ -21,7 +21,7 @@
 #include "GameFixture.h"
 #include "JourneyFixture.h"
 #include "ScratchDir.h"
-#include "journey/Progress.h"
+#include "journey/SettingsProgress.h"
 #include "settings/SettingsSeams.h"
 #include "settings/SettingsStore.h"
 

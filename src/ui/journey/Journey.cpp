@@ -1,5 +1,5 @@
-// The game itself never hears of any of this: the journey reads the outcome of each command of the door, and
-// only live input ends a game, so replays and shown solutions never count as escapes.
+// The rules are PlayerJourney's; what is the window's is here: the notes that tell what a command meant, the files
+// and the windows.
 #include "journey/Journey.h"
 
 #include <QFileInfo>
@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "commands/CommandKeys.h"
-#include "files/LabyrinthKey.h"
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
+#include "journey/LevelOrder.h"
 #include "language/MessageText.h"
 #include "settings/AppSettings.h"
 
@@ -23,15 +23,15 @@ QString KeyText(const QKeySequence& key) { return key.toString(QKeySequence::Nat
 
 Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, Dialogs& dialogs)
     : window_(window),
-      game_(game),
       dialogs_(dialogs),
       store_(
           AppSettingsPath(), [this](const std::string& text) { dialogs_.ShowMessage(text); },
           [this](const std::string& text, const std::string& caption) { return dialogs_.AskOkCancel(text, caption); }),
-      progress_(store_),
+      progressStore_(store_),
+      rules_(progressStore_, game),
       recent_(store_),
       notice_(new BoardNotice(&canvas)),
-      levels_(new LevelsWindow(&window, progress_)),
+      levels_(new LevelsWindow(&window, rules_.PlayerProgress())),
       howToPlay_(new HowToPlay(&window)) {
     // Closed before any labyrinth was opened, the levels window leaves the empty board saying what to do.
     connect(levels_, &QDialog::finished, this, [this] {
@@ -41,52 +41,28 @@ Journey::Journey(QWidget& window, QWidget& canvas, const Game& game, Dialogs& di
 
 void Journey::Before(Input) {
     notice_->hide();
-    before_ = {game_.Play().Mode(), game_.Play().History().CountMoves()};
-    begun_ = false;
+    rules_.Before();
 }
 
 void Journey::After(Input input, const Outcome& outcome) {
-    if (input == Input::Live && before_.mode == ModePlay) NoteGameEnd(outcome);
-    // A game taken back to its start (a restart, the last undo) has had no help yet.
-    if (before_.moves > 0 && game_.Play().History().CountMoves() == 0 && game_.Play().Mode() == ModePlay) {
-        helped_ = false;
-    }
-    // A labyrinth just begun has no game of its own yet: the one left there is still to be taken up.
-    if (!begun_) NoteLeftGame();
-}
-
-std::string Journey::CurrentKey() const { return LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims()); }
-
-// In play with moves made it is kept; started again or escaped, nothing is; a catch keeps the game as it was before
-// the catching move, and editing keeps what the labyrinth had.
-void Journey::NoteLeftGame() {
-    const GameMode mode = game_.Play().Mode();
-    const MoveList& moves = game_.Play().History();
-    if (mode == ModeExit || (mode == ModePlay && moves.CountMoves() == 0)) {
-        progress_.NoteLeft(CurrentKey(), LeftGame{});
-    } else if (mode == ModePlay) {
-        progress_.NoteLeft(CurrentKey(), LeftGame{moves, helped_});
+    const JourneyResult result = rules_.After(input, outcome);
+    if (result.caught) notice_->Show(tr("Caught! Backspace takes the move back, Enter starts again."));
+    if (result.escape) {
+        notice_->Show(EscapeFeedback(*result.escape));
+        if (result.escape->won.Count() > 0) emit StarsWon(result.escape->won);
     }
 }
-
-std::optional<LeftGame> Journey::LeftGameHere() const { return progress_.Left(CurrentKey()); }
 
 void Journey::Resumed(int moves, bool helped) {
-    helped_ = helped;
+    rules_.Resumed(helped);
     if (moves > 0) notice_->Show(tr("Resumed at move %1 — Enter starts again").arg(moves));
-}
-
-void Journey::NoteHint() {
-    helped_ = true;
-    progress_.NoteHint(LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims()));
 }
 
 void Journey::Tell(const QString& text) { notice_->Show(text); }
 
 void Journey::LabyrinthBegun(const QString& file) {
     waitingForALabyrinth_ = false;
-    helped_ = false;
-    begun_ = true;
+    rules_.LabyrinthBegun();
     currentFile_.clear();
     NoteFile(file);
 }
@@ -96,7 +72,7 @@ void Journey::NoteFile(const QString& file) {
     if (!file.isEmpty()) {
         currentFile_ = AbsoluteFileName(file);
         recent_.Note(currentFile_);
-        progress_.SetLastLabyrinth(currentFile_);
+        rules_.PlayerProgress().SetLastLabyrinth(FileNameBytes(currentFile_));
     }
     emit FilesChanged();
 }
@@ -107,33 +83,33 @@ void Journey::LabyrinthWritten(const QString& file) {
     if (written != currentFile_) NoteFile(written);
 }
 
-void Journey::NoteGameEnd(const Outcome& outcome) {
-    if (outcome.turn == TurnOutcome::Caught) {
-        notice_->Show(tr("Caught! Backspace takes the move back, Enter starts again."));
-    } else if (outcome.turn == TurnOutcome::Escaped) {
-        // The escaping moves are the history, unless the recording has taken them over as the solution.
-        const SolutionRecorded* recording = nullptr;
-        for (const Effect& effect : outcome.effects) {
-            if (const auto* recorded = std::get_if<SolutionRecorded>(&effect)) recording = recorded;
-        }
-        const bool recorded = recording != nullptr;
-        const int moves = recorded ? recording->moves : game_.Play().History().CountMoves();
-        const std::string key = LabyrinthKey(game_.Play().StoredBoard(), game_.Play().Dims());
-        progress_.NoteEscape(key, moves, helped_ ? EscapeHelp::Hinted : EscapeHelp::None);
-        notice_->Show(EscapeFeedback(moves, recorded, progress_.Of(key)));
+// The star still to win after this escape: the fewest moves first, as the note's first line counts moves.
+QString Journey::StarStillToWin(const EscapeNote& escape) const {
+    // The English singular apart, as for the escape's own count.
+    if (!escape.held.shortest && escape.shortest) {
+        return *escape.shortest == 1
+                   ? tr("A star is still to win for the fewest moves: the shortest escape takes 1 move.")
+                   : tr("A star is still to win for the fewest moves: the shortest escape takes %n moves.", nullptr,
+                        *escape.shortest);
     }
+    if (!escape.held.unhelped) {
+        return tr("A star is still to win for an escape with no hint, no escape from here and no solution shown.");
+    }
+    // With all three won the note stays as it always was: short enough to leave a small board's pieces in sight.
+    return QString();
 }
 
-QString Journey::EscapeFeedback(int moves, bool recorded, const LabyrinthProgress& progress) const {
-    const QString shortest =
-        game_.Record().HasSolution() ? QString::number(game_.Record().SolutionLength()) : tr("none recorded");
+QString Journey::EscapeFeedback(const EscapeNote& escape) const {
+    const QString shortest = escape.recordedLength ? QString::number(*escape.recordedLength) : tr("none recorded");
+    const int moves = escape.moves;
     // The English text has its singular apart: the source is the English, and no English translation is loaded.
     QString text = (moves == 1 ? tr("Escaped in 1 move!") : tr("Escaped in %n moves!", nullptr, moves)) +
                    QLatin1Char(' ') +
-                   tr("Shortest known escape: %1. Your best: %2.")
-                       .arg(shortest, QString::number(progress.bestEscape.value_or(moves)));
+                   tr("Shortest known escape: %1. Your best: %2.").arg(shortest, QString::number(escape.best));
     // The moves panel counts from 0 again, as the recorded moves are no longer the game's.
-    if (recorded) text += QLatin1Char('\n') + tr("Your moves are the recorded solution now; the count starts again.");
+    if (const QString star = StarStillToWin(escape); !star.isEmpty()) text += QLatin1Char('\n') + star;
+    if (escape.recorded)
+        text += QLatin1Char('\n') + tr("Your moves are the recorded solution now; the count starts again.");
     if (!HasCurrentFile()) return text;
     if (NeighbourLabyrinth(currentFile_, 1))
         return text + QLatin1Char('\n') + tr("Next labyrinth: %1").arg(KeyText(NextLabyrinthKey));
@@ -150,12 +126,6 @@ QString Journey::WindowTitle() const {
     return tr("%1 — %2 of %3 — %4").arg(name).arg(place + 1).arg(folder.size()).arg(GameTitle());
 }
 
-Journey::StartOpening Journey::AtStart(bool fileNamed, bool reopenLast) const {
-    if (fileNamed) return StartOpening::NamedFile;
-    if (FirstStart()) return StartOpening::LevelsWindow;
-    return reopenLast ? StartOpening::LastLabyrinth : StartOpening::Nothing;
-}
-
 void Journey::Welcome() {
     waitingForALabyrinth_ = true;
     notice_->Show(tr("File > Open or Levels > Continue (%1) to play.").arg(KeyText(ContinueKey)));
@@ -164,7 +134,8 @@ void Journey::Welcome() {
 void Journey::OpenLevelsWindow(WindowSpot spot) {
     notice_->hide();
     const QString folder = levels_->Folder().isEmpty() ? DefaultLevelFolder() : levels_->Folder();
-    levels_->ShowFolder(folder, HasCurrentFile() ? currentFile_ : progress_.LastLabyrinth());
+    levels_->ShowFolder(folder,
+                        HasCurrentFile() ? currentFile_ : FileNameText(rules_.PlayerProgress().LastLabyrinth()));
     // Beside the board the window leaves the board and the menus to the player.
     if (spot == WindowSpot::Beside) {
         levels_->setWindowModality(Qt::NonModal);
@@ -176,22 +147,22 @@ void Journey::OpenLevelsWindow(WindowSpot spot) {
 }
 
 std::optional<QString> Journey::LabyrinthToReopen() const {
-    const QString last = progress_.LastLabyrinth();
+    const QString last = FileNameText(rules_.PlayerProgress().LastLabyrinth());
     if (last.isEmpty() || !QFileInfo(last).isFile()) return std::nullopt;
     return last;
 }
 
 std::optional<QString> Journey::FirstUnsolved() {
     const QString folder = DefaultLevelFolder();
-    bool anyReadable = false;
-    for (const LevelEntry& entry : ReadLevelFolder(folder)) {
-        if (!entry.Readable()) continue;
-        anyReadable = true;
-        const LabyrinthProgress progress = progress_.Of(entry.key);
-        if (!progress.solved && !progress.solvedWithHelp) return entry.path;
+    const std::vector<LevelEntry> entries = ReadLevelFolder(folder);
+    std::vector<LevelStanding> levels;
+    for (const LevelEntry& entry : entries) {
+        levels.push_back({entry.Readable(), entry.Readable() && rules_.PlayerProgress().Of(entry.key).Escaped()});
     }
-    notice_->Show(anyReadable ? tr("Every labyrinth of the pack is solved.")
-                              : tr("No labyrinths in %1.").arg(FileNameShown(folder)));
+    const ContinueChoice choice = FirstUnsolvedIn(levels);
+    if (choice.level) return entries[*choice.level].path;
+    notice_->Show(choice.anyReadable ? tr("Every labyrinth of the pack is solved.")
+                                     : tr("No labyrinths in %1.").arg(FileNameShown(folder)));
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
-// What leads from one game to the next: the player's progress, the recent files, the notes over the board and
-// the commands that open the next labyrinth.
+// What leads from one game to the next, on the desktop: the journey's rules (PlayerJourney) over the settings file,
+// the recent files, the notes over the board, the levels window and the commands that open the next labyrinth.
 #pragma once
 
 #include <QObject>
@@ -13,8 +13,10 @@
 #include "dialogs/HowToPlay.h"
 #include "dialogs/WindowSpot.h"
 #include "journey/LevelsWindow.h"
-#include "journey/Progress.h"
+#include "journey/PlayerJourney.h"
 #include "journey/RecentFiles.h"
+#include "journey/SettingsProgress.h"
+#include "journey/StartPlan.h"
 #include "session/Game.h"
 #include "settings/SettingsStore.h"
 
@@ -28,16 +30,16 @@ public:
 
     // Around every command of the door, from before it until all it did is played. Live keys and clicks: an escape
     // or a catch among them ends a game.
-    enum class Input { Live, Command };
+    using Input = PlayerJourney::Input;
     void Before(Input input);
     void After(Input input, const Outcome& outcome);
     // Help asked of the game (the escape from here): an escape it makes counts as helped.
-    void NoteHelpGiven() { helped_ = true; }
+    void NoteHelpGiven() { rules_.NoteHelp(); }
     // A hint shown: counted for the labyrinth, and the game's escape counts as helped.
-    void NoteHint();
+    void NoteHint() { rules_.NoteHint(); }
     // Moves the player did not find, such as those of a shown solution stopped midway, became the player's: the
     // game's escape counts as helped.
-    void NoteHelpTaken() { helped_ = true; }
+    void NoteHelpTaken() { rules_.NoteHelp(); }
     // A word over the board, as the end of a game has.
     void Tell(const QString& text);
 
@@ -46,14 +48,15 @@ public:
     // The game wrote the labyrinth to `file`: under another name than the current file's, it becomes the current one.
     void LabyrinthWritten(const QString& file);
     // The game left in mid-play in the labyrinth just begun, if any.
-    std::optional<LeftGame> LeftGameHere() const;
+    std::optional<LeftGame> LeftGameHere() const { return rules_.LeftGameHere(); }
     // That game taken up again, at `moves` moves: the note says so, and help given in it still counts.
     void Resumed(int moves, bool helped);
 
-    // What a start opens: the labyrinth named on the command line; else, at a first start (settings that hold nothing
-    // yet), the levels window; else the labyrinth played last, when the player keeps that on; else nothing.
-    enum class StartOpening { NamedFile, LevelsWindow, LastLabyrinth, Nothing };
-    StartOpening AtStart(bool fileNamed, bool reopenLast) const;
+    // What a start opens and how the window is first shown (PlanStart), a first start being one whose settings hold
+    // nothing yet.
+    StartPlan AtStart(bool fileNamed, bool reopenLast) const {
+        return PlanStart({.fileNamed = fileNamed, .firstStart = FirstStart(), .reopenLast = reopenLast});
+    }
     bool FirstStart() const { return store_.WasFresh(); }
 
     // The first screen's note on how to start; again when the levels window closes before a labyrinth is opened.
@@ -73,7 +76,7 @@ public:
     bool HasCurrentFile() const { return !currentFile_.isEmpty(); }
     // The game's title alone, or after the current file's name and its place among the labyrinths of its folder.
     QString WindowTitle() const;
-    Progress& PlayerProgress() { return progress_; }
+    Progress& PlayerProgress() { return rules_.PlayerProgress(); }
     // What the game remembers between runs, for the window's other parts too.
     SettingsStore& Settings() { return store_; }
     const RecentFiles& Recent() const { return recent_; }
@@ -85,30 +88,21 @@ public:
 signals:
     // The current file or the recent files changed.
     void FilesChanged();
+    // An escape of live play won stars the labyrinth had not given before (the note after it tells them).
+    void StarsWon(vg::Stars won);
 
 private:
-    struct Position {
-        GameMode mode;
-        int moves;
-    };
-
     void NoteFile(const QString& file);
-    void NoteGameEnd(const Outcome& outcome);
-    // The game as it stands is what the labyrinth keeps for the next time it is opened.
-    void NoteLeftGame();
-    std::string CurrentKey() const;
-    QString EscapeFeedback(int moves, bool recorded, const LabyrinthProgress& progress) const;
+    QString EscapeFeedback(const EscapeNote& escape) const;
+    QString StarStillToWin(const EscapeNote& escape) const;
 
     QWidget& window_;
-    const Game& game_;
     Dialogs& dialogs_;
-    Position before_{ModePlay, 0};
-    bool helped_ = false;                // since the labyrinth was begun or its game started afresh
-    bool begun_ = false;                 // a labyrinth was begun during the command being watched
     bool waitingForALabyrinth_ = false;  // welcomed, and no labyrinth begun since
     QString currentFile_;
     SettingsStore store_;
-    Progress progress_;
+    SettingsProgressStore progressStore_;
+    PlayerJourney rules_;
     RecentFiles recent_;
     BoardNotice* notice_;
     LevelsWindow* levels_;

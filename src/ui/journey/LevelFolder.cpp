@@ -15,6 +15,7 @@
 #include "files/LabyrinthKey.h"
 #include "files/LabyrinthText.h"
 #include "journey/FileNames.h"
+#include "journey/LevelOrder.h"
 #include "language/MessageText.h"
 #include "solver/Solver.h"
 
@@ -54,14 +55,16 @@ QStringList LabyrinthFiles(const QString& folder) {
 namespace {
 
 // A labyrinth the solver refuses (no hero, several exits) has no rating, as it has no escape.
-std::optional<Rating> RatingOf(const LabyrinthFile& file, AnalysisWorkspace& workspace) {
-    if (RefuseUnsolvable(file.board, file.dims)) return std::nullopt;
-    return workspace.Analyse(file.board, file.dims).rating;
+void Rate(LevelEntry& entry, const LabyrinthFile& file, AnalysisWorkspace& workspace) {
+    if (RefuseUnsolvable(file.board, file.dims)) return;
+    const PuzzleAnalysis analysis = workspace.Analyse(file.board, file.dims);
+    entry.rating = analysis.rating;
+    entry.shortest = analysis.figures.escape;
 }
 
 // Rated in `workspace` when there is one.
 LevelEntry ReadLevelIn(const QString& path, AnalysisWorkspace* workspace) {
-    LevelEntry entry{path, {}, {}, {}, {}, {}};
+    LevelEntry entry{path, {}, {}, {}, {}, {}, {}};
     const std::string fileName = FileNameBytes(path);
     const FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
@@ -77,7 +80,7 @@ LevelEntry ReadLevelIn(const QString& path, AnalysisWorkspace* workspace) {
     entry.key = LabyrinthKey(file.board, file.dims);
     entry.dims = file.dims;
     if (file.solution) entry.solutionLength = file.solution->length;
-    if (workspace) entry.rating = RatingOf(file, *workspace);
+    if (workspace) Rate(entry, file, *workspace);
     return entry;
 }
 
@@ -100,13 +103,14 @@ std::optional<QString> NeighbourLabyrinth(const QString& file, int step) {
     const QFileInfo info(file);
     const QStringList files = LabyrinthFiles(info.absolutePath());
     // The current file may have been renamed or removed meanwhile; its name still has its place in the order.
-    qsizetype index = std::lower_bound(files.begin(), files.end(), info.absoluteFilePath()) - files.begin();
-    const bool listed = index < files.size() && files[index] == info.absoluteFilePath();
-    if (step < 0 || listed) index += step;
-    for (; index >= 0 && index < files.size(); index += step) {
-        if (ReadLevel(files[index]).Readable()) return files[index];
-    }
-    return std::nullopt;
+    const qsizetype place = std::lower_bound(files.begin(), files.end(), info.absoluteFilePath()) - files.begin();
+    const bool listed = place < files.size() && files[place] == info.absoluteFilePath();
+    const auto neighbour =
+        NeighbourIn(static_cast<std::size_t>(files.size()), {static_cast<std::size_t>(place), listed},
+                    step > 0 ? Step::Next : Step::Previous,
+                    [&](std::size_t index) { return ReadLevel(files[static_cast<qsizetype>(index)]).Readable(); });
+    if (!neighbour) return std::nullopt;
+    return files[static_cast<qsizetype>(*neighbour)];
 }
 
 QString LevelName(const QString& path) { return FileNameShown(QFileInfo(path).completeBaseName()); }

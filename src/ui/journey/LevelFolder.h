@@ -19,6 +19,7 @@ struct LevelEntry {
     Dimensions dims;
     std::optional<int> solutionLength;
     std::optional<Rating> rating;  // when asked for, and the labyrinth has an escape
+    std::optional<int> shortest;   // the moves of its shortest escape, when rated
 
     bool Readable() const { return error.isEmpty(); }
 };

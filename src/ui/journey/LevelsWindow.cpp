@@ -2,10 +2,12 @@
 #include "journey/LevelsWindow.h"
 
 #include "journey/FileNames.h"
+#include "journey/SettingsProgress.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,13 +32,18 @@ QPushButton* Button(const QString& text, QWidget* parent) {
 }  // namespace
 
 LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
-    : QDialog(parent), progress_(progress), folderLabel_(new QLabel(this)), table_(new QTableWidget(this)) {
+    : QDialog(parent),
+      progress_(progress),
+      folderLabel_(new QLabel(this)),
+      summaryLabel_(new QLabel(this)),
+      table_(new QTableWidget(this)) {
     setWindowTitle(tr("Levels"));
     table_->setColumnCount(ColumnCount);
     table_->setHorizontalHeaderLabels(
-        {tr("Labyrinth"), tr("Size"), tr("Rating"), tr("Solution"), tr("Your best"), tr("Solved")});
+        {tr("Labyrinth"), tr("Size"), tr("Rating"), tr("Solution"), tr("Your best"), tr("Solved"), tr("Stars")});
     table_->setAccessibleName(tr("Labyrinths"));
     folderLabel_->setAccessibleName(tr("Folder"));
+    summaryLabel_->setAccessibleName(tr("Progress in the folder"));
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -59,6 +66,7 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(folderLabel_);
+    layout->addWidget(summaryLabel_);
     layout->addWidget(table_);
     layout->addLayout(buttons);
     resize(520, 480);
@@ -72,27 +80,33 @@ void LevelsWindow::ShowFolder(const QString& folder, const QString& current) {
     table_->clearContents();
     table_->setRowCount(static_cast<int>(entries.size()));
     int currentRow = 0;
+    std::vector<std::optional<Stars>> stars;
     for (int row = 0; row < table_->rowCount(); ++row) {
-        AddRow(row, entries[static_cast<std::size_t>(row)]);
+        stars.push_back(AddRow(row, entries[static_cast<std::size_t>(row)]));
         if (entries[static_cast<std::size_t>(row)].path == current) currentRow = row;
     }
+    ShowSummary(stars);
     table_->resizeColumnsToContents();
     if (table_->rowCount() > 0) table_->setCurrentCell(currentRow, ColumnName);
     table_->setFocus();
 }
 
-void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
+std::optional<Stars> LevelsWindow::AddRow(int row, const LevelEntry& entry) {
     QStringList texts;
+    std::optional<Stars> stars;
     if (entry.Readable()) {
-        const LabyrinthProgress progress = progress_.Of(entry.key);
+        const LabyrinthProgress progress = progress_.Of(entry.key, entry.shortest);
+        stars = progress.stars;
         texts = {LevelName(entry.path),
                  QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
                  entry.rating ? MessageText(RatingMessage(*entry.rating)) : NoValue,
                  Count(entry.solutionLength),
                  Count(progress.bestEscape),
-                 SolvedMark(progress)};
+                 SolvedMark(progress),
+                 StarsMark(progress.stars)};
     } else {
-        texts = {LevelName(entry.path), QStringLiteral("?"), QString(), QString(), QString(), tr("unreadable")};
+        texts = {
+            LevelName(entry.path), QStringLiteral("?"), QString(), QString(), QString(), tr("unreadable"), QString()};
     }
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts[column]);
@@ -100,6 +114,25 @@ void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
         if (!entry.Readable()) item->setToolTip(entry.error);
         table_->setItem(row, column, item);
     }
+    // Read out as a count, not as the pictures of stars.
+    if (stars)
+        table_->item(row, ColumnStars)->setData(Qt::AccessibleTextRole, tr("%n of 3 stars", nullptr, stars->Count()));
+    return stars;
+}
+
+void LevelsWindow::ShowSummary(const std::vector<std::optional<Stars>>& levels) {
+    int readable = 0;
+    int solved = 0;
+    int stars = 0;
+    for (const std::optional<Stars>& level : levels) {
+        if (!level) continue;
+        ++readable;
+        solved += level->escaped ? 1 : 0;
+        stars += level->Count();
+    }
+    summaryLabel_->setText(tr("%1 of %2 solved, %3 of %4 stars")
+                               .arg(QLocale().toString(solved), QLocale().toString(readable), QLocale().toString(stars),
+                                    QLocale().toString(3 * readable)));
 }
 
 void LevelsWindow::OpenRow(int row) {

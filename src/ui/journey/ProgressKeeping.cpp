@@ -2,6 +2,7 @@
 #include "journey/ProgressKeeping.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "settings/SettingsSeams.h"
@@ -9,8 +10,6 @@
 namespace vg::ui {
 
 namespace {
-
-constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
 
 QString FieldKey(const QString& group, QLatin1String field) { return group + field; }
 
@@ -21,14 +20,14 @@ QStringView GroupOf(const QString& key) {
     return QStringView(key).first(slash + 1);
 }
 
-std::int64_t Number(const SettingsEntries& fields, const QString& group, QLatin1String field, std::int64_t none) {
+std::optional<std::int64_t> Number(const QVariant& value) {
     bool isNumber = false;
-    const std::int64_t value = fields.value(FieldKey(group, field)).toLongLong(&isNumber);
-    return isNumber ? value : none;
+    const std::int64_t number = value.toLongLong(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
 }
 
-bool Truth(const SettingsEntries& fields, const QString& group, QLatin1String field) {
-    return fields.value(FieldKey(group, field)).toBool();
+LabyrinthRecord RecordIn(const SettingsEntries& fields, const QString& group) {
+    return RecordFromFields([&](QLatin1String field) { return fields.value(FieldKey(group, field)); });
 }
 
 void EraseRecord(SettingsEntries& entries, const QString& group) {
@@ -36,35 +35,15 @@ void EraseRecord(SettingsEntries& entries, const QString& group) {
     while (entry != entries.end() && entry.key().startsWith(group)) entry = entries.erase(entry);
 }
 
+// Fields the game does not know (a later version's) are kept as either side has them.
 void JoinRecord(const QString& group, const SettingsEntries& held, const SettingsEntries& file,
                 SettingsEntries& merged) {
     SettingsEntries record = file;
     for (auto entry = held.cbegin(); entry != held.cend(); ++entry) record.insert(entry.key(), entry.value());
-    const auto setNumber = [&](QLatin1String field, std::int64_t value) {
-        if (value >= 0) record.insert(FieldKey(group, field), QString::number(value));
-    };
-    const auto setTruth = [&](QLatin1String field) {
-        if (Truth(held, group, field) || Truth(file, group, field)) record.insert(FieldKey(group, field), true);
-    };
-    const std::int64_t heldBest = Number(held, group, BestField, -1);
-    const std::int64_t fileBest = Number(file, group, BestField, -1);
-    const bool bothBest = heldBest > 0 && fileBest > 0;
-    setNumber(BestField, bothBest ? std::min(heldBest, fileBest) : std::max(heldBest, fileBest));
-    setTruth(SolvedField);
-    setTruth(SolvedWithHelpField);
-    setNumber(HintsField, std::max(Number(held, group, HintsField, -1), Number(file, group, HintsField, -1)));
-    setNumber(UsedField, std::max(Number(held, group, UsedField, -1), Number(file, group, UsedField, -1)));
-    // The game left later, or ended later, wins whole: its moves and whether help had been given.
-    const SettingsEntries& later =
-        Number(held, group, LeftAtField, -1) >= Number(file, group, LeftAtField, -1) ? held : file;
-    for (QLatin1String field : {LeftField, LeftHelpedField, LeftAtField}) {
-        const QString key = FieldKey(group, field);
-        if (later.contains(key)) {
-            record.insert(key, later.value(key));
-        } else {
-            record.remove(key);
-        }
-    }
+    PutChangedFields(
+        JoinRecords(RecordIn(held, group), RecordIn(file, group)), RecordIn(record, group),
+        [&](QLatin1String field, const QVariant& value) { record.insert(FieldKey(group, field), value); },
+        [&](QLatin1String field) { record.remove(FieldKey(group, field)); });
     EraseRecord(merged, group);
     for (auto entry = record.cbegin(); entry != record.cend(); ++entry) merged.insert(entry.key(), entry.value());
 }
@@ -124,13 +103,11 @@ void JoinProgress(const SettingsEntries& held, const SettingsEntries& file, Sett
     }
 }
 
-struct RecordFacts {
+// A record's facts for the rules, with where it sits in the file.
+struct FileRecord {
     QString firstKey;  // shared with the map's key: no copy of its text
     qsizetype groupSize = 0;
-    std::int64_t used = -1;
-    std::int64_t leftAt = -1;
-    bool hasLeftGame = false;  // with its moves; a date alone is that of a game ended
-    qsizetype bytes = 0;       // at most what the record takes in the file
+    RecordFacts facts;
 
     QStringView GroupView() const { return QStringView(firstKey).first(groupSize); }
     QString Group() const { return firstKey.left(groupSize); }
@@ -143,73 +120,108 @@ qsizetype LineSize(const QString& key, const QVariant& value) {
     return key.size() - ProgressPrefix.size() + 2 + valueSize;
 }
 
-std::vector<RecordFacts> Facts(const SettingsEntries& entries) {
-    std::vector<RecordFacts> facts;
+std::vector<FileRecord> Records(const SettingsEntries& entries) {
+    std::vector<FileRecord> records;
     for (auto entry = entries.lowerBound(ProgressPrefix); InProgress(entries, entry); ++entry) {
         const QString& key = entry.key();
         const QStringView group = GroupOf(key);
         if (group.isEmpty()) continue;
-        if (facts.empty() || group != facts.back().GroupView()) facts.push_back({key, group.size()});
-        RecordFacts& record = facts.back();
+        if (records.empty() || group != records.back().GroupView()) records.push_back({key, group.size(), {}});
+        RecordFacts& facts = records.back().facts;
         const QStringView field = QStringView(key).sliced(group.size());
-        if (field == UsedField) record.used = entry.value().toLongLong();
-        if (field == LeftAtField) record.leftAt = entry.value().toLongLong();
-        if (field == LeftField) record.hasLeftGame = true;
-        record.bytes += LineSize(key, entry.value());
+        if (field == UsedField) facts.used = entry.value().toLongLong();
+        if (field == LeftAtField) facts.leftAt = entry.value().toLongLong();
+        if (field == LeftField) facts.hasLeftGame = true;
+        facts.bytes += static_cast<std::size_t>(LineSize(key, entry.value()));
     }
-    return facts;
+    return records;
 }
 
 void DropLeftGame(SettingsEntries& entries, const QString& group) {
     for (QLatin1String field : {LeftField, LeftHelpedField, LeftAtField}) entries.remove(FieldKey(group, field));
 }
 
-// Newest first; a game left before games were dated counts as the oldest.
-template <typename Which>
-void KeepLatest(SettingsEntries& entries, const std::vector<RecordFacts>& records, Which which) {
-    std::vector<const RecordFacts*> latest;
-    for (const RecordFacts& record : records) {
-        if (which(record)) latest.push_back(&record);
-    }
-    std::stable_sort(latest.begin(), latest.end(),
-                     [](const RecordFacts* a, const RecordFacts* b) { return a->leftAt > b->leftAt; });
-    for (std::size_t index = KeptLeftGames; index < latest.size(); ++index)
-        DropLeftGame(entries, latest[index]->Group());
-}
-
 void TidyProgress(SettingsEntries& entries, qsizetype excess) {
-    const std::int64_t today = Today();
-    std::vector<RecordFacts> facts = Facts(entries);
-    std::vector<RecordFacts> kept;
-    for (RecordFacts& record : facts) {
-        // A record from before records were dated counts from the first day it is seen.
-        if (record.used < 0) {
-            record.used = today;
-            entries.insert(FieldKey(record.Group(), UsedField), QString::number(today));
-        }
-        if (today - record.used > ForgottenAfterDays) {
-            EraseRecord(entries, record.Group());
-        } else {
-            kept.push_back(std::move(record));
-        }
-    }
-    // The games left, and the dates of games ended, each for the KeptLeftGames latest labyrinths.
-    KeepLatest(entries, kept, [](const RecordFacts& record) { return record.hasLeftGame; });
-    KeepLatest(entries, kept, [](const RecordFacts& record) { return !record.hasLeftGame && record.leftAt >= 0; });
-    if (excess <= 0) return;
-    std::stable_sort(kept.begin(), kept.end(), [](const RecordFacts& a, const RecordFacts& b) {
-        return a.used != b.used ? a.used < b.used : a.leftAt < b.leftAt;
-    });
-    for (const RecordFacts& record : kept) {
-        if (excess <= 0) break;
-        EraseRecord(entries, record.Group());
-        excess -= record.bytes;
-    }
+    const std::int64_t today = DayOf(SettingsClock()());
+    const std::vector<FileRecord> records = Records(entries);
+    std::vector<RecordFacts> facts;
+    facts.reserve(records.size());
+    for (const FileRecord& record : records) facts.push_back(record.facts);
+    const TidyPlan plan = PlanTidy(facts, today, excess);
+    for (const std::size_t index : plan.dated)
+        entries.insert(FieldKey(records[index].Group(), UsedField), QString::number(today));
+    for (const std::size_t index : plan.leftGamesDropped) DropLeftGame(entries, records[index].Group());
+    for (const std::size_t index : plan.forgotten) EraseRecord(entries, records[index].Group());
 }
 
 }  // namespace
 
-std::int64_t Today() { return SettingsClock()() / SecondsPerDay; }
+LabyrinthRecord RecordFromFields(const std::function<QVariant(QLatin1String)>& field) {
+    LabyrinthRecord record;
+    if (const auto best = Number(field(BestField))) record.best = static_cast<int>(*best);
+    record.solved = field(SolvedField).toBool();
+    record.solvedWithHelp = field(SolvedWithHelpField).toBool();
+    record.hints = field(HintsField).toInt();
+    if (const auto stars = Number(field(StarsField))) record.stars = StarsFromBits(*stars);
+    record.left = field(LeftField).toString().toStdString();
+    record.leftHelped = field(LeftHelpedField).toBool();
+    record.leftAt = Number(field(LeftAtField));
+    record.used = Number(field(UsedField));
+    return record;
+}
+
+void PutChangedFields(const LabyrinthRecord& record, const LabyrinthRecord& kept,
+                      const std::function<void(QLatin1String, const QVariant&)>& put,
+                      const std::function<void(QLatin1String)>& drop) {
+    const auto number = [&](QLatin1String field, auto value, auto keptValue) {
+        if (value == keptValue) return;
+        if (value) {
+            put(field, QString::number(*value));
+        } else {
+            drop(field);
+        }
+    };
+    const auto truth = [&](QLatin1String field, bool value, bool keptValue) {
+        if (value == keptValue) return;
+        if (value) {
+            put(field, true);
+        } else {
+            drop(field);
+        }
+    };
+    if (record.best != kept.best) {
+        if (record.best) {
+            put(BestField, *record.best);
+        } else {
+            drop(BestField);
+        }
+    }
+    truth(SolvedField, record.solved, kept.solved);
+    truth(SolvedWithHelpField, record.solvedWithHelp, kept.solvedWithHelp);
+    if (record.hints != kept.hints) {
+        if (record.hints > 0) {
+            put(HintsField, record.hints);
+        } else {
+            drop(HintsField);
+        }
+    }
+    const auto bits = [](std::optional<Stars> stars) {
+        return stars ? std::optional<int>(StarBits(*stars)) : std::nullopt;
+    };
+    number(StarsField, bits(record.stars), bits(kept.stars));
+    // The game left there changes whole: its moves and whether help had been given.
+    if (record.left != kept.left || record.leftHelped != kept.leftHelped) {
+        if (record.left.empty()) {
+            drop(LeftField);
+            drop(LeftHelpedField);
+        } else {
+            put(LeftField, QString::fromStdString(record.left));
+            put(LeftHelpedField, record.leftHelped);
+        }
+    }
+    number(LeftAtField, record.leftAt, kept.leftAt);
+    number(UsedField, record.used, kept.used);
+}
 
 SettingsStore::Keeping ProgressKeeping() { return {JoinProgress, TidyProgress}; }
 

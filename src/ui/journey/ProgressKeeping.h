@@ -1,9 +1,11 @@
-// How the players' records are kept in the settings file: joined with another game's, and kept small.
+// How the players' records sit in the settings file, and the journey's keeping rules applied to its entries.
 #pragma once
 
 #include <QString>
-#include <cstdint>
+#include <functional>
 
+#include "journey/LabyrinthRecord.h"
+#include "journey/RecordKeeping.h"
 #include "settings/SettingsStore.h"
 
 namespace vg::ui {
@@ -14,22 +16,21 @@ inline constexpr QLatin1String BestField{"best"};                      // the fe
 inline constexpr QLatin1String SolvedField{"solved"};                  // escaped without help
 inline constexpr QLatin1String SolvedWithHelpField{"solvedWithHelp"};  // escaped, but only ever with help
 inline constexpr QLatin1String HintsField{"hints"};
+inline constexpr QLatin1String StarsField{"stars"};            // a bit a star: escaped 1, fewest moves 2, unhelped 4
 inline constexpr QLatin1String LeftField{"left"};              // the moves of the game left there, one letter each
 inline constexpr QLatin1String LeftHelpedField{"leftHelped"};  // whether help had been given in it
 inline constexpr QLatin1String LeftAtField{"leftAt"};          // when it was left, or taken up and ended, in seconds
 inline constexpr QLatin1String UsedField{"used"};              // the day the record was last read or written
 
-// Games left in mid-play are kept for this many labyrinths, those left last.
-inline constexpr int KeptLeftGames = 50;
-// A record no game has read or written for this long belongs to a labyrinth that is no longer there as it was.
-inline constexpr int ForgottenAfterDays = 90;
+// A record's fields as read through `field`, which gives a field's value or an invalid one.
+LabyrinthRecord RecordFromFields(const std::function<QVariant(QLatin1String)>& field);
+// Sets through `put`, or drops through `drop`, each field of `record` that differs from `kept`.
+void PutChangedFields(const LabyrinthRecord& record, const LabyrinthRecord& kept,
+                      const std::function<void(QLatin1String, const QVariant&)>& put,
+                      const std::function<void(QLatin1String)>& drop);
 
-// Days since the epoch by the settings clock.
-std::int64_t Today();
-
-// Two games' records join entry by entry: the smaller best escape, the better solved marks, the more hints, the
-// game left there later. Before each write the records unused for ForgottenAfterDays are dropped, the games left
-// beyond the KeptLeftGames latest, and, when the file would still be too large, the records used longest ago.
+// The journey's rules (RecordKeeping.h) on the file's entries: two games' records join entry by entry, and before
+// each write the records are tidied.
 SettingsStore::Keeping ProgressKeeping();
 
 }  // namespace vg::ui

@@ -3,13 +3,14 @@
 
 #include <QStringList>
 
+#include "journey/RecentUses.h"
 #include "settings/SettingsStore.h"
 
 namespace vg::ui {
 
 class RecentFiles {
 public:
-    static constexpr int Capacity = 8;
+    static constexpr int Capacity = RecentCapacity;
 
     // Joins the store's list with another game's at each write: the union, in the order of use.
     explicit RecentFiles(SettingsStore& store);

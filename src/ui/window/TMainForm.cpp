@@ -281,18 +281,17 @@ void TMainForm::LabyrinthBegun(const std::string& fileName) {
     }
 }
 
+// The journey decides (PlanStart); the window carries it out.
 void TMainForm::StartUp(const std::optional<std::string>& fileName) {
-    if (journey_->FirstStart()) {
-        view1_->Choose(sizing_->FirstStartZoomFor(game_.Play().Dims(), game_.Play().Mode()));
-    }
+    const StartPlan plan = journey_->AtStart(fileName.has_value(), view1_->ReopenLast());
+    if (plan.zoomToFitScreen) view1_->Choose(sizing_->FirstStartZoomFor(game_.Play().Dims(), game_.Play().Mode()));
     show();
-    if (journey_->FirstStart()) CentreOnScreen(*this);
-    switch (journey_->AtStart(fileName.has_value(), view1_->ReopenLast())) {
-    case Journey::StartOpening::NamedFile: return OpenLabyrinthFile(*fileName);
-    case Journey::StartOpening::LevelsWindow:
-        return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
-    case Journey::StartOpening::LastLabyrinth: return door_->Open([this] { return journey_->LabyrinthToReopen(); });
-    case Journey::StartOpening::Nothing: return;
+    if (plan.centreOnScreen) CentreOnScreen(*this);
+    switch (plan.opening) {
+    case StartOpening::NamedFile: return OpenLabyrinthFile(*fileName);
+    case StartOpening::LevelsWindow: return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
+    case StartOpening::LastLabyrinth: return door_->Open([this] { return journey_->LabyrinthToReopen(); });
+    case StartOpening::Nothing: return;
     }
 }
 
