@@ -53,6 +53,7 @@ TEST_F(MakersTools, ShowTheEscapeDrawsThePathOverTheBoardSaysSoAndTheNextEditCle
     ASSERT_TRUE(mark.isVisible());
     EXPECT_EQ(mark.Path(), (std::vector<Cell>{{5, 1}, {4, 1}, {3, 1}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}));
     EXPECT_EQ(notice(), "The shortest escape is drawn on the board: 6 moves.");
+    EXPECT_EQ(form.Canvas().Said(), notice()) << "a screen reader hears it";
     // Over the board, whose own image stays as it is; the line crosses the hero's first step.
     EXPECT_EQ(image(), board);
     const QImage over = form.Canvas().grab().toImage();
