@@ -1,5 +1,5 @@
-// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes, the keys at the cell
-// cursor, whole-board edits, undo.
+// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes and pieces dragged, the keys
+// at the cell cursor, whole-board edits, undo.
 #include "editor/Editor.h"
 
 #include <algorithm>

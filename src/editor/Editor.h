@@ -1,5 +1,6 @@
-// The game's editor part: the palette tool, the edits a press, a stroke, a key at the cell cursor or a whole-board
-// edit makes on the play board, their undo and redo, and whether the labyrinth is out being tested.
+// The game's editor part: the palette tool, the edits a press, a stroke, a piece dragged, a key at the cell cursor or
+// a whole-board edit makes on the play board, their undo and redo, whether the labyrinth is out being tested, and
+// whether its escape is shown.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Entering Edit mode, editing presses, strokes and whole-board edits with their undo, finishing with OK, testing,
-// and a new labyrinth from the size dialog.
+// Entering Edit mode, editing presses, strokes and whole-board edits with their undo, the escape shown, finishing
+// with OK, testing (from the start or at once), and a new labyrinth from the size dialog.
 #include "editor/BoardTransforms.h"
 #include "editor/EditFeedback.h"
 #include "editor/Editor.h"
