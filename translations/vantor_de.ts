@@ -603,6 +603,17 @@ Baumtiefe=%2</translation>
         <source>the recorded solution no longer escapes</source>
         <translation>die gespeicherte Lösung entkommt nicht mehr</translation>
     </message>
+    <message numerus="yes">
+        <source>The shortest escape is drawn on the board: %Ln moves.</source>
+        <translation>
+            <numerusform>Das kürzeste Entkommen ist auf dem Brett eingezeichnet: %Ln Zug.</numerusform>
+            <numerusform>Das kürzeste Entkommen ist auf dem Brett eingezeichnet: %Ln Züge.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no escape to show.</source>
+        <translation>Es gibt kein Entkommen zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -740,6 +751,21 @@ Baumtiefe=%2</translation>
     <message>
         <source>&amp;Back to Editing</source>
         <translation>&amp;Zurück zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Escape</source>
+        <translation>Entkommen ze&amp;igen</translation>
+    </message>
+    <message>
+        <source>Test &amp;From Here</source>
+        <translation>Von &amp;hier testen</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::EscapePathMark</name>
+    <message>
+        <source>The shortest escape</source>
+        <translation>Das kürzeste Entkommen</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1139,22 @@ Baumtiefe=%2</translation>
     <message>
         <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
         <translation>zu den Bildern der Palette und zu OK; die Leertaste wählt das Werkzeug</translation>
+    </message>
+    <message>
+        <source>Show the Escape: its path drawn over the board until the next edit</source>
+        <translation>Entkommen zeigen: sein Weg über dem Brett eingezeichnet, bis zur nächsten Änderung</translation>
+    </message>
+    <message>
+        <source>Test From Here: play the pieces where they stand, without OK&apos;s question</source>
+        <translation>Von hier testen: die Figuren spielen, wo sie stehen, ohne die Frage von OK</translation>
+    </message>
+    <message>
+        <source>Drag a piece</source>
+        <translation>Eine Figur ziehen</translation>
+    </message>
+    <message>
+        <source>the hero, the monster or the exit moves to the empty cell where it is let go (the exit along the rim), as one step of undo</source>
+        <translation>der Held, das Monster oder der Ausgang rückt auf das leere Feld, wo er losgelassen wird (der Ausgang am Rand entlang), als ein Schritt zum Rückgängigmachen</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1605,70 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>%1; the shortest found: %2</source>
         <translation>%1; das kürzeste gefundene: %2</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Each run its own family, drawn from its seed</source>
+        <translation>Jeder Lauf seine eigene Art, aus seinem Startwert gezogen</translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation>Verstreut</translation>
+    </message>
+    <message>
+        <source>Walls scattered at random</source>
+        <translation>Zufällig verstreute Wände</translation>
+    </message>
+    <message>
+        <source>Maze</source>
+        <translation>Irrgarten</translation>
+    </message>
+    <message>
+        <source>A corridor maze with a few loops</source>
+        <translation>Ein Irrgarten aus Gängen mit einigen Schleifen</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Räume</translation>
+    </message>
+    <message>
+        <source>Rooms divided by walls with doors</source>
+        <translation>Räume, durch Wände mit Türen getrennt</translation>
+    </message>
+    <message>
+        <source>Pillars</source>
+        <translation>Säulen</translation>
+    </message>
+    <message>
+        <source>A hall of short pillars in a regular grid</source>
+        <translation>Eine Halle kurzer Säulen in regelmäßigem Raster</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Halle</translation>
+    </message>
+    <message>
+        <source>An open hall with a few long walls</source>
+        <translation>Eine offene Halle mit einigen langen Wänden</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Walls wound round the middle, with gaps</source>
+        <translation>Wände um die Mitte gewunden, mit Lücken</translation>
+    </message>
+    <message>
+        <source>Open in the &amp;editor</source>
+        <translation>Im Editor ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>St&amp;yle:</source>
+        <translation>St&amp;il:</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,18 @@
         <source>the recorded solution no longer escapes</source>
         <translation>записанное решение больше не ведёт к выходу</translation>
     </message>
+    <message numerus="yes">
+        <source>The shortest escape is drawn on the board: %Ln moves.</source>
+        <translation>
+            <numerusform>Кратчайший побег нарисован на поле: %Ln ход.</numerusform>
+            <numerusform>Кратчайший побег нарисован на поле: %Ln хода.</numerusform>
+            <numerusform>Кратчайший побег нарисован на поле: %Ln ходов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no escape to show.</source>
+        <translation>Нет побега, который можно показать.</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -750,6 +762,21 @@
     <message>
         <source>&amp;Back to Editing</source>
         <translation>&amp;Назад к правке</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Escape</source>
+        <translation>Показать по&amp;бег</translation>
+    </message>
+    <message>
+        <source>Test &amp;From Here</source>
+        <translation>Проверить о&amp;тсюда</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::EscapePathMark</name>
+    <message>
+        <source>The shortest escape</source>
+        <translation>Кратчайший побег</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1150,22 @@
     <message>
         <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
         <translation>к картинкам палитры и к ОК; пробел выбирает инструмент</translation>
+    </message>
+    <message>
+        <source>Show the Escape: its path drawn over the board until the next edit</source>
+        <translation>Показать побег: его путь нарисован поверх поля до следующей правки</translation>
+    </message>
+    <message>
+        <source>Test From Here: play the pieces where they stand, without OK&apos;s question</source>
+        <translation>Проверить отсюда: играть фигурами там, где они стоят, без вопроса OK</translation>
+    </message>
+    <message>
+        <source>Drag a piece</source>
+        <translation>Перетащить фигуру</translation>
+    </message>
+    <message>
+        <source>the hero, the monster or the exit moves to the empty cell where it is let go (the exit along the rim), as one step of undo</source>
+        <translation>герой, монстр или выход переходит на пустую клетку, где его отпустили (выход — вдоль края), одним шагом отмены</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1620,70 @@ Do you want to replace it?</source>
     <message>
         <source>%1; the shortest found: %2</source>
         <translation>%1; самый короткий найденный: %2</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Любой</translation>
+    </message>
+    <message>
+        <source>Each run its own family, drawn from its seed</source>
+        <translation>У каждого прогона свой вид, выбранный по его зерну</translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation>Россыпь</translation>
+    </message>
+    <message>
+        <source>Walls scattered at random</source>
+        <translation>Стены, разбросанные случайно</translation>
+    </message>
+    <message>
+        <source>Maze</source>
+        <translation>Коридоры</translation>
+    </message>
+    <message>
+        <source>A corridor maze with a few loops</source>
+        <translation>Лабиринт коридоров с несколькими петлями</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Комнаты</translation>
+    </message>
+    <message>
+        <source>Rooms divided by walls with doors</source>
+        <translation>Комнаты, разделённые стенами с дверями</translation>
+    </message>
+    <message>
+        <source>Pillars</source>
+        <translation>Колонны</translation>
+    </message>
+    <message>
+        <source>A hall of short pillars in a regular grid</source>
+        <translation>Зал коротких колонн в правильной сетке</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Зал</translation>
+    </message>
+    <message>
+        <source>An open hall with a few long walls</source>
+        <translation>Открытый зал с несколькими длинными стенами</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Спираль</translation>
+    </message>
+    <message>
+        <source>Walls wound round the middle, with gaps</source>
+        <translation>Стены, закрученные вокруг середины, с проходами</translation>
+    </message>
+    <message>
+        <source>Open in the &amp;editor</source>
+        <translation>Открыть в &amp;редакторе</translation>
+    </message>
+    <message>
+        <source>St&amp;yle:</source>
+        <translation>Сти&amp;ль:</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,10 @@ void EditHistory::Clear() {
     done_ = 0;
 }
 
-void EditHistory::Push(EditPress press) {
-    if (ChangesAnything(press)) Add(std::move(press));
+bool EditHistory::Push(EditPress press) {
+    if (!ChangesAnything(press)) return false;
+    Add(std::move(press));
+    return true;
 }
 
 bool EditHistory::Extend(const EditPress& more) {

@@ -33,8 +33,8 @@ class EditHistory {
 public:
     // Editing begins afresh: nothing to undo or redo.
     void Clear();
-    // A press whose writes leave the board as it was is not kept; any other drops what could be redone.
-    void Push(EditPress press);
+    // A press whose writes leave the board as it was is not kept (false); any other drops what could be redone.
+    bool Push(EditPress press);
     // More writes of the step pushed last, which a stroke goes on making; undone and redone with it. False when
     // with them the step leaves the board as it was, and so is no step any more.
     bool Extend(const EditPress& more);

@@ -1,5 +1,5 @@
-// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes, the keys at the cell
-// cursor, whole-board edits, undo.
+// Edit-mode presses: toggle an inner wall, or apply the palette tool to a cell; strokes and pieces dragged, the keys
+// at the cell cursor, whole-board edits, undo.
 #include "editor/Editor.h"
 
 #include <algorithm>
@@ -27,6 +27,7 @@ public:
     void ToggleSlot(LatticePos slot) { Write(slot, At(board_, slot) == SlotOpen ? SlotWall : SlotOpen); }
     void SetCell(Cell cell, CellCode code) { Write(cell, code); }
     void SetSlot(LatticePos slot, std::int32_t value) { Write(slot, value); }
+    void Put(const EditRedraw& where, std::int32_t value) { Write(where, value); }
 
     // Every earlier piece of the kind leaves the interior, then the cell gets it, whatever it held.
     void PlacePiece(Cell cell, CellCode piece) {
@@ -86,6 +87,12 @@ Cell ClampToInterior(Cell cell, Dimensions dims) {
     return {std::clamp(cell.row, 1, dims.rowCount - 2), std::clamp(cell.col, 1, dims.colCount - 2)};
 }
 
+Cell ClampToBoard(Cell cell, Dimensions dims) {
+    return {std::clamp(cell.row, 0, dims.rowCount - 1), std::clamp(cell.col, 0, dims.colCount - 1)};
+}
+
+constexpr bool IsPiece(std::int32_t code) { return code == CellHero || code == CellMonster || code == CellExit; }
+
 // The ring cell straight up, down, left or right of an interior cell, whichever is nearest, the first on a tie.
 Cell NearestRingCell(Cell cell, Dimensions dims) {
     const std::array<Cell, 4> ends{
@@ -93,6 +100,12 @@ Cell NearestRingCell(Cell cell, Dimensions dims) {
     const auto distance = [cell](Cell ring) { return std::abs(ring.row - cell.row) + std::abs(ring.col - cell.col); };
     return *std::min_element(ends.begin(), ends.end(),
                              [&distance](Cell a, Cell b) { return distance(a) < distance(b); });
+}
+
+// A ring cell pointed at is itself, but for a corner; from any other cell the exit goes to the nearest ring cell.
+Cell RingCellNear(Cell cell, Dimensions dims) {
+    if (IsRingNonCorner(dims, cell)) return cell;
+    return NearestRingCell(ClampToInterior(cell, dims), dims);
 }
 
 }  // namespace
@@ -105,7 +118,14 @@ void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const Re
         edits.ToggleSlot(*target.slot);
         stroke_ = Stroke{StrokePath(x, y), target.slot, At(board, *target.slot), true};
     } else if (InCellMiddle(x, y)) {
+        const std::int32_t held = At(board, target.cell);
         ApplyTool(edits, target.cell, tool_);
+        if (IsPiece(held)) {
+            EditPress press = edits.TakeWrites();
+            const bool recorded = history_.Push(press);
+            pieceDrag_ = PieceDrag{target.cell, held, std::move(press), recorded};
+            return;
+        }
     } else {
         stroke_ = Stroke{StrokePath(x, y), std::nullopt, std::nullopt, false};
     }
@@ -113,6 +133,7 @@ void Editor::EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const Re
 }
 
 bool Editor::DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) {
+    if (pieceDrag_) return DragPiece(board, dims, x, y, redraw);
     if (!stroke_) return false;
     Edits edits(board, dims, redraw);
     const StrokePath::Advance advance = stroke_->path.MoveTo(x, y);
@@ -136,6 +157,31 @@ bool Editor::DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawE
     EditPress writes = edits.TakeWrites();
     if (writes.empty()) return false;
     RecordStroke(std::move(writes));
+    return true;
+}
+
+bool Editor::DragPiece(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw) {
+    const Cell pointed = ClampToBoard(CellAtPixel(x, y), dims);
+    const Cell to = pieceDrag_->piece == CellExit ? RingCellNear(pointed, dims) : ClampToInterior(pointed, dims);
+    if (to == pieceDrag_->at || At(board, to) != CellEmpty) return false;
+    Edits edits(board, dims, redraw);
+    // The press's own edit goes first, so that the piece picked up is the one that stood there.
+    for (auto write = pieceDrag_->press.rbegin(); write != pieceDrag_->press.rend(); ++write) {
+        edits.Put(write->where, write->before);
+    }
+    pieceDrag_->press.clear();
+    if (pieceDrag_->piece == CellExit) {
+        edits.PlaceExit(to);
+    } else {
+        edits.PlacePiece(to, static_cast<CellCode>(pieceDrag_->piece));
+    }
+    pieceDrag_->at = to;
+    EditPress writes = edits.TakeWrites();
+    if (pieceDrag_->recorded) {
+        pieceDrag_->recorded = history_.Extend(writes);
+    } else {
+        pieceDrag_->recorded = history_.Push(std::move(writes));
+    }
     return true;
 }
 
@@ -236,6 +282,13 @@ Message Editor::Feedback(const Lattice& board, Dimensions dims) {
 
 bool Editor::Escapes(const Lattice& board, Dimensions dims) {
     return solver_.Solve(board, dims, SearchExtent::FirstEscape).escaped;
+}
+
+std::optional<MoveList> Editor::ShortestEscape(const Lattice& board, Dimensions dims) {
+    if (RefuseUnsolvable(board, dims)) return std::nullopt;
+    PuzzleAnalysis analysis = analysis_.Analyse(board, dims);
+    if (!analysis.figures.escape) return std::nullopt;
+    return std::move(analysis.figures.path);
 }
 
 }  // namespace vg

@@ -1,5 +1,6 @@
-// The game's editor part: the palette tool, the edits a press, a stroke, a key at the cell cursor or a whole-board
-// edit makes on the play board, their undo and redo, and whether the labyrinth is out being tested.
+// The game's editor part: the palette tool, the edits a press, a stroke, a piece dragged, a key at the cell cursor or
+// a whole-board edit makes on the play board, their undo and redo, whether the labyrinth is out being tested, and
+// whether its escape is shown.
 #pragma once
 
 #include <cstdint>
@@ -43,8 +44,14 @@ public:
     // stroke, nor does any cell.
     void EditAtPoint(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
     // True when the stroke changed the board.
+    // A press in the middle of a cell that held the hero, the monster or the exit picks that piece up: dragged
+    // into another cell, the press's own edit is put back and the piece moves there instead (the exit to the ring
+    // cell nearest the pointer, never a corner), onto empty cells only; press and move are one step of undo.
     bool DragTo(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
-    void EndStroke() { stroke_.reset(); }
+    void EndStroke() {
+        stroke_.reset();
+        pieceDrag_.reset();
+    }
 
     // The keyboard's cell cursor. It stands on an interior cell: until a key moves it or edits at it, on the
     // hero's cell or else the first interior cell, and always within the interior of the board's present size.
@@ -78,6 +85,12 @@ public:
     // their memory from one edit to the next.
     Message Feedback(const Lattice& board, Dimensions dims);
     bool Escapes(const Lattice& board, Dimensions dims);
+    // The first shortest escape as the verdict's analysis finds it; nullopt when the pieces are not one each or
+    // the board has no escape.
+    std::optional<MoveList> ShortestEscape(const Lattice& board, Dimensions dims);
+    // Whether the escape's path stands over the board: from Show the Escape until the next edit.
+    void SetEscapeShown(bool shown) { escapeShown_ = shown; }
+    bool EscapeShown() const { return escapeShown_; }
 
 private:
     struct Stroke {
@@ -87,8 +100,16 @@ private:
         bool recorded;                          // whether the history's last step holds its writes
     };
 
+    struct PieceDrag {
+        Cell at;
+        std::int32_t piece;
+        EditPress press;  // what the press wrote, put back once the piece moves
+        bool recorded;    // whether the history's last step holds the press's writes
+    };
+
     // The stroke's writes as the step its press began, or as a step of their own when the press wrote nothing.
     void RecordStroke(EditPress writes);
+    bool DragPiece(Lattice& board, Dimensions dims, int x, int y, const RedrawEdit& redraw);
     // Takes the cursor where it is shown, so that an edit at it keeps it there when the hero moves.
     Cell SettleCursor(const Lattice& board, Dimensions dims);
 
@@ -101,8 +122,10 @@ private:
     std::optional<ChangeNote> changeNote_;
     EditHistory history_;
     std::optional<Stroke> stroke_;
+    std::optional<PieceDrag> pieceDrag_;
     std::optional<Cell> cursor_;
     bool testing_ = false;
+    bool escapeShown_ = false;
     AnalysisWorkspace analysis_;
     SolverWorkspace solver_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -238,7 +239,8 @@ public:
                         .bestMoves = longestMoves_,
                         .bestTenths = best_ ? best_->evaluation.tenths : 0,
                         .closestMoves = closestMoves_,
-                        .closestTenths = closestTenths_});
+                        .closestTenths = closestTenths_,
+                        .closestBoard = closestBoard_});
             }
         }
         if (!best_) return std::nullopt;
@@ -256,6 +258,7 @@ private:
                 closestDistance_ = distance;
                 closestMoves_ = evaluation.moves;
                 closestTenths_ = evaluation.tenths;
+                closestBoard_ = std::make_shared<const Lattice>(candidate.layout.Board());
             }
         }
         if (!Improves(candidate.evaluation, best_)) return;
@@ -274,6 +277,7 @@ private:
     int closestDistance_ = 0;
     int closestMoves_ = 0;
     int closestTenths_ = 0;
+    std::shared_ptr<const Lattice> closestBoard_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,8 @@ struct GeneratorProgress {
     // or not: what a search that fails came closest to. 0 before the first.
     int closestMoves = 0;
     int closestTenths = 0;
+    // That labyrinth itself, for a window to show while the search goes on; null before the first.
+    std::shared_ptr<const Lattice> closestBoard;
 };
 
 // How far an escape of `moves` moves rated `tenths` lies outside the settings' bounds: the moves beyond the move

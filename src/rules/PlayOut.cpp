@@ -1,6 +1,8 @@
 // A list of moves played out by the rules alone, as the check, the fuzzer and the tests replay them.
 #include "rules/PlayOut.h"
 
+#include "model/PieceScans.h"
+
 namespace vg {
 
 namespace {
@@ -36,6 +38,19 @@ PlayedMoves PlayMoves(Lattice& board, Dimensions dims, const MoveList& moves) {
         ++played.movesPlayed;
     }
     return played;
+}
+
+std::vector<Cell> HeroWalk(Lattice board, Dimensions dims, const MoveList& moves) {
+    const std::optional<Cell> hero = FindLast(board, dims, CellHero, ScanArea::Interior);
+    if (!hero) return {};
+    std::vector<Cell> walk{*hero};
+    for (const MoveCode code : moves) {
+        const Turn turn = DecideTurn(board, dims, code);
+        ApplyTurn(board, turn);
+        walk.push_back(turn.hero ? turn.hero->to : walk.back());
+        if (turn.outcome == TurnOutcome::Escaped || turn.outcome == TurnOutcome::Caught) break;
+    }
+    return walk;
 }
 
 }  // namespace vg

@@ -1,6 +1,8 @@
 // A list of moves played through the rules from a position, with nothing drawn.
 #pragma once
 
+#include <vector>
+
 #include "model/Geometry.h"
 #include "model/Lattice.h"
 #include "model/MoveList.h"
@@ -20,5 +22,9 @@ struct PlayedMoves {
 
 // Plays the moves on the board from the position it holds, stopping once the game has ended.
 PlayedMoves PlayMoves(Lattice& board, Dimensions dims, const MoveList& moves);
+
+// The hero's cells as the moves are played from the position the board holds: where it stands, then where each
+// move leaves it (a wait or a blocked move stays on its cell), until the game ends. Empty without a hero.
+std::vector<Cell> HeroWalk(Lattice board, Dimensions dims, const MoveList& moves);
 
 }  // namespace vg

@@ -1,8 +1,9 @@
-// Entering Edit mode, editing presses, strokes and whole-board edits with their undo, finishing with OK, testing,
-// and a new labyrinth from the size dialog.
+// Entering Edit mode, editing presses, strokes and whole-board edits with their undo, the escape shown, finishing
+// with OK, testing (from the start or at once), and a new labyrinth from the size dialog.
 #include "editor/BoardTransforms.h"
 #include "editor/EditFeedback.h"
 #include "editor/Editor.h"
+#include "rules/PlayOut.h"
 #include "session/Game.h"
 #include "solver/Solver.h"
 
@@ -29,13 +30,13 @@ void Game::EnterEditing() {
         editor_.BeginEditing();
     }
     ShowBoard();
-    Show(VerdictChanged{});
+    EditChanged();
 }
 
 Outcome Game::EditAtPoint(int x, int y) {
     return Reported([this, x, y] {
         editor_.EditAtPoint(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer());
-        Show(VerdictChanged{});
+        EditChanged();
     });
 }
 
@@ -50,7 +51,7 @@ Outcome Game::ToggleWallAtCursor(MoveCode side) {
     return Reported([this, side] {
         if (play_.Mode() != ModeEdit || side == MovePass) return;
         editor_.ToggleWallAtCursor(play_.MutableBoard(), play_.Dims(), side, EditRedrawer());
-        Show(VerdictChanged{});
+        EditChanged();
     });
 }
 
@@ -58,14 +59,14 @@ Outcome Game::PlaceAtCursor(EditTool tool) {
     return Reported([this, tool] {
         if (play_.Mode() != ModeEdit || tool == ToolNone) return;
         editor_.ApplyToolAtCursor(play_.MutableBoard(), play_.Dims(), tool, EditRedrawer());
-        Show(VerdictChanged{});
+        EditChanged();
     });
 }
 
 Outcome Game::FormMouseMove(int x, int y) {
     return Reported([this, x, y] {
         if (play_.Mode() != ModeEdit) return;
-        if (editor_.DragTo(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer())) Show(VerdictChanged{});
+        if (editor_.DragTo(play_.MutableBoard(), play_.Dims(), x, y, EditRedrawer())) EditChanged();
     });
 }
 
@@ -118,7 +119,29 @@ void Game::ShowEdit(EditScope scope, Dimensions dims) {
         play_.ResizePlayBoard(dims);
         ShowBoard();
     }
+    EditChanged();
+}
+
+void Game::EditChanged() {
+    HideEscape();
     Show(VerdictChanged{});
+}
+
+void Game::HideEscape() {
+    if (!editor_.EscapeShown()) return;
+    editor_.SetEscapeShown(false);
+    Show(EscapeShown{});
+}
+
+Outcome Game::ShowEditedEscape() {
+    return Reported([this] {
+        if (play_.Mode() != ModeEdit) return;
+        const std::optional<MoveList> escape = editor_.ShortestEscape(play_.Board(), play_.Dims());
+        if (!escape) return ShowNotice(Say(MessageId::NoEscapeToShow));
+        editor_.SetEscapeShown(true);
+        Show(EscapeShown{HeroWalk(play_.Board(), play_.Dims(), *escape)});
+        ShowNotice(Say(MessageId::EscapeShownOnBoard, {std::int64_t{escape->CountMoves()}}));
+    });
 }
 
 RedrawEdit Game::EditRedrawer() {
@@ -141,6 +164,12 @@ Outcome Game::TestLabyrinth() {
     });
 }
 
+Outcome Game::TestFromHere() {
+    return Reported([this] {
+        if (play_.Mode() == ModeEdit) CommitEdits(EscapeQuestion::Skip, CommitUse::Test);
+    });
+}
+
 bool Game::CommitEdits(EscapeQuestion question, CommitUse use) {
     if (const auto missing = MissingPiece(play_.Board(), play_.Dims())) {
         ShowMessage(*missing);
@@ -156,6 +185,7 @@ bool Game::CommitEdits(EscapeQuestion question, CommitUse use) {
 }
 
 void Game::FinishCommit(CommitUse use) {
+    HideEscape();
     // A test keeps the undo and redo for the way back to editing.
     if (use == CommitUse::Test) editor_.StartTesting();
     const bool solved = CommitEditedBoard(use == CommitUse::Save ? ShortestEscape::Record : ShortestEscape::Leave);
@@ -179,7 +209,7 @@ Outcome Game::StartNewLabyrinth(int interiorRows, int interiorCols) {
         play_.NewEmptyBoard(FromInterior(interiorRows, interiorCols));
         BeginLabyrinth();
         ShowBoard();
-        Show(VerdictChanged{});
+        EditChanged();
     });
 }
 

@@ -117,6 +117,12 @@ public:
     // In Edit mode: OK's checks, then play from the start while the editing waits. While testing: back to
     // editing, as Edit does then, with the undo and redo as they were.
     Outcome TestLabyrinth();
+    // Edit mode only: the board played at once as its pieces stand, without OK's question about an escape (the
+    // pieces must still be there); back to editing as from Test.
+    Outcome TestFromHere();
+    // Edit mode only: the path of the shortest escape the verdict knows drawn over the board and told, until the
+    // next edit or the end of editing.
+    Outcome ShowEditedEscape();
 
     // Edits made since the labyrinth was last read, written or begun, committed by OK or still on the board; or a
     // generated labyrinth not yet written.
@@ -210,6 +216,9 @@ private:
     void ApplyTransform(const BoardTransform& transform, MessageId edit);
     // After an undo, a redo or a whole-board edit: as much drawn again as it changed, and the new verdict.
     void ShowEdit(EditScope scope, Dimensions dims);
+    // The board was edited: the escape's path shown goes, and the verdict is new.
+    void EditChanged();
+    void HideEscape();
     RedrawEdit EditRedrawer();
     void EnterEditing();
     // A labyrinth read from `fileName`, or new, sized or generated (an empty name): nothing to restore,

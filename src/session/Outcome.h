@@ -61,6 +61,11 @@ struct MessageShown {
 };
 // The editor's verdict may have changed: it is worked out (Game::EditVerdict, a search) when the front end draws it.
 struct VerdictChanged {};
+// The editor's shortest escape drawn over the board: the hero's cells from its start to the exit, a cell repeated
+// where it waits. Empty: the path shown is gone (an edit, the end of editing).
+struct EscapeShown {
+    std::vector<Cell> heroPath;
+};
 // A labyrinth began: read from `fileName`, or new, sized or generated (an empty name). What the front end keeps of
 // the labyrinth before (help given, its place in a folder) starts afresh.
 struct LabyrinthBegun {
@@ -80,9 +85,9 @@ struct ReplayProgress {
     int movesMade;
 };
 
-using Effect =
-    std::variant<BoardShown, CellShown, SlotShown, PieceStep, PanelShown, MenuItemShown, HintShown, NoticeShown,
-                 MessageShown, VerdictChanged, LabyrinthBegun, LabyrinthWritten, SolutionRecorded, ReplayProgress>;
+using Effect = std::variant<BoardShown, CellShown, SlotShown, PieceStep, PanelShown, MenuItemShown, HintShown,
+                            NoticeShown, MessageShown, VerdictChanged, LabyrinthBegun, LabyrinthWritten,
+                            SolutionRecorded, ReplayProgress, EscapeShown>;
 
 // What a question asks, and so which answers it takes: Yes or Cancel for the OK/Cancel boxes; Yes (save), No
 // (discard) or Cancel for unsaved edits; a name (Game::SaveAs, Game::Open) or Cancel for the file dialogs.

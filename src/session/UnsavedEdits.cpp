@@ -37,6 +37,7 @@ void Game::Settled(Settlement settlement, AfterSettle after) {
 // Whatever the editor held belonged to the labyrinth before: a test of it ends, and its undo with it.
 void Game::BeginLabyrinth(const std::string& fileName) {
     record_.Begin(fileName);
+    HideEscape();
     editor_.BeginEditing();
     Show(LabyrinthBegun{fileName});
 }

@@ -116,6 +116,9 @@ std::string EnglishText(const Message& message) {
     case MessageId::ShortestNotLonger:
         return "The shortest escape takes " + Count(message, 0) + " moves; the recorded solution is not longer.";
     case MessageId::SaveChanges: return "Save changes?";
+    case MessageId::EscapeShownOnBoard:
+        return "The shortest escape is drawn on the board: " + Count(message, 0) + " moves.";
+    case MessageId::NoEscapeToShow: return "There is no escape to show.";
     case MessageId::CannotOpenFile: return "Cannot open file " + Verbatim(message, 0);
     case MessageId::CannotOpenFileBecause: return "Cannot open file " + Verbatim(message, 0) + ": " + Part(message, 0);
     case MessageId::CannotCreateFile: return "Cannot create file " + Verbatim(message, 0) + ": " + Part(message, 0);

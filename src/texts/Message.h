@@ -45,6 +45,8 @@ enum class MessageId {
     NoEscapeAtAll,
     ShortestNotLonger,  // the shortest escape's moves
     SaveChanges,
+    EscapeShownOnBoard,  // the escape's moves
+    NoEscapeToShow,
     // Files that cannot be read or written: the name shown as it is, the reason as the one part.
     CannotOpenFile,         // the name
     CannotOpenFileBecause,  // the name; the reason

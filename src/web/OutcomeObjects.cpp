@@ -142,10 +142,16 @@ val EffectObject(const Effect& effect) {
                 val object = Kind("SolutionRecorded");
                 object.set("moves", shown.moves);
                 return object;
-            } else {
-                static_assert(std::is_same_v<Shown, ReplayProgress>);
+            } else if constexpr (std::is_same_v<Shown, ReplayProgress>) {
                 val object = Kind("ReplayProgress");
                 object.set("movesMade", shown.movesMade);
+                return object;
+            } else {
+                static_assert(std::is_same_v<Shown, EscapeShown>);
+                val object = Kind("EscapeShown");
+                val cells = val::array();
+                for (const Cell cell : shown.heroPath) cells.call<void>("push", CellObject(cell));
+                object.set("heroPath", cells);
                 return object;
             }
         },

@@ -55,6 +55,8 @@ public:
     Outcome RotateQuarterTurn() { return Played(game_.RotateQuarterTurn()); }
     Outcome ResizeLabyrinth(int rows, int cols) { return Played(game_.ResizeLabyrinth(rows, cols)); }
     Outcome TestLabyrinth() { return Played(game_.TestLabyrinth()); }
+    Outcome TestFromHere() { return Played(game_.TestFromHere()); }
+    Outcome ShowEditedEscape() { return Played(game_.ShowEditedEscape()); }
     Outcome SettleUnsavedEdits() { return Played(game_.SettleUnsavedEdits()); }
     Outcome RecordShortestEscape() { return Played(game_.RecordShortestEscape()); }
     Outcome OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveList solution) {

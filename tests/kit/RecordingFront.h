@@ -108,6 +108,11 @@ private:
     void Log(const LabyrinthWritten& write) { written.push_back(write.fileName); }
     void Log(const SolutionRecorded& recording) { recorded.push_back(recording.moves); }
     void Log(const ReplayProgress& progress) { replayProgress.push_back(progress.movesMade); }
+    void Log(const EscapeShown& shown) {
+        std::string line(shown.heroPath.empty() ? "HideEscape" : "ShowEscape");
+        for (const Cell cell : shown.heroPath) line.append(" ").append(Pair(cell.row, cell.col));
+        calls.push_back(std::move(line));
+    }
 
     Outcome Answer(Game& game, const Question& question) {
         switch (question.id) {

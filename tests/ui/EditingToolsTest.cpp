@@ -113,6 +113,8 @@ TEST_F(EditingTools, TheEditorMenuStandsAfterLevelsWithItsKeysAndWorksInEditMode
         {"Mirror Top-Bottom", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
         {"Rotate a Quarter Turn", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
         {"Resize...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+        {"Show the Escape", QKeySequence(Qt::Key_F6)},
+        {"Test From Here", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
     };
     for (const auto& [text, key] : keys) {
         QAction* item = editorItem(text);
@@ -130,8 +132,9 @@ TEST_F(EditingTools, TheEditorMenuStandsAfterLevelsWithItsKeysAndWorksInEditMode
 
 TEST_F(EditingTools, HowToPlayNamesEveryEditorKey) {
     const QString text = form.JourneyState().HowToPlayBox().findChild<QLabel*>()->text();
-    for (const QKeySequence& key : {TestKey, ClearInnerWallsKey, MirrorLeftRightKey, MirrorTopBottomKey,
-                                    RotateQuarterTurnKey, ResizeKey, EditorHeroKey, EditorMonsterKey, EditorExitKey}) {
+    for (const QKeySequence& key :
+         {TestKey, ClearInnerWallsKey, MirrorLeftRightKey, MirrorTopBottomKey, RotateQuarterTurnKey, ResizeKey,
+          EditorHeroKey, EditorMonsterKey, EditorExitKey, ShowEscapeKey, TestFromHereKey}) {
         EXPECT_TRUE(text.contains(key.toString(QKeySequence::NativeText))) << key.toString().toStdString();
     }
 }

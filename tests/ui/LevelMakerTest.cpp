@@ -1,7 +1,9 @@
 // The level maker's window: the editor's verdict in the palette row, "Save changes?" before each command
 // that drops the labyrinth, undo and redo from the Levels menu, and the random labyrinth dialog.
+#include <QComboBox>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QThreadPool>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -269,6 +271,76 @@ TEST_F(RandomDialog, CancelAbandonsTheSearchAndTheLabyrinthStays) {
     EXPECT_EQ(game().Play().Dims(), before);
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(dialog().Widgets().status->text(), "Cancelled.");
+}
+
+TEST_F(RandomDialog, TheSizeOfTheBoardInPlayIsTheDefaultAndTheStyleIsOneOfTheGenerators) {
+    throughDoor([&] { return game().StartNewLabyrinth(12, 17); });
+    form.RandomLabyrinth1Click();
+    EXPECT_EQ(dialog().Widgets().rows->value(), 12);
+    EXPECT_EQ(dialog().Widgets().cols->value(), 17);
+    QComboBox& style = *dialog().Widgets().style;
+    ASSERT_EQ(style.count(), static_cast<int>(LayoutStyles.size()));
+    EXPECT_EQ(dialog().Settings().style, LayoutStyle::Any);
+    EXPECT_FALSE(dialog().Widgets().commandLine->text().contains("--style"));
+    style.setCurrentIndex(static_cast<int>(LayoutStyle::Rooms));
+    EXPECT_EQ(dialog().Settings().style, LayoutStyle::Rooms);
+    EXPECT_TRUE(dialog().Widgets().commandLine->text().contains("--style rooms"));
+    EXPECT_FALSE(style.itemData(style.currentIndex(), Qt::ToolTipRole).toString().isEmpty());
+    dialog().CancelClick();
+
+    throughDoor([&] { return game().StartNewLabyrinth(2, 3); });  // smaller than the dialog takes
+    form.RandomLabyrinth1Click();
+    EXPECT_EQ(dialog().Widgets().rows->value(), dialog().Widgets().rows->minimum());
+    dialog().CancelClick();
+}
+
+// The runs report side by side, in any order: the count goes up with the runs ended, as the bar goes up. Behind the
+// dialog the board shows the labyrinth nearest the bounds so far, and the game's own again once the search fails.
+TEST_F(RandomDialog, TheRunCountGoesForwardsWithTheBarAndTheClosestLabyrinthShowsBehind) {
+    form.RandomLabyrinth1Click();
+    choose(5, 5, "Custom", 1);
+    dialog().Widgets().maxMoves->setValue(80);
+    dialog().Widgets().minMoves->setValue(60);
+    // Read at each step of the bar, the count is the one the report before set.
+    std::vector<std::pair<int, int>> seen;  // the count shown and the bar's value
+    bool previewed = false;
+    const auto record = [&] {
+        const QString status = dialog().Widgets().status->text();
+        if (!status.startsWith("Run ")) return;
+        seen.emplace_back(status.section(' ', 1, 1).toInt(), dialog().Widgets().progress->value());
+        previewed = previewed || form.Presenter().Shown() != game().Play().Board();
+    };
+    QObject::connect(dialog().Widgets().progress, &QProgressBar::valueChanged, record);
+    dialog().GenerateClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog().Generating(), 60000);
+    drain();
+    ASSERT_GT(seen.size(), 2U);
+    for (std::size_t index = 1; index < seen.size(); ++index) {
+        EXPECT_GE(seen[index].first, seen[index - 1].first) << index;
+        EXPECT_GE(seen[index].second, seen[index - 1].second) << index;
+    }
+    EXPECT_EQ(seen.front().first, 1);
+    EXPECT_EQ(seen.back().first, GeneratorRunCount);
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(form.Presenter().Shown(), game().Play().Board());
+    dialog().CancelClick();
+}
+
+TEST_F(RandomDialog, OpenInTheEditorOpensTheResultInEditModeWithItsEscapeKept) {
+    form.RandomLabyrinth1Click();
+    choose(6, 7, "Easy", 3);
+    dialog().Widgets().openInEditor->setChecked(true);
+    const GeneratorSettings settings = dialog().Settings();
+    dialog().GenerateClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog().isVisible(), 30000);
+    const auto expected = GenerateLabyrinth(settings, {});
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(game().Play().Mode(), ModeEdit);
+    EXPECT_EQ(game().Play().Board(), expected->board);
+    // OK without an edit brings the generated labyrinth back with the escape it came with.
+    form.OKButtonClick();
+    EXPECT_EQ(game().Play().Mode(), ModePlay);
+    EXPECT_EQ(game().Record().Solution(), expected->solution);
 }
 
 TEST_F(RandomDialog, TheResultOpensAsANewLabyrinthWithItsShortestEscapeRecorded) {

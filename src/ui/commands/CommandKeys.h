@@ -32,6 +32,9 @@ inline const QKeySequence MirrorLeftRightKey{Qt::CTRL | Qt::SHIFT | Qt::Key_H};
 inline const QKeySequence MirrorTopBottomKey{Qt::CTRL | Qt::SHIFT | Qt::Key_V};
 inline const QKeySequence RotateQuarterTurnKey{Qt::CTRL | Qt::SHIFT | Qt::Key_T};
 inline const QKeySequence ResizeKey{Qt::CTRL | Qt::SHIFT | Qt::Key_R};
+// Beside Test: the escape shown, and a test without OK's question.
+inline const QKeySequence ShowEscapeKey{Qt::Key_F6};
+inline const QKeySequence TestFromHereKey{Qt::SHIFT | Qt::Key_F5};
 // The editor's keys in Edit mode, at the cell cursor: the hero, the monster and the exit placed.
 inline const QKeySequence EditorHeroKey{Qt::Key_H};
 inline const QKeySequence EditorMonsterKey{Qt::Key_M};

@@ -112,6 +112,11 @@ QString HowToPlay::Text() const {
          tr("mirror left to right, top to bottom")},
         {KeyName(RotateQuarterTurnKey), tr("rotate a quarter turn clockwise")},
         {KeyName(ResizeKey), tr("resize, keeping the labyrinth")},
+        {KeyName(ShowEscapeKey), tr("Show the Escape: its path drawn over the board until the next edit")},
+        {KeyName(TestFromHereKey), tr("Test From Here: play the pieces where they stand, without OK's question")},
+        {tr("Drag a piece"),
+         tr("the hero, the monster or the exit moves to the empty cell where it is let go (the exit "
+            "along the rim), as one step of undo")},
     };
     const QList<std::pair<QString, QString>> panels = {
         {tr("Size"), tr("rows x columns of the labyrinth")},

@@ -27,6 +27,29 @@ namespace {
 
 constexpr int MaxBound = 999;
 
+// The layout families as the dialog names them, in LayoutStyles' order, each with what it lays out.
+struct StyleText {
+    const char* name;
+    const char* description;
+};
+constexpr StyleText StyleTexts[] = {
+    {QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Any"),
+     QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Each run its own family, drawn from its seed")},
+    {QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Scatter"),
+     QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Walls scattered at random")},
+    {QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Maze"),
+     QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "A corridor maze with a few loops")},
+    {QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Rooms"),
+     QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Rooms divided by walls with doors")},
+    {QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Pillars"),
+     QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "A hall of short pillars in a regular grid")},
+    {QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Hall"),
+     QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "An open hall with a few long walls")},
+    {QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Spiral"),
+     QT_TRANSLATE_NOOP("vg::ui::RandomLabyrinthForm", "Walls wound round the middle, with gaps")},
+};
+static_assert(std::size(StyleTexts) == LayoutStyles.size());
+
 // On every core, as vantor-cli does: the labyrinth found does not depend on the number of threads.
 std::optional<GeneratedLabyrinth> GenerateUntil(const GeneratorSettings& settings,
                                                 const GeneratorProgressReport& report, std::stop_token stop) {
@@ -51,6 +74,7 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
                 new QComboBox(this),
                 SpinBox(this, 1, MaxBound, 1),
                 SpinBox(this, 1, MaxBound, 1),
+                new QComboBox(this),
                 SpinBox(this, 0, 100, 40),
                 SpinBox(this, 1, std::numeric_limits<int>::max(), 1),
                 new QPushButton(tr("&New Seed"), this),
@@ -58,7 +82,8 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
                 new QLabel(this),
                 new QProgressBar(this),
                 new QPushButton(tr("&Generate"), this),
-                new QPushButton(tr("Cancel"), this)},
+                new QPushButton(tr("Cancel"), this),
+                new QCheckBox(tr("Open in the &editor"), this)},
       band_(new QLabel(this)) {
     setWindowTitle(tr("Random Labyrinth"));
     setModal(true);
@@ -67,6 +92,10 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     }
     controls_.difficulty->addItem(tr("Custom"));
     controls_.difficulty->setCurrentIndex(static_cast<int>(Difficulty::Medium));
+    for (const StyleText& style : StyleTexts) {
+        controls_.style->addItem(tr(style.name));
+        controls_.style->setItemData(controls_.style->count() - 1, tr(style.description), Qt::ToolTipRole);
+    }
     controls_.commandLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     controls_.commandLine->setWordWrap(true);
     controls_.progress->setRange(0, GeneratorRunCount * GeneratorStepCount);
@@ -88,6 +117,7 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     difficultyRow->addWidget(band_);
     form->addRow(tr("&Difficulty:"), difficultyRow);
     form->addRow(tr("Shortest &escape:"), movesRow);
+    form->addRow(tr("St&yle:"), controls_.style);
     form->addRow(tr("&Walls, %:"), controls_.walls);
     form->addRow(tr("&Seed:"), seedRow);
     for (const auto& [row, field] : {std::pair<QLayout*, QWidget*>{difficultyRow, controls_.difficulty},
@@ -103,6 +133,7 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     controls_.progress->setAccessibleName(tr("Progress"));
     controls_.status->setAccessibleDescription(tr("Status"));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(controls_.openInEditor);
     buttons->addStretch(1);
     buttons->addWidget(controls_.generate);
     buttons->addWidget(controls_.cancel);
@@ -122,6 +153,7 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     connect(controls_.rows, &QSpinBox::valueChanged, this, changed);
     connect(controls_.cols, &QSpinBox::valueChanged, this, changed);
     connect(controls_.difficulty, &QComboBox::currentIndexChanged, this, changed);
+    connect(controls_.style, &QComboBox::currentIndexChanged, this, &RandomLabyrinthForm::UpdateCommandLine);
     for (QSpinBox* box : {controls_.minMoves, controls_.maxMoves, controls_.walls, controls_.seed}) {
         connect(box, &QSpinBox::valueChanged, this, &RandomLabyrinthForm::UpdateCommandLine);
     }
@@ -158,6 +190,7 @@ GeneratorSettings RandomLabyrinthForm::Settings() const {
         settings.minMoves = controls_.minMoves->value();
         settings.maxMoves = controls_.maxMoves->value();
     }
+    settings.style = LayoutStyles[static_cast<std::size_t>(std::max(0, controls_.style->currentIndex()))].style;
     settings.wallPercent = controls_.walls->value();
     settings.seed = static_cast<std::uint64_t>(controls_.seed->value());
     return settings;
@@ -182,9 +215,9 @@ void RandomLabyrinthForm::UpdateCommandLine() {
 }
 
 void RandomLabyrinthForm::SetInputsEnabled(bool enabled) {
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{controls_.rows, controls_.cols, controls_.difficulty, controls_.walls,
-                                         controls_.seed, controls_.newSeed, controls_.generate}) {
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             controls_.rows, controls_.cols, controls_.difficulty, controls_.style, controls_.walls, controls_.seed,
+             controls_.newSeed, controls_.generate, controls_.openInEditor}) {
         input->setEnabled(enabled);
     }
     PresetChanged();
@@ -232,10 +265,26 @@ void RandomLabyrinthForm::ShowProgress(const GeneratorProgress& progress) {
          DistanceFromBounds(settings, progress.closestMoves, progress.closestTenths) <
              DistanceFromBounds(settings, closest_.closestMoves, closest_.closestTenths))) {
         closest_ = progress;
+        if (preview_ && progress.closestBoard) {
+            previewing_ = true;
+            preview_(progress.closestBoard.get(), FromInterior(settings.interiorRows, settings.interiorCols));
+        }
     }
-    QString text = tr("Run %1 of %2").arg(progress.run).arg(GeneratorRunCount);
+    // Runs report side by side and in any order, so the count is of the runs ended, as the bar's steps are.
+    QString text = tr("Run %1 of %2").arg(std::min(RunsEnded() + 1, GeneratorRunCount)).arg(GeneratorRunCount);
     if (closest_.closestMoves > 0) text += QStringLiteral("; ") + Closest();
     controls_.status->setText(text);
+}
+
+int RandomLabyrinthForm::RunsEnded() const {
+    return static_cast<int>(
+        std::count_if(stepsMade_.begin(), stepsMade_.end(), [](int steps) { return steps >= GeneratorStepCount; }));
+}
+
+void RandomLabyrinthForm::OfferSize(int interiorRows, int interiorCols) {
+    if (Generating()) return;
+    controls_.rows->setValue(interiorRows);
+    controls_.cols->setValue(interiorCols);
 }
 
 QString RandomLabyrinthForm::Closest() const {
@@ -266,9 +315,17 @@ void RandomLabyrinthForm::Finished(std::optional<GeneratedLabyrinth> found) {
     SetInputsEnabled(true);
     // The search has run its course either way.
     controls_.progress->setValue(controls_.progress->maximum());
-    if (!found) return controls_.status->setText(Failure());
+    if (!found) {
+        EndPreview();
+        return controls_.status->setText(Failure());
+    }
+    previewing_ = false;
     accept();
-    open_(std::move(*found));
+    open_(std::move(*found), controls_.openInEditor->isChecked() ? OpenFor::Editing : OpenFor::Play);
+}
+
+void RandomLabyrinthForm::EndPreview() {
+    if (std::exchange(previewing_, false) && preview_) preview_(nullptr, {});
 }
 
 void RandomLabyrinthForm::AbandonJob() {
@@ -282,6 +339,7 @@ void RandomLabyrinthForm::AbandonJob() {
 void RandomLabyrinthForm::CancelClick() {
     if (!Generating()) return QDialog::reject();
     AbandonJob();
+    EndPreview();
     SetInputsEnabled(true);
     controls_.progress->setValue(0);
     controls_.status->setText(tr("Cancelled."));

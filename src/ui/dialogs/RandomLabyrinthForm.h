@@ -1,7 +1,8 @@
-// The random labyrinth dialog: size, difficulty, walls and seed, the equivalent vantor-cli command, and
-// the generation off the GUI thread with its progress and Cancel.
+// The random labyrinth dialog: size, difficulty, layout style, walls and seed, the equivalent vantor-cli command,
+// the generation off the GUI thread with its progress and Cancel, and the result opened for play or in the editor.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -22,10 +23,16 @@ namespace vg::ui {
 class RandomLabyrinthForm : public QDialog {
     Q_OBJECT
 public:
-    // A labyrinth found is handed to `open`.
-    using Open = std::function<void(GeneratedLabyrinth)>;
+    // A labyrinth found is handed to `open`, to be played or edited.
+    enum class OpenFor { Play, Editing };
+    using Open = std::function<void(GeneratedLabyrinth, OpenFor)>;
+
+    // The labyrinth nearest the bounds so far, while the search goes on; null once the search has ended without one
+    // (failed or cancelled), so that the window shows its own board again.
+    using Preview = std::function<void(const Lattice* board, Dimensions dims)>;
 
     RandomLabyrinthForm(QWidget* mainWindow, Open open);
+    void SetPreview(Preview preview) { preview_ = std::move(preview); }
     ~RandomLabyrinthForm() override;
 
     // The dialog's controls, for the tests that fill them in.
@@ -35,6 +42,7 @@ public:
         QComboBox* difficulty;  // the rating bands, then "Custom", which bounds the escape's moves instead
         QSpinBox* minMoves;
         QSpinBox* maxMoves;
+        QComboBox* style;  // the layout families, "any" first
         QSpinBox* walls;
         QSpinBox* seed;
         QPushButton* newSeed;
@@ -43,11 +51,14 @@ public:
         QProgressBar* progress;
         QPushButton* generate;
         QPushButton* cancel;
+        QCheckBox* openInEditor;
     };
     const Controls& Widgets() const { return controls_; }
     bool Generating() const { return job_ != nullptr; }
 
     GeneratorSettings Settings() const;
+    // The size the dialog offers when it opens next: the board's in play, within the sizes it takes.
+    void OfferSize(int interiorRows, int interiorCols);
 
     // Starts the search in a worker thread; the dialog closes and the labyrinth opens when it is found.
     void GenerateClick();
@@ -76,9 +87,16 @@ private:
     void SetInputsEnabled(bool enabled);
     void AbandonJob();
 
+    void EndPreview();
+
     Open open_;
+    Preview preview_;
+    bool previewing_ = false;
     Controls controls_;
     QLabel* band_;  // the preset's ratings
+    // The runs the search has ended so far, and so the one it counts as under way.
+    int RunsEnded() const;
+
     // What the search has met so far: the steps each run has made, and the labyrinth nearest the bounds.
     std::array<int, GeneratorRunCount> stepsMade_{};
     GeneratorProgress closest_{};

@@ -128,6 +128,10 @@ QString MessageText(const Message& message) {
                                            "The shortest escape takes %Ln moves; the recorded solution is not longer."),
                        CountArg(message, 0));
     case MessageId::SaveChanges: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Save changes?"));
+    case MessageId::EscapeShownOnBoard:
+        return TrCount(QT_TRANSLATE_N_NOOP("CoreTexts", "The shortest escape is drawn on the board: %Ln moves."),
+                       CountArg(message, 0));
+    case MessageId::NoEscapeToShow: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "There is no escape to show."));
     case MessageId::CannotOpenFile:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Cannot open file %1")).arg(Verbatim(message, 0));
     case MessageId::CannotOpenFileBecause:

@@ -16,6 +16,10 @@ EditorMenu::EditorMenu(QWidget& window, const EditorCommands& commands)
         AddAction(tr("&Rotate a Quarter Turn"), RotateQuarterTurnKey, commands.rotateQuarterTurn),
         AddAction(tr("Re&size..."), ResizeKey, commands.resize),
     };
+    menu_->addSeparator();
+    showEscape_ = AddAction(tr("Show the &Escape"), ShowEscapeKey, commands.showEscape);
+    testFromHere_ = AddAction(tr("Test &From Here"), TestFromHereKey, commands.testFromHere);
+    edits_ << showEscape_ << testFromHere_;
     Refresh(false, false);
 }
 

@@ -1,4 +1,5 @@
-// The Editor menu: Test and Back to Editing, and the whole-board edits, with the keys they answer to.
+// The Editor menu: Test and Back to Editing, the whole-board edits, Show the Escape and Test From Here, with the keys
+// they answer to.
 #pragma once
 
 #include <QAction>
@@ -16,6 +17,8 @@ struct EditorCommands {
     std::function<void()> mirrorTopBottom;
     std::function<void()> rotateQuarterTurn;
     std::function<void()> resize;
+    std::function<void()> showEscape;
+    std::function<void()> testFromHere;
 };
 
 class EditorMenu : public QObject {
@@ -27,6 +30,8 @@ public:
     void InsertInto(QMenuBar& bar, QAction* before);
     QMenu& Menu() const { return *menu_; }
     QAction& Test() const { return *test_; }
+    QAction& ShowEscape() const { return *showEscape_; }
+    QAction& TestFromHere() const { return *testFromHere_; }
 
     // Test reads "Back to Editing" while testing; the edits are there in Edit mode only.
     void Refresh(bool editing, bool testing);
@@ -36,6 +41,8 @@ private:
 
     QMenu* menu_;
     QAction* test_;
+    QAction* showEscape_;
+    QAction* testFromHere_;
     QList<QAction*> edits_;
 };
 

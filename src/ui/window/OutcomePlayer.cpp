@@ -84,6 +84,8 @@ bool OutcomePlayer::PlayEffect(const Effect& effect) {
         screen_.LabyrinthWritten(written->fileName);
     } else if (const auto* progress = std::get_if<ReplayProgress>(&effect)) {
         screen_.ShowReplayProgress(progress->movesMade);
+    } else if (const auto* escape = std::get_if<EscapeShown>(&effect)) {
+        screen_.ShowEscape(escape->heroPath);
     }
     return true;
 }

@@ -35,6 +35,8 @@ public:
     virtual void ReplayFinished() = 0;
     // The hero's move ran into a wall: nothing on the board changed.
     virtual void MoveBlocked() = 0;
+    // The editor's shortest escape over the board, or (empty) none any more.
+    virtual void ShowEscape(const std::vector<Cell>& heroPath) = 0;
 };
 
 // The outcomes of one command being played, joined as they come. Outside OutcomePlayer, so that its defaults are

@@ -63,6 +63,11 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
       statusBar_(new StatusPanels(this)),
       hintMark_(new HintMark(canvas_)),
       cursorMark_(new CursorMark(canvas_)),
+      escapeMark_(new EscapePathMark(canvas_,
+                                     [this](Cell cell) {
+                                         return canvas_->Scale().ToLogical(
+                                             QRect(CellCorner(cell), QSize(CellPitch, CellPitch)));
+                                     })),
       painter_(canvas_->Image(), classicTheme_),
       presenter_(
           painter_, *canvas_, [this] { return view1_->Animation(); }, [this] { ShowPainted(); }),
@@ -115,6 +120,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
                                             .mirrorTopBottom = [this] { MirrorTopBottom1Click(); },
                                             .rotateQuarterTurn = [this] { RotateQuarterTurn1Click(); },
                                             .resize = [this] { Resize1Click(); },
+                                            .showEscape = [this] { ShowEscape1Click(); },
+                                            .testFromHere = [this] { TestFromHere1Click(); },
                                         });
     connect(journey_.get(), &Journey::FilesChanged, this, [this] {
         levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files());
@@ -144,17 +151,20 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     RunGame(&Game::Start);
     sizeForm_ = new TSizeForm(this, game_, [this](int rows, int cols, SizeUse use) { SizeChosen(rows, cols, use); });
     aboutForm_ = new TAboutForm(this);
-    randomForm_ = new RandomLabyrinthForm(this, [this](const GeneratedLabyrinth& found) {
-        door_->Run([this, found] { return game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution); });
-        // What was made, in the words of the Levels window and the editor.
-        if (const auto rating = found.analysis.rating) {
-            door_->Window([this, found, rating] {
-                journey_->Tell(tr("A new labyrinth, rated %1: its shortest escape takes %n moves.", nullptr,
-                                  found.solution.CountMoves())
-                                   .arg(MessageText(RatingMessage(*rating))));
-            });
-        }
-    });
+    randomForm_ =
+        new RandomLabyrinthForm(this, [this](const GeneratedLabyrinth& found, RandomLabyrinthForm::OpenFor use) {
+            door_->Run([this, found] { return game_.OpenGeneratedLabyrinth(found.board, found.dims, found.solution); });
+            if (use == RandomLabyrinthForm::OpenFor::Editing) RunGame(&Game::Edit1Click);
+            // What was made, in the words of the Levels window and the editor.
+            if (const auto rating = found.analysis.rating) {
+                door_->Window([this, found, rating] {
+                    journey_->Tell(tr("A new labyrinth, rated %1: its shortest escape takes %n moves.", nullptr,
+                                      found.solution.CountMoves())
+                                       .arg(MessageText(RatingMessage(*rating))));
+                });
+            }
+        });
+    randomForm_->SetPreview([this](const Lattice* board, Dimensions dims) { PreviewBoard(board, dims); });
     journey_->Welcome();
 }
 
@@ -225,6 +235,7 @@ void TMainForm::ApplyTheme() {
     const SmoothColours& colours = smoothTheme_.Colours();
     hintMark_->SetSmooth(smooth ? std::optional(colours.accent) : std::nullopt);
     cursorMark_->SetColour(smooth ? colours.accent : QColor(Qt::blue));
+    escapeMark_->SetColour(smooth ? colours.accent : QColor(0x00, 0x80, 0x00));
     journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
     sizing_->FitImageScale(*theme_, painter_);
 }
@@ -232,6 +243,7 @@ void TMainForm::ApplyTheme() {
 void TMainForm::BoardViewChanged() {
     hintMark_->hide();
     ShowCursor();
+    escapeMark_->Follow();
     // Between two frames of a slide too: the next frame draws the sliding piece again.
     if (sizing_->FitImageScale(*theme_, painter_)) return PaintWholeBoard();
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
@@ -444,6 +456,8 @@ void TMainForm::WallsAroundHero1Click() {
 
 void TMainForm::RandomLabyrinth1Click() {
     door_->Replace(Opening([this] {
+        const Dimensions dims = game_.Play().Dims();
+        randomForm_->OfferSize(dims.rowCount - 2, dims.colCount - 2);
         randomForm_->open();
         PlaceWindow(*randomForm_, *this, WindowSpot::Over);
     }));
@@ -451,7 +465,33 @@ void TMainForm::RandomLabyrinth1Click() {
 
 void TMainForm::Test1Click() {
     RunGame(&Game::TestLabyrinth);
-    // Once the test has begun, the question about a labyrinth without an escape answered.
+    TellTesting();
+}
+
+void TMainForm::TestFromHere1Click() {
+    RunGame(&Game::TestFromHere);
+    TellTesting();
+}
+
+void TMainForm::ShowEscape(const std::vector<Cell>& heroPath) { escapeMark_->ShowPath(heroPath); }
+
+void TMainForm::PreviewBoard(const Lattice* board, Dimensions dims) {
+    if (!board) {
+        door_->Redraw();
+        return door_->Window([this] { escapeMark_->setVisible(!escapeMark_->Path().empty()); });
+    }
+    door_->Window([this, shown = *board, dims] {
+        hintMark_->hide();
+        escapeMark_->hide();
+        sizing_->Fit(dims, ModePlay);
+        sizing_->FitImageScale(*theme_, painter_);
+        presenter_.ShowBoard(shown, dims, false);
+        presenter_.Repaint();
+        ShowPainted();
+    });
+}
+
+void TMainForm::TellTesting() {
     door_->Window([this] {
         if (game_.Editing().Testing()) {
             journey_->Tell(tr("Testing: %1 goes back to editing.").arg(TestKey.toString(QKeySequence::NativeText)));

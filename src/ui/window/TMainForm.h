@@ -16,6 +16,7 @@
 #include "board/ClassicTheme.h"
 #include "board/ColourScheme.h"
 #include "board/CursorMark.h"
+#include "board/EscapePathMark.h"
 #include "board/HintMark.h"
 #include "board/Pictures.h"
 #include "board/SmoothTheme.h"
@@ -68,6 +69,7 @@ public:
     BoardSpeech& Speech() { return *speech_; }
     HintMark& Hint() { return *hintMark_; }
     CursorMark& Cursor() { return *cursorMark_; }
+    EscapePathMark& EscapePath() { return *escapeMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
     const WindowSizing& Sizing() const { return *sizing_; }
@@ -125,6 +127,8 @@ public:
     void Resize1Click() {
         door_->Window([this] { sizeForm_->OpenFor(SizeUse::KeepLabyrinth); });
     }
+    void ShowEscape1Click() { RunGame(&Game::ShowEditedEscape); }
+    void TestFromHere1Click();
     // The solver's commands (window/SolverHandlers.cpp).
     void Solve1Click();
     void ShowSolve1Click();
@@ -216,6 +220,12 @@ private:
     void ReplayStopped() override;
     void ReplayFinished() override;
     void MoveBlocked() override;
+    void ShowEscape(const std::vector<Cell>& heroPath) override;
+    // The random labyrinth's search shows the labyrinth nearest what was asked over the board; none: the game's
+    // board again.
+    void PreviewBoard(const Lattice* board, Dimensions dims);
+    // A test begun tells the way back, once the question about a labyrinth without an escape is answered.
+    void TellTesting();
 
     std::unique_ptr<Dialogs> dialogs_;
     CommandGate gate_;
@@ -225,6 +235,7 @@ private:
     StatusPanels* statusBar_;
     HintMark* hintMark_;
     CursorMark* cursorMark_;
+    EscapePathMark* escapeMark_;
     bool keyboardEditing_ = false;  // an editor's key pressed since editing began
     ClassicTheme classicTheme_{BoardPictures()};
     ClassicTheme darkClassicTheme_{DarkBoardPictures(), Qt::black, Qt::white};
