@@ -38,6 +38,7 @@ void Game::Settled(Settlement settlement, AfterSettle after) {
 void Game::BeginLabyrinth(const std::string& fileName) {
     record_.Begin(fileName);
     editor_.BeginEditing();
+    wayOut_.Begin();
     Show(LabyrinthBegun{fileName});
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/FocusRing.h"
+#include "journey/ChapterHeadings.h"
 #include "language/MessageText.h"
 
 namespace vg::ui {
@@ -17,6 +18,8 @@ namespace vg::ui {
 namespace {
 
 const QString NoValue = QStringLiteral(u"—");
+// A rating still being worked out.
+const QString Pending = QStringLiteral(u"…");
 
 QString Count(std::optional<int> value) { return value ? QString::number(*value) : NoValue; }
 
@@ -30,7 +33,11 @@ QPushButton* Button(const QString& text, QWidget* parent) {
 }  // namespace
 
 LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
-    : QDialog(parent), progress_(progress), folderLabel_(new QLabel(this)), table_(new QTableWidget(this)) {
+    : QDialog(parent),
+      progress_(progress),
+      folderLabel_(new QLabel(this)),
+      table_(new QTableWidget(this)),
+      ratings_(new RatingsCache(this)) {
     setWindowTitle(tr("Levels"));
     table_->setColumnCount(ColumnCount);
     table_->setHorizontalHeaderLabels(
@@ -44,6 +51,11 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     table_->horizontalHeader()->setStretchLastSection(true);
     // A double click activates the row as well.
     connect(table_, &QTableWidget::activated, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+    connect(ratings_, &RatingsCache::Rated, this, [this](const QString& key) {
+        const std::string rated = key.toStdString();
+        const auto rows = rowsByKey_.equal_range(rated);
+        for (auto row = rows.first; row != rows.second; ++row) ShowRating(row->second, rated);
+    });
 
     QPushButton* open = Button(tr("&Open"), this);
     QPushButton* choose = Button(tr("C&hoose folder..."), this);
@@ -68,17 +80,38 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
 void LevelsWindow::ShowFolder(const QString& folder, const QString& current) {
     folder_ = folder;
     folderLabel_->setText(FileNameShown(folder));
-    const std::vector<LevelEntry> entries = ReadLevelFolder(folder, LevelReading::Rated);
+    const std::vector<LevelEntry> entries = ReadLevelFolder(folder, LevelReading::WithBoard);
+    const std::vector<Chapter> chapters = ReadChapters(folder);
     table_->clearContents();
-    table_->setRowCount(static_cast<int>(entries.size()));
-    int currentRow = 0;
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        AddRow(row, entries[static_cast<std::size_t>(row)]);
-        if (entries[static_cast<std::size_t>(row)].path == current) currentRow = row;
+    table_->clearSpans();
+    rowsByKey_.clear();
+    table_->setRowCount(0);
+    std::vector<RatingJob> jobs;
+    int currentRow = -1;
+    int firstLevelRow = -1;
+    for (const LevelEntry& entry : entries) {
+        if (const Chapter* begun = ChapterBegunBy(chapters, FileNameBytes(entry.path))) {
+            table_->insertRow(table_->rowCount());
+            ShowChapterHeading(*table_, table_->rowCount() - 1, *begun);
+        }
+        const int row = table_->rowCount();
+        table_->insertRow(row);
+        AddRow(row, entry);
+        if (firstLevelRow < 0) firstLevelRow = row;
+        if (entry.path == current) currentRow = row;
+        if (entry.Readable()) jobs.push_back({entry.key, entry.board, entry.dims});
     }
+    ratings_->Ask(jobs);
     table_->resizeColumnsToContents();
-    if (table_->rowCount() > 0) table_->setCurrentCell(currentRow, ColumnName);
+    if (firstLevelRow >= 0) table_->setCurrentCell(currentRow >= 0 ? currentRow : firstLevelRow, ColumnName);
     table_->setFocus();
+}
+
+void LevelsWindow::ShowRating(int row, const std::string& key) {
+    QTableWidgetItem* item = table_->item(row, ColumnRating);
+    if (!ratings_->Knows(key)) return item->setText(Pending);
+    const std::optional<Rating> rating = ratings_->RatingOf(key);
+    item->setText(rating ? MessageText(RatingMessage(*rating)) : NoValue);
 }
 
 void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
@@ -87,7 +120,7 @@ void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
         const LabyrinthProgress progress = progress_.Of(entry.key);
         texts = {LevelName(entry.path),
                  QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
-                 entry.rating ? MessageText(RatingMessage(*entry.rating)) : NoValue,
+                 Pending,
                  Count(entry.solutionLength),
                  Count(progress.bestEscape),
                  SolvedMark(progress)};
@@ -100,11 +133,15 @@ void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
         if (!entry.Readable()) item->setToolTip(entry.error);
         table_->setItem(row, column, item);
     }
+    if (entry.Readable()) {
+        rowsByKey_.emplace(entry.key, row);
+        ShowRating(row, entry.key);
+    }
 }
 
 void LevelsWindow::OpenRow(int row) {
     const QTableWidgetItem* item = table_->item(row, ColumnName);
-    if (!item) return;
+    if (!item || IsChapterHeading(*table_, row)) return;
     const QString path = item->data(Qt::UserRole).toString();
     accept();
     emit OpenRequested(path);

@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTableWidget>
+#include <map>
+#include <string>
 
 #include "journey/LevelFolder.h"
 #include "journey/Progress.h"
+#include "journey/RatingsCache.h"
 
 namespace vg::ui {
 
@@ -17,10 +20,12 @@ public:
 
     LevelsWindow(QWidget* parent, const Progress& progress);
 
-    // Reads the folder afresh and selects the row of `current` when it is there.
+    // Reads the folder afresh and selects the row of `current` when it is there. The ratings not known yet fill in as
+    // the cache learns them; a chapter of the folder's chapters.txt has a heading row before its first level.
     void ShowFolder(const QString& folder, const QString& current);
     const QString& Folder() const { return folder_; }
     QTableWidget& Table() const { return *table_; }
+    const RatingsCache& Ratings() const { return *ratings_; }
 
 signals:
     // Enter or a double click on a row, or the Open button.
@@ -28,6 +33,7 @@ signals:
 
 private:
     void AddRow(int row, const LevelEntry& entry);
+    void ShowRating(int row, const std::string& key);
     void OpenRow(int row);
     void ChooseFolder();
 
@@ -35,6 +41,8 @@ private:
     QString folder_;
     QLabel* folderLabel_;
     QTableWidget* table_;
+    RatingsCache* ratings_;
+    std::multimap<std::string, int> rowsByKey_;  // the rows of readable labyrinths, by content key
 };
 
 }  // namespace vg::ui

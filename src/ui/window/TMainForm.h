@@ -36,6 +36,7 @@
 #include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
 #include "window/ViewMenu.h"
+#include "window/LostWayWarning.h"
 #include "window/WindowSizing.h"
 
 namespace vg::ui {
@@ -70,6 +71,7 @@ public:
     CursorMark& Cursor() { return *cursorMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
+    LostWayWarning& LostWay() { return *lostWay_; }
     const WindowSizing& Sizing() const { return *sizing_; }
     // Where the GNOME colour scheme is read from, for the desktop's dark or light; a test gives its own answer.
     void SetGnomeSettingReader(GnomeSettingReader read) { readGnome_ = std::move(read); }
@@ -238,6 +240,7 @@ private:
     FileOptionsMenu* fileOptions_ = nullptr;
     QAction* about1_ = nullptr;
     ViewMenu* view1_ = nullptr;
+    LostWayWarning* lostWay_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     RandomLabyrinthForm* randomForm_ = nullptr;
