@@ -17,7 +17,7 @@ namespace vg::bench {
 namespace {
 
 constexpr int FolderSize = 500;
-const char* const Boards[] = {"crowded-30x30.lbr", "deep-30x30.lbr",       "deepest-30x30.lbr", "open-30x30.lbr",
+const char* const Boards[] = {"crowded-30x30.lbr",    "deep-30x30.lbr",   "deepest-30x30.lbr", "open-30x30.lbr",
                               "serpentine-30x30.lbr", "shadow-30x30.lbr", "trapped-30x30.lbr"};
 
 // The bench boards with the monster set on one empty cell after another: as many labyrinths, each its own content.

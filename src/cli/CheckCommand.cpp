@@ -135,10 +135,12 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
                        "FILE: verdict: TEXT, after the file's findings (\"cannot be read\" when the reader refused it)",
                        "FOLDER/chapters.txt: verdict: TEXT, after the chapters' findings, when a folder has one",
                        "N files: P passed, F failed, U unreadable, after the last file when there are several"},
-                      {{ExitOk, "every file is playable and its recorded solution, if any, escapes; the chapters "
-                                "hold every level"},
-                       {ExitNegative, "some file is not playable or its recorded solution does not escape, or the "
-                                      "chapters do not hold every level, each in one chapter, in order"},
+                      {{ExitOk,
+                        "every file is playable and its recorded solution, if any, escapes; the chapters "
+                        "hold every level"},
+                       {ExitNegative,
+                        "some file is not playable or its recorded solution does not escape, or the "
+                        "chapters do not hold every level, each in one chapter, in order"},
                        {ExitError, "some file cannot be read"}}});
 }
 

@@ -19,7 +19,8 @@ bool InAChapter(const std::vector<Chapter>& chapters, int level) {
 
 }  // namespace
 
-std::vector<Message> CheckChapterLevels(const std::vector<Chapter>& chapters, const std::vector<std::string>& levelFiles) {
+std::vector<Message> CheckChapterLevels(const std::vector<Chapter>& chapters,
+                                        const std::vector<std::string>& levelFiles) {
     std::vector<Message> problems;
     std::map<int, int> filesByNumber;
     for (const std::string& file : levelFiles) {
@@ -34,8 +35,8 @@ std::vector<Message> CheckChapterLevels(const std::vector<Chapter>& chapters, co
     for (const Chapter& chapter : chapters) {
         for (int level = chapter.first; level <= chapter.last; ++level) {
             if (!filesByNumber.count(level)) {
-                problems.push_back(Say(MessageId::ChapterLevelMissing,
-                                       {std::int64_t{chapter.line}, LevelNumberText(level)}));
+                problems.push_back(
+                    Say(MessageId::ChapterLevelMissing, {std::int64_t{chapter.line}, LevelNumberText(level)}));
             }
         }
     }

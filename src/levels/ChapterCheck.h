@@ -11,6 +11,7 @@ namespace vg {
 
 // `levelFiles` are the names of the folder's labyrinth files; each problem found is one message, in the order of the
 // files, then of the chapters. None when the two agree.
-std::vector<Message> CheckChapterLevels(const std::vector<Chapter>& chapters, const std::vector<std::string>& levelFiles);
+std::vector<Message> CheckChapterLevels(const std::vector<Chapter>& chapters,
+                                        const std::vector<std::string>& levelFiles);
 
 }  // namespace vg

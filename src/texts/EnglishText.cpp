@@ -257,8 +257,7 @@ std::string EnglishText(const Message& message) {
     case MessageId::LevelInNoChapter: return "chapters.txt: no chapter holds " + Verbatim(message, 0);
     case MessageId::LevelNumberTwice: return "Two levels are numbered " + Verbatim(message, 0);
     case MessageId::ChapterOpens: return "New chapter, " + Verbatim(message, 0) + ": " + Verbatim(message, 1);
-    case MessageId::WayOutLost:
-        return "No way out from here any more: " + Command(message, 0) + " takes the move back";
+    case MessageId::WayOutLost: return "No way out from here any more: " + Command(message, 0) + " takes the move back";
     case MessageId::IdCount: break;
     }
     return {};

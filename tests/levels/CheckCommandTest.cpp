@@ -250,7 +250,8 @@ TEST_P(CheckPack, ChecksEachLevelInNameOrderThenTheChapters) {
     std::ofstream((folder / "notes.txt").string()) << "not a level";
 
     std::string expected;
-    for (const std::string& level : c.levels) expected += test::RunCli(scratch, {"check", (folder / level).string()}).out;
+    for (const std::string& level : c.levels)
+        expected += test::RunCli(scratch, {"check", (folder / level).string()}).out;
     for (std::size_t line = 0; line < c.chapterLines.size(); ++line) {
         const bool verdict = line + 1 == c.chapterLines.size();
         expected += (verdict ? (folder / "chapters.txt").string() + ": " : std::string()) + c.chapterLines[line] + "\n";

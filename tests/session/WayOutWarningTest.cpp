@@ -16,6 +16,11 @@ namespace {
 
 const std::vector<MoveCode> EveryMove{MoveUp, MoveDown, MoveLeft, MoveRight, MovePass};
 
+// Down from the start loses without a catch, and Up from there stays lost; Left and Right keep a way out.
+const std::string LostLineFixture =
+    DrawnFile({"+-+-+-+-+-+", "|  T      |", "+   +   + +", "|   |   | |", "+-+ +-+-+ +", "    |     |", "+   +     +",
+               "|   |     |", "+-+ + +-+ +", "|    M|   |", "+-+-+-+-+-+"});
+
 bool Warns(const Outcome& outcome) {
     for (const Effect& effect : outcome.effects) {
         const auto* notice = std::get_if<NoticeShown>(&effect);
@@ -27,13 +32,14 @@ bool Warns(const Outcome& outcome) {
 class WayOutWarningTest : public GameTest {
 protected:
     WayOutWarningTest() {
-        Load(ReadBytes(WorkedExamplePath()));
+        Load(LostLineFixture);
         game.Session().ChooseWayOutWarning(WayOutWarning::On);
     }
     void KnowLostPositions() {
         const Lattice& stored = game.Play().StoredBoard();
-        game.Session().KnowLostPositions(stored, game.Play().Dims(),
-                                         std::make_shared<const LostPositions>(LostPositions::Of(stored, game.Play().Dims())));
+        game.Session().KnowLostPositions(
+            stored, game.Play().Dims(),
+            std::make_shared<const LostPositions>(LostPositions::Of(stored, game.Play().Dims())));
     }
     // The solver's own verdict on the position, searched afresh: the warning's lost positions come from elsewhere.
     bool Trapped() const {
@@ -140,12 +146,9 @@ TEST_F(WayOutWarningTest, OffWarnsOfNothingAndNeedsNothing) {
 
 TEST_F(WayOutWarningTest, PositionsFoundForAnotherBoardCountForNothing) {
     KnowLostPositions();
-    game.Edit1Click();
-    game.ClearInnerWalls();
-    game.OKButtonClick();
-    ASSERT_EQ(game.Play().Mode(), ModePlay) << JoinLines(window.Take(), "\n");
-    EXPECT_TRUE(game.Session().NeedsLostPositions()) << "the stored board changed";
-    Load(ReadBytes(WorkedExamplePath()), "again.lbr");
+    Load(ReadBytes(WorkedExamplePath()), "other.lbr");
+    EXPECT_TRUE(game.Session().NeedsLostPositions()) << "another labyrinth";
+    Load(LostLineFixture, "again.lbr");
     EXPECT_FALSE(game.Session().NeedsLostPositions()) << "the same labyrinth again";
     game.Edit1Click();
     EXPECT_FALSE(game.Session().NeedsLostPositions()) << "nothing to warn of while editing";

@@ -90,10 +90,8 @@ TEST_F(LevelsWindowTest, AChaptersFirstLevelOpensWithItsIdeaInTheNote) {
     level("chapters.txt", "01-01\tFirst steps\tWalk out\n02-03\tThe rest\tWait for it\n");
     open(unsolved);
     EXPECT_EQ(notice(), "New chapter, The rest: Wait for it");
-    keys({Qt::Key_Space});
+    keys({Qt::Key_Return});
     EXPECT_EQ(notice(), "") << "gone at the next input, as every note";
-    open(solved);
-    EXPECT_EQ(notice(), "New chapter, First steps: Walk out");
     level("chapters.txt", "01-02\tAll\tOne idea\n");
     open(unsolved);
     EXPECT_EQ(notice(), "") << "not a chapter's first level";

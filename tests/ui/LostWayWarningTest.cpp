@@ -68,7 +68,7 @@ TEST_F(LostWayWarningTest, ALosingMoveIsWarnedOfAndAGoodOneIsNot) {
     keys({*losing});
     EXPECT_EQ(notice(), Warning);
     ASSERT_EQ(said.size(), 1u) << "one saying for the move";
-    EXPECT_EQ(said.back().count(Warning), 1) << said.back();
+    EXPECT_EQ(said.back().count(Warning), 1) << said.back().toStdString();
 }
 
 TEST_F(LostWayWarningTest, OffNothingIsSearchedForAndNothingWarned) {

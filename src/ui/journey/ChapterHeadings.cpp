@@ -17,9 +17,8 @@ constexpr int HeadingRole = Qt::UserRole + 1;
 }  // namespace
 
 std::vector<Chapter> ReadChapters(const QString& folder) {
-    const FileRead read =
-        ReadLabyrinthBytes(FileNameBytes(QDir(folder).filePath(QString::fromLatin1(ChaptersFileName.data(),
-                                                                                   ChaptersFileName.size()))));
+    const FileRead read = ReadLabyrinthBytes(
+        FileNameBytes(QDir(folder).filePath(QString::fromLatin1(ChaptersFileName.data(), ChaptersFileName.size()))));
     if (!read.bytes) return {};
     auto parsed = ParseChapters(*read.bytes);
     if (auto* chapters = std::get_if<std::vector<Chapter>>(&parsed)) return std::move(*chapters);
