@@ -191,7 +191,7 @@ void TMainForm::BuildMenus() {
     walls->setShortcut(WallsAroundHeroKey);
     connect(walls, &QAction::triggered, this, &TMainForm::WallsAroundHero1Click);
     lostWay_ = new LostWayWarning(view, journey_->Settings(), game_,
-                                       [this](const std::function<void()>& command) { door_->Window(command); });
+                                  [this](const std::function<void()>& command) { door_->Window(command); });
 }
 
 void TMainForm::ShowWholeBoard() {

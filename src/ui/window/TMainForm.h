@@ -32,11 +32,11 @@
 #include "window/EditorMenu.h"
 #include "window/FileOptionsMenu.h"
 #include "window/LevelsMenu.h"
+#include "window/LostWayWarning.h"
 #include "window/OutcomePlayer.h"
 #include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
 #include "window/ViewMenu.h"
-#include "window/LostWayWarning.h"
 #include "window/WindowSizing.h"
 
 namespace vg::ui {
