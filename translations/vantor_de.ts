@@ -614,6 +614,46 @@ Baumtiefe=%2</translation>
         <source>There is no escape to show.</source>
         <translation>Es gibt kein Entkommen zu zeigen.</translation>
     </message>
+    <message>
+        <source>chapters.txt, line %1: a chapter is FIRST-LAST (two digits each), a tab, its title, a tab and its idea</source>
+        <translation>chapters.txt, Zeile %1: Ein Kapitel ist ERSTE-LETZTE (je zwei Ziffern), ein Tabulator, sein Titel, ein Tabulator und seine Idee</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: the chapter&apos;s last level comes before its first</source>
+        <translation>chapters.txt, Zeile %1: Das letzte Level des Kapitels kommt vor seinem ersten</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: the chapter begins before the one above it</source>
+        <translation>chapters.txt, Zeile %1: Das Kapitel beginnt vor dem darüber</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: level %2 is already in the chapter above</source>
+        <translation>chapters.txt, Zeile %1: Level %2 gehört schon zum Kapitel darüber</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: level %2 is in no chapter, between this one and the one above</source>
+        <translation>chapters.txt, Zeile %1: Level %2 gehört zu keinem Kapitel, zwischen diesem und dem darüber</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: the chapter names level %2, which the folder does not hold</source>
+        <translation>chapters.txt, Zeile %1: Das Kapitel nennt Level %2, das der Ordner nicht enthält</translation>
+    </message>
+    <message>
+        <source>chapters.txt: no chapter holds %1</source>
+        <translation>chapters.txt: Kein Kapitel enthält %1</translation>
+    </message>
+    <message>
+        <source>Two levels are numbered %1</source>
+        <translation>Zwei Level tragen die Nummer %1</translation>
+    </message>
+    <message>
+        <source>New chapter, %1: %2</source>
+        <translation>Neues Kapitel, %1: %2</translation>
+    </message>
+    <message>
+        <source>No way out from here any more: %1 takes the move back</source>
+        <translation>Von hier gibt es keinen Ausweg mehr: %1 nimmt den Zug zurück</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -1434,6 +1474,13 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>%1 of %2 solved, %3 of %4 stars</source>
         <translation>%1 von %2 gelöst, %3 von %4 Sternen</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LostWayWarning</name>
+    <message>
+        <source>Warn When the Way Out Is &amp;Lost</source>
+        <translation>Warnen, wenn der Ausweg &amp;verloren ist</translation>
     </message>
 </context>
 <context>

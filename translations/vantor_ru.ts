@@ -625,6 +625,46 @@
         <source>There is no escape to show.</source>
         <translation>Нет побега, который можно показать.</translation>
     </message>
+    <message>
+        <source>chapters.txt, line %1: a chapter is FIRST-LAST (two digits each), a tab, its title, a tab and its idea</source>
+        <translation>chapters.txt, строка %1: глава — это ПЕРВЫЙ-ПОСЛЕДНИЙ (по две цифры), табуляция, её название, табуляция и её идея</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: the chapter&apos;s last level comes before its first</source>
+        <translation>chapters.txt, строка %1: последний уровень главы идёт раньше её первого</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: the chapter begins before the one above it</source>
+        <translation>chapters.txt, строка %1: глава начинается раньше главы над ней</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: level %2 is already in the chapter above</source>
+        <translation>chapters.txt, строка %1: уровень %2 уже входит в главу выше</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: level %2 is in no chapter, between this one and the one above</source>
+        <translation>chapters.txt, строка %1: уровень %2 не входит ни в одну главу, между этой и главой выше</translation>
+    </message>
+    <message>
+        <source>chapters.txt, line %1: the chapter names level %2, which the folder does not hold</source>
+        <translation>chapters.txt, строка %1: глава называет уровень %2, которого нет в папке</translation>
+    </message>
+    <message>
+        <source>chapters.txt: no chapter holds %1</source>
+        <translation>chapters.txt: ни одна глава не содержит %1</translation>
+    </message>
+    <message>
+        <source>Two levels are numbered %1</source>
+        <translation>Два уровня имеют номер %1</translation>
+    </message>
+    <message>
+        <source>New chapter, %1: %2</source>
+        <translation>Новая глава, %1: %2</translation>
+    </message>
+    <message>
+        <source>No way out from here any more: %1 takes the move back</source>
+        <translation>Отсюда выхода больше нет: %1 отменяет ход</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -1448,6 +1488,13 @@ Do you want to replace it?</source>
     <message>
         <source>%1 of %2 solved, %3 of %4 stars</source>
         <translation>Решено %1 из %2, звёзд %3 из %4</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LostWayWarning</name>
+    <message>
+        <source>Warn When the Way Out Is &amp;Lost</source>
+        <translation>&amp;Предупреждать, когда выход потерян</translation>
     </message>
 </context>
 <context>

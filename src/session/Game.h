@@ -14,6 +14,7 @@
 #include "rules/Turn.h"
 #include "session/LabyrinthFiles.h"
 #include "session/Outcome.h"
+#include "session/WayOutWatch.h"
 #include "solver/SolverState.h"
 
 namespace vg {
@@ -147,6 +148,15 @@ public:
     Outcome ShowSolve1Click();
     void Modify1Click() { CopyToSolverBoard(play_.StoredBoard(), play_.Dims()); }
 
+    // The note after a move into a position with no escape, once a line of play (WayOutWatch.h). It needs the
+    // labyrinth's lost positions, which a front end finds (LostPositions::Of) away from its input whenever
+    // NeedsLostPositions says so, and hands in for the stored board it found them on.
+    void ChooseWayOutWarning(WayOutWarning warning) { wayOut_.Choose(warning); }
+    bool NeedsLostPositions() const;
+    void KnowLostPositions(const Lattice& stored, Dimensions dims, std::shared_ptr<const LostPositions> lost) {
+        wayOut_.Know(stored, dims, std::move(lost));
+    }
+
 private:
     enum class ReplayKind { Solution, EscapeFromHere };
     struct Replay {
@@ -224,6 +234,8 @@ private:
     // A labyrinth read from `fileName`, or new, sized or generated (an empty name): nothing to restore,
     // nothing unsaved, and the front end is told.
     void BeginLabyrinth(const std::string& fileName = {});
+    // The note of a level read from `fileName` that begins a chapter of its folder (ChapterNote.cpp).
+    void NoteChapterBegun(const std::string& fileName);
     void ShowBoard();
     void ShowPanel(StatusPanel panel, Message text) { Show(PanelShown{panel, std::move(text)}); }
     void WriteMoveCount();
@@ -240,6 +252,7 @@ private:
     FileRecord record_;
     Editor editor_;
     SolverState solver_;
+    WayOutWatch wayOut_;
     // What the command running has done so far, and how deep commands call commands.
     Outcome outcome_;
     int depth_ = 0;

@@ -33,6 +33,7 @@ Outcome Game::Open(const std::string& fileName, const FileRead& read) {
         record_.Read(fileName);
         BeginLabyrinth(fileName);
         ShowBoard();
+        NoteChapterBegun(fileName);
     });
 }
 

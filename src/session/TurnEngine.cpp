@@ -1,10 +1,17 @@
 // The hero's step and the monster's reply, reported as the steps the rules decide.
 #include "session/Game.h"
 
+#include "solver/Solver.h"
+
 namespace vg {
 
 Outcome Game::HeroStep(MoveCode move) {
     return Reported([this, move] { Step(move, ReplayLive); });
+}
+
+bool Game::NeedsLostPositions() const {
+    return play_.Mode() != ModeEdit && wayOut_.Needs(play_.StoredBoard(), play_.Dims()) &&
+           !RefuseUnsolvable(play_.StoredBoard(), play_.Dims());
 }
 
 Outcome Game::MovePiece(Cell from, Cell to) {
@@ -22,6 +29,9 @@ TurnOutcome Game::Step(MoveCode move, ReplayMode replay) {
         ReachExit(replay);
     } else {
         MonsterReply(turn, replay);
+    }
+    if (replay == ReplayLive && turn.outcome == TurnOutcome::Moved) {
+        if (auto warning = wayOut_.AfterMove(play_.StoredBoard(), play_.Board(), play_.Dims())) ShowNotice(*warning);
     }
     return turn.outcome;
 }

@@ -25,6 +25,7 @@ Outcome Game::UndoLastMove() {
         RedrawPieceCells(FindPieces(play_.Board(), dims, ScanArea::WholeGrid));
         WriteMoveCount();
         ShowPanel(StatusPanel::Mode, Say(MessageId::ModePlay));
+        wayOut_.AfterChange(play_.StoredBoard(), play_.Board(), dims);
     });
 }
 
@@ -42,6 +43,7 @@ Outcome Game::Restart() {
         play_.TakeBackAllMoves();
         play_.SetMode(ModePlay);
         ShowBoard();
+        wayOut_.AfterChange(play_.StoredBoard(), play_.Board(), play_.Dims());
     });
 }
 
@@ -56,6 +58,7 @@ Outcome Game::ResumeMoves(const MoveList& moves) {
             if (Step(code, ReplaySilent) != TurnOutcome::Blocked) play_.RecordMove(code);
         }
         ShowBoard();
+        wayOut_.AfterChange(play_.StoredBoard(), play_.Board(), play_.Dims());
     });
 }
 

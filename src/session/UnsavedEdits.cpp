@@ -39,6 +39,7 @@ void Game::BeginLabyrinth(const std::string& fileName) {
     record_.Begin(fileName);
     HideEscape();
     editor_.BeginEditing();
+    wayOut_.Begin();
     Show(LabyrinthBegun{fileName});
 }
 

@@ -19,6 +19,7 @@ std::string CommandText(CommandName command) {
     case CommandName::ContinueJourney: return "Levels › Continue";
     case CommandName::UndoMove: return "Backspace";
     case CommandName::Restart: return "Enter";
+    case CommandName::UndoMoveShortcut: return "Ctrl+Z";
     }
     return {};
 }
@@ -240,6 +241,26 @@ std::string EnglishText(const Message& message) {
     case MessageId::HintDown: return "Hint: down.";
     case MessageId::HintLeft: return "Hint: left.";
     case MessageId::HintRight: return "Hint: right.";
+    case MessageId::ChaptersBadLine:
+        return "chapters.txt, line " + Count(message, 0) +
+               ": a chapter is FIRST-LAST (two digits each), a tab, its title, a tab and its idea";
+    case MessageId::ChapterEndsBeforeItBegins:
+        return "chapters.txt, line " + Count(message, 0) + ": the chapter's last level comes before its first";
+    case MessageId::ChaptersOutOfOrder:
+        return "chapters.txt, line " + Count(message, 0) + ": the chapter begins before the one above it";
+    case MessageId::ChaptersOverlap:
+        return "chapters.txt, line " + Count(message, 0) + ": level " + Verbatim(message, 1) +
+               " is already in the chapter above";
+    case MessageId::ChaptersGap:
+        return "chapters.txt, line " + Count(message, 0) + ": level " + Verbatim(message, 1) +
+               " is in no chapter, between this one and the one above";
+    case MessageId::ChapterLevelMissing:
+        return "chapters.txt, line " + Count(message, 0) + ": the chapter names level " + Verbatim(message, 1) +
+               ", which the folder does not hold";
+    case MessageId::LevelInNoChapter: return "chapters.txt: no chapter holds " + Verbatim(message, 0);
+    case MessageId::LevelNumberTwice: return "Two levels are numbered " + Verbatim(message, 0);
+    case MessageId::ChapterOpens: return "New chapter, " + Verbatim(message, 0) + ": " + Verbatim(message, 1);
+    case MessageId::WayOutLost: return "No way out from here any more: " + Command(message, 0) + " takes the move back";
     case MessageId::IdCount: break;
     }
     return {};

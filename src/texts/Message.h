@@ -175,12 +175,27 @@ enum class MessageId {
     HintDown,
     HintLeft,
     HintRight,
+    // A pack's chapters.txt refused, each with its line (the chapter's first or the missing level as two digits after
+    // it); a folder's levels against its chapters: a level's file name, a level's two digits.
+    ChaptersBadLine,
+    ChapterEndsBeforeItBegins,
+    ChaptersOutOfOrder,
+    ChaptersOverlap,
+    ChaptersGap,
+    ChapterLevelMissing,
+    LevelInNoChapter,
+    LevelNumberTwice,
+    // The note a chapter's first level opens with: the chapter's title, its idea.
+    ChapterOpens,
+    // A move into a position from which no escape is left; names the command that takes it back.
+    WayOutLost,
     // Not an id: the count of those above, so that a table over every id can tell when one has no row.
     IdCount
 };
 
 // A command that a text names; each front end says how it is reached there (a key, a menu path, a button).
-enum class CommandName { OpenFile, ContinueJourney, UndoMove, Restart };
+// UndoMove is the play key; UndoMoveShortcut the Levels menu's Undo Move, by its shortcut.
+enum class CommandName { OpenFile, ContinueJourney, UndoMove, Restart, UndoMoveShortcut };
 
 // A rating in tenths (48 for 4.8), shown in the player's decimal form.
 struct Tenths {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -185,6 +186,96 @@ TEST_P(CheckSeveralFiles, GiveEachOutputInTurnASummaryAndTheWorstExitCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckSeveralFiles, testing::ValuesIn(SeveralFilesCases), test::CaseName);
+
+// A pack folder of good levels, named as given, and a chapters.txt when there is one.
+struct PackCase {
+    const char* name;
+    std::vector<std::string> levels;
+    const char* chapters;                   // nullptr: the folder has no chapters.txt
+    std::vector<std::string> chapterLines;  // what check says of the chapters, its verdict last
+    int exitCode;
+};
+
+const std::string PackVerdict = "verdict: the chapters do not hold the levels, each in one chapter, in order";
+
+const PackCase PackCases[] = {
+    {"EveryLevelInOneChapter",
+     {"01-a.lbr", "02-b.lbr", "03-c.lbr"},
+     "# two chapters\n01-02\tFirst\tOne idea\n03-03\tSecond\tAnother\n",
+     {"[ok] chapters: 2 hold the 3 levels", "verdict: every level in one chapter, in order"},
+     0},
+    {"NoChapters", {"01-a.lbr", "02-b.lbr"}, nullptr, {}, 0},
+    {"ALevelInNoChapter",
+     {"01-a.lbr", "02-b.lbr", "03-c.lbr", "intro.lbr"},
+     "01-02\tFirst\tOne idea\n",
+     {"[problem] chapters.txt: no chapter holds 03-c.lbr", "[problem] chapters.txt: no chapter holds intro.lbr",
+      PackVerdict},
+     1},
+    {"AChapterNamesALevelNotThere",
+     {"01-a.lbr", "03-c.lbr"},
+     "01-03\tFirst\tOne idea\n",
+     {"[problem] chapters.txt, line 1: the chapter names level 02, which the folder does not hold", PackVerdict},
+     1},
+    {"TwoLevelsWithOneNumber",
+     {"01-a.lbr", "02-b.lbr", "02-c.lbr"},
+     "01-02\tFirst\tOne idea\n",
+     {"[problem] Two levels are numbered 02", PackVerdict},
+     1},
+    {"ABadLine",
+     {"01-a.lbr"},
+     "01-01\tFirst\tOne idea\n02\tSecond\n",
+     {"[problem] chapters.txt, line 2: a chapter is FIRST-LAST (two digits each), a tab, its title, a tab and its idea",
+      PackVerdict},
+     1},
+    {"AGap",
+     {"01-a.lbr", "02-b.lbr", "03-c.lbr"},
+     "01-01\tFirst\tOne idea\n03-03\tSecond\tAnother\n",
+     {"[problem] chapters.txt, line 2: level 02 is in no chapter, between this one and the one above", PackVerdict},
+     1},
+};
+
+using CheckPack = testing::TestWithParam<PackCase>;
+
+// A folder is its labyrinths in name order, each as check on it alone gives it, then its chapters and the summary.
+TEST_P(CheckPack, ChecksEachLevelInNameOrderThenTheChapters) {
+    const PackCase& c = GetParam();
+    test::ScratchDir scratch;
+    const std::filesystem::path folder = scratch.Path() / "pack";
+    std::filesystem::create_directory(folder);
+    const std::string good = test::ReadBytes(std::string(VG_TEST_DATA) + "/worked-example.lbr");
+    for (auto level = c.levels.rbegin(); level != c.levels.rend(); ++level) {
+        std::ofstream((folder / *level).string(), std::ios::binary) << good;
+    }
+    if (c.chapters) std::ofstream((folder / "chapters.txt").string(), std::ios::binary) << c.chapters;
+    std::ofstream((folder / "notes.txt").string()) << "not a level";
+
+    std::string expected;
+    for (const std::string& level : c.levels)
+        expected += test::RunCli(scratch, {"check", (folder / level).string()}).out;
+    for (std::size_t line = 0; line < c.chapterLines.size(); ++line) {
+        const bool verdict = line + 1 == c.chapterLines.size();
+        expected += (verdict ? (folder / "chapters.txt").string() + ": " : std::string()) + c.chapterLines[line] + "\n";
+    }
+    if (c.levels.size() > 1) {
+        expected += std::to_string(c.levels.size()) + " files: " + std::to_string(c.levels.size()) +
+                    " passed, 0 failed, 0 unreadable\n";
+    }
+    const test::CliRun run = test::RunCli(scratch, {"check", folder.string()});
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CheckPack, testing::ValuesIn(PackCases), test::CaseName);
+
+TEST(CheckCommand, ThePacksChaptersHoldEveryLevel) {
+    test::ScratchDir scratch;
+    const std::string pack = VG_PACK_DIR;
+    if (!std::filesystem::exists(pack + "/chapters.txt")) GTEST_SKIP() << "the pack has no chapters.txt";
+    const test::CliRun run = test::RunCli(scratch, {"check", pack});
+    EXPECT_NE(run.out.find("/chapters.txt: verdict: every level in one chapter, in order\n"), std::string::npos)
+        << run.out;
+}
 
 TEST(CheckCommand, WithoutAFileItIsAnArgumentError) {
     test::ScratchDir scratch;

@@ -24,7 +24,14 @@ protected:
         for (int column = 0; column < table().columnCount(); ++column) texts << table().item(index, column)->text();
         return texts;
     }
-    void showFolder() { journey().Levels().ShowFolder(QString::fromStdString(levels.Path().string()), QString()); }
+    // Shown, and its ratings filled in from the cache.
+    void showFolder() {
+        showFolderAtOnce();
+        QTRY_VERIFY(!journey().Levels().Ratings().Busy());
+    }
+    void showFolderAtOnce() {
+        journey().Levels().ShowFolder(QString::fromStdString(levels.Path().string()), QString());
+    }
 
     QString solved;
     QString unsolved;
@@ -43,6 +50,58 @@ TEST_F(LevelsWindowTest, ListsEveryLabyrinthOfTheFolderWithItsProgress) {
     EXPECT_EQ(journey().Levels().Summary().text(), "1 of 2 solved, 2 of 6 stars");
     EXPECT_FALSE(table().item(2, LevelsWindow::ColumnName)->toolTip().isEmpty());
     EXPECT_TRUE(table().item(0, LevelsWindow::ColumnName)->toolTip().isEmpty());
+}
+
+TEST_F(LevelsWindowTest, TheFolderShowsAtOnceAndItsRatingsFillInFromTheCache) {
+    showFolderAtOnce();
+    ASSERT_EQ(table().rowCount(), 3);
+    // Rated on another thread and told by a queued call, which only the event loop delivers.
+    EXPECT_EQ(row(0)[LevelsWindow::ColumnRating], QStringLiteral(u"…"));
+    EXPECT_EQ(row(1)[LevelsWindow::ColumnRating], QStringLiteral(u"…"));
+    EXPECT_TRUE(journey().Levels().Ratings().Busy());
+    QTRY_COMPARE(row(1)[LevelsWindow::ColumnRating], QStringLiteral("1.0 Easy"));
+    QTRY_COMPARE(row(0)[LevelsWindow::ColumnRating], QStringLiteral("1.0 Easy"));
+    EXPECT_EQ(row(2)[LevelsWindow::ColumnRating], "") << "an unreadable file has nothing to rate";
+
+    level("04-copy.lbr", NearExit());  // the content of 01 under another name: known already
+    showFolderAtOnce();
+    ASSERT_EQ(table().rowCount(), 4);
+    EXPECT_EQ(row(0)[LevelsWindow::ColumnRating], "1.0 Easy");
+    EXPECT_EQ(row(3)[LevelsWindow::ColumnRating], "1.0 Easy");
+    EXPECT_FALSE(journey().Levels().Ratings().Busy());
+}
+
+TEST_F(LevelsWindowTest, ChaptersAreHeadingsWithTheirIdeaThatNothingOpens) {
+    level("chapters.txt", "# two chapters\n01-01\tFirst steps\tWalk out\n02-03\tThe rest\tWait for it\n");
+    showFolder();
+    ASSERT_EQ(table().rowCount(), 5);
+    EXPECT_EQ(table().item(0, 0)->text(), QStringLiteral(u"First steps — Walk out"));
+    EXPECT_EQ(table().columnSpan(0, 0), table().columnCount());
+    EXPECT_EQ(row(1)[0], "01-solved");
+    EXPECT_EQ(table().item(2, 0)->text(), QStringLiteral(u"The rest — Wait for it"));
+    EXPECT_EQ(row(3)[0], "02-unsolved");
+    EXPECT_EQ(row(4)[0], "03-unreadable");
+    EXPECT_EQ(table().currentRow(), 1) << "a level is selected, never a heading";
+
+    form->LevelsWindow1Click();
+    table().setCurrentCell(2, 0);
+    QTest::keyClick(&table(), Qt::Key_Return);
+    EXPECT_TRUE(journey().Levels().isVisible()) << "a heading opens nothing";
+    EXPECT_EQ(current(), solved);
+}
+
+TEST_F(LevelsWindowTest, AChaptersFirstLevelOpensWithItsIdeaInTheNote) {
+    level("chapters.txt", "01-01\tFirst steps\tWalk out\n02-03\tThe rest\tWait for it\n");
+    open(unsolved);
+    EXPECT_EQ(notice(), "New chapter, The rest: Wait for it");
+    keys({Qt::Key_Return});
+    EXPECT_EQ(notice(), "") << "gone at the next input, as every note";
+    level("chapters.txt", "01-02\tAll\tOne idea\n");
+    open(unsolved);
+    EXPECT_EQ(notice(), "") << "not a chapter's first level";
+    level("chapters.txt", "01-02\tAll\n");
+    open(solved);
+    EXPECT_EQ(notice(), "") << "chapters that do not read tell of nothing";
 }
 
 TEST_F(LevelsWindowTest, ProgressFollowsTheContentAcrossARestartRenamesAndCopies) {

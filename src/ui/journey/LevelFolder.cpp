@@ -10,14 +10,12 @@
 #include <system_error>
 #include <variant>
 
-#include "analysis/PuzzleAnalysis.h"
 #include "files/BoundedRead.h"
 #include "files/LabyrinthKey.h"
 #include "files/LabyrinthText.h"
 #include "journey/FileNames.h"
 #include "journey/LevelOrder.h"
 #include "language/MessageText.h"
-#include "solver/Solver.h"
 
 namespace vg::ui {
 
@@ -54,17 +52,8 @@ QStringList LabyrinthFiles(const QString& folder) {
 
 namespace {
 
-// A labyrinth the solver refuses (no hero, several exits) has no rating, as it has no escape.
-void Rate(LevelEntry& entry, const LabyrinthFile& file, AnalysisWorkspace& workspace) {
-    if (RefuseUnsolvable(file.board, file.dims)) return;
-    const PuzzleAnalysis analysis = workspace.Analyse(file.board, file.dims);
-    entry.rating = analysis.rating;
-    entry.shortest = analysis.figures.escape;
-}
-
-// Rated in `workspace` when there is one.
-LevelEntry ReadLevelIn(const QString& path, AnalysisWorkspace* workspace) {
-    LevelEntry entry{path, {}, {}, {}, {}, {}, {}};
+LevelEntry ReadLevelIn(const QString& path, LevelReading reading) {
+    LevelEntry entry{path, {}, {}, {}, {}, {}};
     const std::string fileName = FileNameBytes(path);
     const FileRead read = ReadLabyrinthBytes(fileName);
     if (!read.bytes) {
@@ -80,22 +69,17 @@ LevelEntry ReadLevelIn(const QString& path, AnalysisWorkspace* workspace) {
     entry.key = LabyrinthKey(file.board, file.dims);
     entry.dims = file.dims;
     if (file.solution) entry.solutionLength = file.solution->length;
-    if (workspace) Rate(entry, file, *workspace);
+    if (reading == LevelReading::WithBoard) entry.board = std::make_shared<const Lattice>(file.board);
     return entry;
 }
 
 }  // namespace
 
-LevelEntry ReadLevel(const QString& path) { return ReadLevelIn(path, nullptr); }
+LevelEntry ReadLevel(const QString& path) { return ReadLevelIn(path, LevelReading::Plain); }
 
 std::vector<LevelEntry> ReadLevelFolder(const QString& folder, LevelReading reading) {
-    // One workspace for the folder: its memory is paid for once, and let go with the list.
-    std::optional<AnalysisWorkspace> workspace;
-    if (reading == LevelReading::Rated) workspace.emplace();
     std::vector<LevelEntry> entries;
-    for (const QString& path : LabyrinthFiles(folder)) {
-        entries.push_back(ReadLevelIn(path, workspace ? &*workspace : nullptr));
-    }
+    for (const QString& path : LabyrinthFiles(folder)) entries.push_back(ReadLevelIn(path, reading));
     return entries;
 }
 

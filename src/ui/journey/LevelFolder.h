@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +19,7 @@ struct LevelEntry {
     std::string key;  // the content key, for the player's progress
     Dimensions dims;
     std::optional<int> solutionLength;
-    std::optional<Rating> rating;  // when asked for, and the labyrinth has an escape
-    std::optional<int> shortest;   // the moves of its shortest escape, when rated
+    std::shared_ptr<const Lattice> board;  // the walls and pieces as read, when asked for
 
     bool Readable() const { return error.isEmpty(); }
 };
@@ -32,9 +32,9 @@ QString DefaultLevelFolder();
 
 // The *.lbr files of the folder as absolute paths, in name order.
 QStringList LabyrinthFiles(const QString& folder);
-// Whether a level's puzzle is rated as it is read: the levels window shows the rating, the journey's commands need
-// none.
-enum class LevelReading { Plain, Rated };
+// Whether a level's board is kept as it is read: the levels window rates it (RatingsCache), the journey's commands
+// need none.
+enum class LevelReading { Plain, WithBoard };
 
 LevelEntry ReadLevel(const QString& path);
 std::vector<LevelEntry> ReadLevelFolder(const QString& folder, LevelReading reading = LevelReading::Plain);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/FocusRing.h"
+#include "journey/ChapterHeadings.h"
 #include "language/MessageText.h"
 
 namespace vg::ui {
@@ -19,6 +20,8 @@ namespace vg::ui {
 namespace {
 
 const QString NoValue = QStringLiteral(u"—");
+// A rating still being worked out.
+const QString Pending = QStringLiteral(u"…");
 
 QString Count(std::optional<int> value) { return value ? QString::number(*value) : NoValue; }
 
@@ -36,7 +39,8 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
       progress_(progress),
       folderLabel_(new QLabel(this)),
       summaryLabel_(new QLabel(this)),
-      table_(new QTableWidget(this)) {
+      table_(new QTableWidget(this)),
+      ratings_(new RatingsCache(this)) {
     setWindowTitle(tr("Levels"));
     table_->setColumnCount(ColumnCount);
     table_->setHorizontalHeaderLabels(
@@ -51,6 +55,12 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     table_->horizontalHeader()->setStretchLastSection(true);
     // A double click activates the row as well.
     connect(table_, &QTableWidget::activated, this, [this](const QModelIndex& index) { OpenRow(index.row()); });
+    connect(ratings_, &RatingsCache::Rated, this, [this](const QString& key) {
+        const std::string rated = key.toStdString();
+        const auto rows = rowsByKey_.equal_range(rated);
+        for (auto row = rows.first; row != rows.second; ++row) ShowRating(row->second, rated);
+        ShowSummary();
+    });
 
     QPushButton* open = Button(tr("&Open"), this);
     QPushButton* choose = Button(tr("C&hoose folder..."), this);
@@ -76,34 +86,78 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
 void LevelsWindow::ShowFolder(const QString& folder, const QString& current) {
     folder_ = folder;
     folderLabel_->setText(FileNameShown(folder));
-    const std::vector<LevelEntry> entries = ReadLevelFolder(folder, LevelReading::Rated);
+    const std::vector<LevelEntry> entries = ReadLevelFolder(folder, LevelReading::WithBoard);
+    const std::vector<Chapter> chapters = ReadChapters(folder);
     table_->clearContents();
-    table_->setRowCount(static_cast<int>(entries.size()));
-    int currentRow = 0;
-    std::vector<std::optional<Stars>> stars;
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        stars.push_back(AddRow(row, entries[static_cast<std::size_t>(row)]));
-        if (entries[static_cast<std::size_t>(row)].path == current) currentRow = row;
+    table_->clearSpans();
+    rowsByKey_.clear();
+    starsByRow_.clear();
+    table_->setRowCount(0);
+    std::vector<RatingJob> jobs;
+    int currentRow = -1;
+    int firstLevelRow = -1;
+    for (const LevelEntry& entry : entries) {
+        if (const Chapter* begun = ChapterBegunBy(chapters, FileNameBytes(entry.path))) {
+            table_->insertRow(table_->rowCount());
+            ShowChapterHeading(*table_, table_->rowCount() - 1, *begun);
+        }
+        const int row = table_->rowCount();
+        table_->insertRow(row);
+        AddRow(row, entry);
+        if (firstLevelRow < 0) firstLevelRow = row;
+        if (entry.path == current) currentRow = row;
+        if (entry.Readable()) jobs.push_back({entry.key, entry.board, entry.dims});
     }
-    ShowSummary(stars);
+    ShowSummary();
+    ratings_->Ask(jobs);
     table_->resizeColumnsToContents();
-    if (table_->rowCount() > 0) table_->setCurrentCell(currentRow, ColumnName);
+    if (firstLevelRow >= 0) table_->setCurrentCell(currentRow >= 0 ? currentRow : firstLevelRow, ColumnName);
     table_->setFocus();
 }
 
-std::optional<Stars> LevelsWindow::AddRow(int row, const LevelEntry& entry) {
+void LevelsWindow::ShowRating(int row, const std::string& key) {
+    const std::optional<LevelRating> rating = ratings_->RatingOf(key);
+    const QString text = !ratings_->Knows(key) ? Pending
+                         : rating              ? MessageText(RatingMessage(rating->rating))
+                                               : NoValue;
+    table_->item(row, ColumnRating)->setText(text);
+    ShowStars(row, key);
+}
+
+void LevelsWindow::ShowStars(int row, const std::string& key) {
+    const std::optional<LevelRating> rating = ratings_->RatingOf(key);
+    const Stars stars = progress_.Of(key, rating ? std::optional(rating->shortest) : std::nullopt).stars;
+    starsByRow_[row] = stars;
+    QTableWidgetItem* item = table_->item(row, ColumnStars);
+    item->setText(StarsMark(stars));
+    // Read out as a count, not as the pictures of stars.
+    item->setData(Qt::AccessibleTextRole, tr("%n of 3 stars", nullptr, stars.Count()));
+}
+
+void LevelsWindow::ShowSummary() {
+    int solved = 0;
+    int stars = 0;
+    for (const auto& [row, level] : starsByRow_) {
+        solved += level.escaped ? 1 : 0;
+        stars += level.Count();
+    }
+    const int readable = static_cast<int>(starsByRow_.size());
+    summaryLabel_->setText(tr("%1 of %2 solved, %3 of %4 stars")
+                               .arg(QLocale().toString(solved), QLocale().toString(readable), QLocale().toString(stars),
+                                    QLocale().toString(3 * readable)));
+}
+
+void LevelsWindow::AddRow(int row, const LevelEntry& entry) {
     QStringList texts;
-    std::optional<Stars> stars;
     if (entry.Readable()) {
-        const LabyrinthProgress progress = progress_.Of(entry.key, entry.shortest);
-        stars = progress.stars;
+        const LabyrinthProgress progress = progress_.Of(entry.key);
         texts = {LevelName(entry.path),
                  QStringLiteral("%1x%2").arg(entry.dims.rowCount - 2).arg(entry.dims.colCount - 2),
-                 entry.rating ? MessageText(RatingMessage(*entry.rating)) : NoValue,
+                 Pending,
                  Count(entry.solutionLength),
                  Count(progress.bestEscape),
                  SolvedMark(progress),
-                 StarsMark(progress.stars)};
+                 QString()};
     } else {
         texts = {
             LevelName(entry.path), QStringLiteral("?"), QString(), QString(), QString(), tr("unreadable"), QString()};
@@ -114,30 +168,15 @@ std::optional<Stars> LevelsWindow::AddRow(int row, const LevelEntry& entry) {
         if (!entry.Readable()) item->setToolTip(entry.error);
         table_->setItem(row, column, item);
     }
-    // Read out as a count, not as the pictures of stars.
-    if (stars)
-        table_->item(row, ColumnStars)->setData(Qt::AccessibleTextRole, tr("%n of 3 stars", nullptr, stars->Count()));
-    return stars;
-}
-
-void LevelsWindow::ShowSummary(const std::vector<std::optional<Stars>>& levels) {
-    int readable = 0;
-    int solved = 0;
-    int stars = 0;
-    for (const std::optional<Stars>& level : levels) {
-        if (!level) continue;
-        ++readable;
-        solved += level->escaped ? 1 : 0;
-        stars += level->Count();
+    if (entry.Readable()) {
+        rowsByKey_.emplace(entry.key, row);
+        ShowRating(row, entry.key);
     }
-    summaryLabel_->setText(tr("%1 of %2 solved, %3 of %4 stars")
-                               .arg(QLocale().toString(solved), QLocale().toString(readable), QLocale().toString(stars),
-                                    QLocale().toString(3 * readable)));
 }
 
 void LevelsWindow::OpenRow(int row) {
     const QTableWidgetItem* item = table_->item(row, ColumnName);
-    if (!item) return;
+    if (!item || IsChapterHeading(*table_, row)) return;
     const QString path = item->data(Qt::UserRole).toString();
     accept();
     emit OpenRequested(path);

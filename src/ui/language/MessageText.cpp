@@ -49,6 +49,7 @@ QString CommandText(CommandName command) {
     case CommandName::ContinueJourney: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Levels › Continue"));
     case CommandName::UndoMove: return KeyName(Qt::Key_Backspace);
     case CommandName::Restart: return KeyName(Qt::Key_Enter);
+    case CommandName::UndoMoveShortcut: return QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText);
     }
     return {};
 }
@@ -306,6 +307,40 @@ QString MessageText(const Message& message) {
     case MessageId::HintDown: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hint: down."));
     case MessageId::HintLeft: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hint: left."));
     case MessageId::HintRight: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Hint: right."));
+    case MessageId::ChaptersBadLine:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts",
+                                    "chapters.txt, line %1: a chapter is FIRST-LAST (two digits each), a "
+                                    "tab, its title, a tab and its idea"))
+            .arg(Number(message, 0));
+    case MessageId::ChapterEndsBeforeItBegins:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts",
+                                    "chapters.txt, line %1: the chapter's last level comes before its first"))
+            .arg(Number(message, 0));
+    case MessageId::ChaptersOutOfOrder:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "chapters.txt, line %1: the chapter begins before the one above it"))
+            .arg(Number(message, 0));
+    case MessageId::ChaptersOverlap:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "chapters.txt, line %1: level %2 is already in the chapter above"))
+            .arg(Number(message, 0), Verbatim(message, 1));
+    case MessageId::ChaptersGap:
+        return Tr(QT_TRANSLATE_NOOP(
+                      "CoreTexts",
+                      "chapters.txt, line %1: level %2 is in no chapter, between this one and the one above"))
+            .arg(Number(message, 0), Verbatim(message, 1));
+    case MessageId::ChapterLevelMissing:
+        return Tr(QT_TRANSLATE_NOOP(
+                      "CoreTexts", "chapters.txt, line %1: the chapter names level %2, which the folder does not hold"))
+            .arg(Number(message, 0), Verbatim(message, 1));
+    case MessageId::LevelInNoChapter:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "chapters.txt: no chapter holds %1")).arg(Verbatim(message, 0));
+    case MessageId::LevelNumberTwice:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Two levels are numbered %1")).arg(Verbatim(message, 0));
+    case MessageId::ChapterOpens:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "New chapter, %1: %2"))
+            .arg(Verbatim(message, 0), Verbatim(message, 1));
+    case MessageId::WayOutLost:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No way out from here any more: %1 takes the move back"))
+            .arg(Command(message, 0));
     case MessageId::IdCount: break;
     }
     return {};

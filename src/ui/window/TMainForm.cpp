@@ -142,6 +142,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
         statusBar_->EndShowingForNow();
         levelsMenu_->EnableEditSteps(game_.Editing().CanUndo(), game_.Editing().CanRedo());
         ShowCursor();
+        lostWay_->AfterCommand();
     });
 
     // F10 opens the first menu; Alt and a title's underlined letter open that menu.
@@ -199,6 +200,8 @@ void TMainForm::BuildMenus() {
     QAction* walls = view.addAction(tr("&Walls Around the Hero"));
     walls->setShortcut(WallsAroundHeroKey);
     connect(walls, &QAction::triggered, this, &TMainForm::WallsAroundHero1Click);
+    lostWay_ = new LostWayWarning(view, journey_->Settings(), game_,
+                                  [this](const std::function<void()>& command) { door_->Window(command); });
 }
 
 void TMainForm::ShowWholeBoard() {

@@ -33,6 +33,7 @@
 #include "window/EditorMenu.h"
 #include "window/FileOptionsMenu.h"
 #include "window/LevelsMenu.h"
+#include "window/LostWayWarning.h"
 #include "window/OutcomePlayer.h"
 #include "window/PaletteRow.h"
 #include "window/StatusPanels.h"
@@ -72,6 +73,7 @@ public:
     EscapePathMark& EscapePath() { return *escapeMark_; }
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
+    LostWayWarning& LostWay() { return *lostWay_; }
     const WindowSizing& Sizing() const { return *sizing_; }
     // Where the GNOME colour scheme is read from, for the desktop's dark or light; a test gives its own answer.
     void SetGnomeSettingReader(GnomeSettingReader read) { readGnome_ = std::move(read); }
@@ -249,6 +251,7 @@ private:
     FileOptionsMenu* fileOptions_ = nullptr;
     QAction* about1_ = nullptr;
     ViewMenu* view1_ = nullptr;
+    LostWayWarning* lostWay_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     RandomLabyrinthForm* randomForm_ = nullptr;
