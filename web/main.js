@@ -445,8 +445,12 @@ async function openLinked() {
   if (linked?.code !== undefined) {
     const bytes = decodeLabyrinth(linked.code);
     if (bytes) return open('linked.lbr', bytes);
-    say(text('linkHoldsNoLabyrinth'));
-  } else if (linked?.level) return openLevel(linked.level);
+    // The first level instead, and then the words that say why.
+    if (levels.length) await openLevel(levels[0]);
+    await commands;
+    return say(text('linkHoldsNoLabyrinth'));
+  }
+  if (linked?.level) return openLevel(linked.level);
   if (levels.length) return openLevel(levels[0]);
 }
 window.addEventListener('hashchange', openLinked);
