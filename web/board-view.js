@@ -43,6 +43,8 @@ export class BoardView {
     this.hint = null;
     this.theme = 'smooth';
     this.speed = 'normal';
+    this.cursor = false; // the editor's keys have been used: its cell cursor is shown
+    this.cursorCell = null;
     this.queue = Promise.resolve();
     this.dark = matchMedia('(prefers-color-scheme: dark)');
     this.dark.addEventListener('change', () => this.draw());
@@ -122,6 +124,14 @@ export class BoardView {
     c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
     if (this.theme === 'classic') this.drawClassic(sprite);
     else this.drawSmooth(sprite);
+    if (this.cursorCell) {
+      // The editor's cell cursor, dashed so that it is told apart from the hint's frame.
+      c.strokeStyle = colours.accent;
+      c.lineWidth = 1.2;
+      c.setLineDash([2.5, 1.5]);
+      c.strokeRect(this.cursorCell.col * Pitch + 2.5, this.cursorCell.row * Pitch + 2.5, Pitch - 3, Pitch - 3);
+      c.setLineDash([]);
+    }
     if (this.hint) {
       c.strokeStyle = colours.accent;
       c.lineWidth = 1.4;

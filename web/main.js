@@ -30,7 +30,7 @@ let commands = Promise.resolve();
 let pending = 0;
 let stopRequested = false;
 let testing = false; // a labyrinth being edited played by Test, until Back to Editing
-const shown = { panels: {}, board: null, notice: null }; // the core's messages on the page, rendered again on a
+const shown = { panels: {}, board: null, notice: null, words: null }; // the core's messages on the page, rendered again on a
 // change of language
 
 // Commands run one after another, each played out (slides, questions, replays) before the next begins.
@@ -89,6 +89,7 @@ async function play(outcome) {
       default: break;
     }
   }
+  if (outcome.words) shown.words = outcome.words;
   if (outcome.words) say(messageText(outcome.words));
   else if (messages.length) say(messages.map(messageText).join(' '));
   showMode();
@@ -142,6 +143,8 @@ function showMode() {
     button.setAttribute('aria-checked', String(Number(button.dataset.tool) === game.tool()));
   }
   if (editing) showVerdict();
+  if (!editing) view.cursor = false;
+  view.cursorCell = editing && view.cursor ? game.editCursor() : null;
 }
 
 function showVerdict() {
@@ -263,6 +266,7 @@ function showTexts() {
   for (const [panel, message] of Object.entries(shown.panels)) $(`panel-${panel}`).textContent = messageText(message);
   if (shown.board) $('board').setAttribute('aria-label', messageText(shown.board));
   if (shown.notice) $('notice').textContent = messageText(shown.notice);
+  if (shown.words) $('announcer').textContent = messageText(shown.words);
   showTitle();
   showVerdict();
   showLevels();
@@ -281,7 +285,7 @@ document.addEventListener('keydown', (event) => {
     else if (event.key === 'z' && editing) enqueue(() => game.undoEdit());
     else return;
   } else if (editing) {
-    return;
+    if (!editorKey(event)) return;
   } else if (KeyMoves[event.key] && !(event.key === ' ' && onControl)) {
     enqueue(() => game.keyDown(KeyMoves[event.key]));
   } else if (event.key === 'Backspace') {
@@ -296,6 +300,21 @@ document.addEventListener('keydown', (event) => {
   } else return;
   event.preventDefault();
 });
+
+// The desktop's editor keys: an arrow moves the cell cursor, Shift with an arrow toggles the wall on that side of
+// its cell, H, M and X put the hero, the monster or the exit at it. False for any other key.
+const EditorPieceKeys = { h: 1, m: 2, x: 3 };
+function editorKey(event) {
+  const direction = KeyMoves[event.key];
+  const tool = EditorPieceKeys[event.key.toLowerCase()];
+  if (direction && direction !== 'Space') {
+    enqueue(() => (event.shiftKey ? game.toggleWallAtCursor(direction) : game.moveEditCursor(direction)));
+  } else if (tool && !event.shiftKey) {
+    enqueue(() => game.placeAtCursor(tool));
+  } else return false;
+  view.cursor = true;
+  return true;
+}
 
 // In play, a touch that travels is a swipe, a step that way; a press that stays is a click on that cell (the hero's
 // own cell passes), which the core judges; a right click takes the last move back. In Edit mode a press edits at

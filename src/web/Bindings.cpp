@@ -133,6 +133,18 @@ public:
     val Rotate() { return Spoken({}, game_.RotateQuarterTurn()); }
     val Resize(int rows, int cols) { return Spoken({}, game_.ResizeLabyrinth(rows, cols)); }
     val NewLabyrinth(int rows, int cols) { return Spoken({}, game_.StartNewLabyrinth(rows, cols)); }
+    // The editor from the keyboard, as the desktop's arrows, Shift+arrows and H, M, X: the cursor moved a cell, the
+    // wall on that side of its cell toggled, a piece placed at it; the cursor's cell as {row, col}.
+    val MoveEditCursor(const std::string& direction) { return AtCursor(direction, &Game::MoveEditCursor); }
+    val ToggleWallAtCursor(const std::string& side) { return AtCursor(side, &Game::ToggleWallAtCursor); }
+    val PlaceAtCursor(int tool) { return Spoken({}, game_.PlaceAtCursor(static_cast<EditTool>(tool))); }
+    val EditCursor() const {
+        const Cell cursor = game_.Editing().Cursor(game_.Play().Board(), game_.Play().Dims());
+        val cell = val::object();
+        cell.set("row", cursor.row);
+        cell.set("col", cursor.col);
+        return cell;
+    }
     val Verdict() { return MessageObject(game_.EditVerdict()); }
     bool HasUnsavedEdits() const { return game_.HasUnsavedEdits(); }
     val SettleUnsavedEdits() { return Spoken({}, game_.SettleUnsavedEdits()); }
@@ -182,6 +194,12 @@ public:
     }
 
 private:
+    val AtCursor(const std::string& name, Outcome (Game::*command)(MoveCode)) {
+        const auto key = KeyNamed(name);
+        const auto move = key ? MoveOfKey(*key) : std::nullopt;
+        return move && *move != MovePass ? Spoken({}, (game_.*command)(*move)) : val::null();
+    }
+
     // The outcome with the words a listener hears of it (`words`, null when there are none, as the desktop's speech
     // says them) and the board in words as it stands after it (`board`), the canvas's label.
     val Spoken(const Request& request, const Outcome& outcome) {
@@ -279,6 +297,10 @@ EMSCRIPTEN_BINDINGS(vantor_core) {
         .function("rotate", &WebGame::Rotate)
         .function("resize", &WebGame::Resize)
         .function("newLabyrinth", &WebGame::NewLabyrinth)
+        .function("moveEditCursor", &WebGame::MoveEditCursor)
+        .function("toggleWallAtCursor", &WebGame::ToggleWallAtCursor)
+        .function("placeAtCursor", &WebGame::PlaceAtCursor)
+        .function("editCursor", &WebGame::EditCursor)
         .function("verdict", &WebGame::Verdict)
         .function("hasUnsavedEdits", &WebGame::HasUnsavedEdits)
         .function("settleUnsavedEdits", &WebGame::SettleUnsavedEdits)

@@ -434,6 +434,24 @@ class BrowserGame(unittest.TestCase):
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
         self.assertEqual(self.lattice(), once)
 
+    def test_the_editor_from_the_keyboard_as_on_the_desktop(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "edit").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        self.driver.find_element(By.ID, "board").click()
+        start = self.lattice()
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.ARROW_RIGHT).key_up(Keys.SHIFT).perform()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != start)
+        walled = self.lattice()
+        self.assertEqual(len([i for i in range(len(start)) if start[i] != walled[i]]), 1)
+        cursor = self.driver.execute_script("return vantor.game.editCursor()")
+        self.press(Keys.ARROW_DOWN, "m")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != walled)
+        width = 2 * self.driver.execute_script("return vantor.game.position().cols") + 1
+        self.assertEqual(self.lattice()[(2 * cursor["row"] + 3) * width + 2 * cursor["col"] + 1], 2)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() == walled)
+
     def test_whole_board_edits_turn_and_mirror_the_labyrinth(self):
         self.load("?level=01-first-steps")
         self.driver.find_element(By.ID, "edit").click()
