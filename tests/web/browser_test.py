@@ -53,19 +53,24 @@ def native_resave(level):
         return written.read_bytes().decode()
 
 
-def german(source, *args):
-    """The German catalogue's text for a core message's English source, its %1, %2 filled in."""
-    root = ElementTree.parse(PACK.parent / "translations" / "vantor_de.ts").getroot()
+def translated(language, source, *args, form=None):
+    """A catalogue's text for a core message's English source, its %1, %2 filled in; `form` picks a plural form."""
+    root = ElementTree.parse(PACK.parent / "translations" / f"vantor_{language}.ts").getroot()
     for context in root.iter("context"):
         if context.findtext("name") != "CoreTexts":
             continue
         for message in context.iter("message"):
             if message.findtext("source") == source:
-                text = message.findtext("translation")
+                translation = message.find("translation")
+                text = translation.text if form is None else list(translation.iter("numerusform"))[form].text
                 for index, value in enumerate(args, 1):
                     text = text.replace(f"%{index}", str(value))
                 return text
     raise KeyError(source)
+
+
+def german(source, *args):
+    return translated("de", source, *args)
 
 
 def catch_downloads(driver):
@@ -97,8 +102,9 @@ class Site:
         self.server.server_close()
 
 
-def start_chromium(profile):
+def start_chromium(profile, languages="en-US"):
     options = webdriver.ChromeOptions()
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
     options.binary_location = os.environ.get("VG_CHROMIUM") or shutil.which("chromium")
     # Offline: no background traffic, and every host name but the local one fails at once.
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -502,6 +508,28 @@ class BrowserGame(unittest.TestCase):
             WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["fileName"] == "edited.lbr")
         self.assertEqual(self.lattice(), edited)
         self.assertEqual(self.position()["mode"], 0)
+
+class BrowserLanguage(unittest.TestCase):
+    """A browser that prefers Russian gets the game in Russian, counts in their Russian plural forms."""
+
+    def test_the_first_of_the_browsers_languages_the_game_speaks_is_its_language(self):
+        with tempfile.TemporaryDirectory() as profile, Site() as site:
+            driver = start_chromium(profile, languages="fr-FR,ru,en")
+            try:
+                driver.get(site.url + "?level=01-first-steps")
+                WebDriverWait(driver, WAIT_SECONDS).until(
+                    lambda driver: driver.execute_script("return document.documentElement.dataset.ready === 'true'"))
+                self.assertEqual(driver.execute_script("return document.documentElement.lang"), "ru")
+                self.assertEqual(driver.find_element(By.ID, "language").get_attribute("value"), "ru")
+                ActionChains(driver).send_keys(*(ARROWS[letter] for letter in recorded_solution("01-first-steps")))\
+                    .perform()
+                # Six is Russian's "many": the third form.
+                escaped = translated("ru", "Escaped in %Ln moves.", form=2).replace("%Ln", "6")
+                announcer = driver.find_element(By.ID, "announcer")
+                WebDriverWait(driver, WAIT_SECONDS).until(lambda driver: announcer.text == escaped)
+            finally:
+                driver.quit()
+
 
 class Offline(unittest.TestCase):
     """After one visit the service worker has kept every file: the game starts with the server gone."""
