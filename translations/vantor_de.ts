@@ -658,6 +658,10 @@ Baumtiefe=%2</translation>
         <source>Wall tool</source>
         <translation>Werkzeug Wand</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

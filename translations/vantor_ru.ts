@@ -668,6 +668,10 @@
         <source>Wall tool</source>
         <translation>Инструмент «стена»</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

@@ -62,6 +62,7 @@ var PageTexts = {
   monsterTool: QT_TRANSLATE_NOOP('vg::ui::PaletteRow', 'Monster tool'),
   exitTool: QT_TRANSLATE_NOOP('vg::ui::PaletteRow', 'Exit tool'),
   wallTool: QT_TRANSLATE_NOOP('WebPage', 'Wall tool'),
+  palette: QT_TRANSLATE_NOOP('WebPage', 'Palette'),
   verdict: QT_TRANSLATE_NOOP('vg::ui::EditFeedbackLabel', "Editor's verdict"),
   sizeTitle: QT_TRANSLATE_NOOP('vg::ui::TSizeForm', 'Size'),
   rows: QT_TRANSLATE_NOOP('vg::ui::RandomLabyrinthForm', '&Rows:'),
