@@ -3,7 +3,6 @@
 // (scripts/update-translations); the page looks each one up in the player's language (i18n.js).
 function QT_TRANSLATE_NOOP(context, source) { return [context, source]; }
 
-// eslint-disable-next-line no-unused-vars
 var PageTexts = {
   gameTitle: QT_TRANSLATE_NOOP('CoreTexts', 'Vantor and Grusvald'),
   levels: QT_TRANSLATE_NOOP('vg::ui::LevelsWindow', 'Levels'),
