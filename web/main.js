@@ -33,16 +33,18 @@ let testing = false; // a labyrinth being edited played by Test, until Back to E
 const shown = { panels: {}, board: null, notice: null, words: null }; // the core's messages on the page, rendered again on a
 // change of language
 
-// Commands run one after another, each played out (slides, questions, replays) before the next begins.
-function enqueueTask(task) {
-  if (pending > 8) return commands; // a held key does not pile up moves far beyond what the eye can follow
+// Commands run one after another, each played out (slides, questions, replays) before the next begins. A held key
+// does not pile up moves far beyond what the eye can follow; a stroke of the editor's is never cut short.
+const Backlog = { Limited: 'limited', Kept: 'kept' };
+function enqueueTask(task, backlog = Backlog.Limited) {
+  if (backlog === Backlog.Limited && pending > 8) return commands;
   ++pending;
   commands = commands.then(task)
     .catch((error) => console.error(error))
     .finally(() => --pending);
   return commands;
 }
-function enqueue(command) { return enqueueTask(() => play(command())); }
+function enqueue(command, backlog = Backlog.Limited) { return enqueueTask(() => play(command()), backlog); }
 
 // A command that replaces the labyrinth runs once its unsaved edits are settled, as on the desktop: "Save changes?"
 // first, and the command only when the answer lets it go on.
@@ -331,17 +333,17 @@ canvas.addEventListener('pointerdown', (event) => {
   pressed = { x: event.offsetX, y: event.offsetY, editing: position.mode === ModeEdit };
   if (pressed.editing) {
     canvas.setPointerCapture(event.pointerId);
-    enqueue(() => game.editAt(...boardUnits(event)));
+    enqueue(() => game.editAt(...boardUnits(event)), Backlog.Kept);
   }
 });
 canvas.addEventListener('pointermove', (event) => {
-  if (pressed?.editing && event.buttons & 1) enqueue(() => game.dragTo(...boardUnits(event)));
+  if (pressed?.editing && event.buttons & 1) enqueue(() => game.dragTo(...boardUnits(event)), Backlog.Kept);
 });
 canvas.addEventListener('pointerup', (event) => {
   if (!pressed || event.button !== 0) return;
   const { x, y, editing } = pressed;
   pressed = null;
-  if (editing) return enqueue(() => { game.endStroke(); return null; });
+  if (editing) return enqueue(() => { game.endStroke(); return null; }, Backlog.Kept);
   const dx = event.offsetX - x, dy = event.offsetY - y;
   if (Math.hypot(dx, dy) >= SwipeDistance) {
     const name = Math.abs(dx) > Math.abs(dy) ? (dx > 0 ? 'Right' : 'Left') : (dy > 0 ? 'Down' : 'Up');

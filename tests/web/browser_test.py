@@ -440,6 +440,24 @@ class BrowserGame(unittest.TestCase):
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
         self.assertEqual(self.lattice(), once)
 
+    def test_a_drag_in_the_editor_draws_a_wall_along_its_way(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "edit").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        # The open slots right of the fourth column, rows 1 to 3 of the interior: lattice column 10 with the ring.
+        width = 2 * self.driver.execute_script("return vantor.game.position().cols") + 1
+        slots = [row * width + 10 for row in (3, 5, 7)]
+        self.assertEqual([self.lattice()[slot] for slot in slots], [0, 0, 0])
+        actions = ActionBuilder(self.driver)
+        start, end = self.slot_point(3, 10), self.slot_point(7, 10)
+        actions.pointer_action.move_to_location(int(start[0]), int(start[1])).pointer_down()
+        for step in range(1, 9):
+            actions.pointer_action.move_to_location(int(start[0]), int(start[1] + (end[1] - start[1]) * step / 8))
+        actions.pointer_action.pointer_up()
+        actions.perform()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: [self.lattice()[slot] for slot in slots] == [1, 1, 1])
+
     def test_the_editor_from_the_keyboard_as_on_the_desktop(self):
         self.load("?level=01-first-steps")
         self.driver.find_element(By.ID, "edit").click()
