@@ -168,6 +168,12 @@ function showTitle() {
 }
 
 // A dialog with a caption, a text and buttons, each resolving with what its choice gives.
+// Escape chooses the last button (Cancel, or a message's OK), so that the game's question is always answered.
+$('question').addEventListener('cancel', (event) => {
+  event.preventDefault();
+  $('question-buttons').lastElementChild?.click();
+});
+
 function dialog(caption, body, choices, naming = false) {
   const box = $('question');
   $('question-caption').textContent = caption;

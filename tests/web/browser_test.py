@@ -291,6 +291,16 @@ class BrowserGame(unittest.TestCase):
         saved = WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: driver.execute_script("return saved"))
         self.assertEqual(saved, ["01-first-steps.lbr", native_resave("01-first-steps")])
 
+    def test_escape_in_a_question_cancels_it_and_the_game_goes_on(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "save").click()
+        name = self.driver.find_element(By.ID, "question-name")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: name.is_displayed())
+        name.send_keys(Keys.ESCAPE)
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: not name.is_displayed())
+        self.press(Keys.ARROW_DOWN)
+        self.wait_said("Moved down.")
+
     def test_progress_is_kept_across_a_reload(self):
         self.play_recorded_escape("01-first-steps")
         self.load("?level=02-past-the-guard")
