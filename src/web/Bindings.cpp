@@ -149,8 +149,9 @@ public:
     bool HasUnsavedEdits() const { return game_.HasUnsavedEdits(); }
     val SettleUnsavedEdits() { return Spoken({}, game_.SettleUnsavedEdits()); }
     // A labyrinth the generator found (in a worker, in another instance of the core): sizes with the ring, the
-    // lattice as Position() gives it, and its shortest escape's letters.
+    // lattice as Position() gives it, and its shortest escape's letters; null for sizes no lattice holds.
     val OpenGenerated(int rows, int cols, const val& lattice, const std::string& solution) {
+        if (rows < 1 || cols < 1 || 2 * rows + 1 > LatticeSize || 2 * cols + 1 > LatticeSize) return val::null();
         Lattice board{};
         const int width = 2 * cols + 1;
         for (int row = 0; row < 2 * rows + 1; ++row) {
