@@ -656,6 +656,65 @@ Baumtiefe=%2</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Open file…</source>
+        <translation>Datei öffnen…</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Drop a .lbr file to open it</source>
+        <translation>Eine .lbr-Datei hier ablegen, um sie zu öffnen</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>Link in the address bar</source>
+        <translation>Link in der Adressleiste</translation>
+    </message>
+    <message>
+        <source>Nothing to link to: open a labyrinth first</source>
+        <translation>Nichts zu verlinken: zuerst ein Labyrinth öffnen</translation>
+    </message>
+    <message>
+        <source>The link holds no labyrinth</source>
+        <translation>Der Link enthält kein Labyrinth</translation>
+    </message>
+    <message>
+        <source>No level named %1</source>
+        <translation>Kein Level namens %1</translation>
+    </message>
+    <message>
+        <source>Wall tool</source>
+        <translation>Werkzeug Wand</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+</context>
+<context>
     <name>vantor</name>
     <message>
         <source>Puzzle - Maze - Game</source>

@@ -667,6 +667,65 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Open file…</source>
+        <translation>Открыть файл…</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Drop a .lbr file to open it</source>
+        <translation>Перетащите сюда файл .lbr, чтобы открыть его</translation>
+    </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Ссылка скопирована</translation>
+    </message>
+    <message>
+        <source>Link in the address bar</source>
+        <translation>Ссылка в адресной строке</translation>
+    </message>
+    <message>
+        <source>Nothing to link to: open a labyrinth first</source>
+        <translation>Нечего передать ссылкой: сначала откройте лабиринт</translation>
+    </message>
+    <message>
+        <source>The link holds no labyrinth</source>
+        <translation>В ссылке нет лабиринта</translation>
+    </message>
+    <message>
+        <source>No level named %1</source>
+        <translation>Нет уровня с именем %1</translation>
+    </message>
+    <message>
+        <source>Wall tool</source>
+        <translation>Инструмент «стена»</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+</context>
+<context>
     <name>vantor</name>
     <message>
         <source>Puzzle - Maze - Game</source>

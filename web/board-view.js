@@ -1,8 +1,10 @@
-// The board on a canvas in the desktop's Smooth look: walls, floor and figures from the core's lattice, and the
-// pieces slid cell by cell from an outcome's steps at the desktop's Normal speed.
+// The board on a canvas in the desktop's Smooth or Classic look: walls, floor and figures from the core's lattice,
+// and the pieces slid cell by cell from an outcome's steps at the desktop's speeds.
+import { classicPictures } from './classic-pictures.js';
 
 const Pitch = 20; // canvas units a cell is square, as on the desktop at zoom 1
-const SlideMs = 75; // the desktop's Normal slide per cell
+// The desktop's slide per cell at each speed of its View › Animation (src/ui/board/AnimationSpeed.cpp).
+export const SlideMs = { slow: 150, normal: 75, fast: 40, instant: 0 };
 export const CellEmpty = 0, CellHero = 1, CellMonster = 2, CellExit = 3;
 const ModeEdit = 1;
 
@@ -39,7 +41,10 @@ export class BoardView {
     this.context = canvas.getContext('2d');
     this.position = null;
     this.hint = null;
-    this.sliding = null; // {piece, from, to, started}
+    this.theme = 'smooth';
+    this.speed = 'normal';
+    this.cursor = false; // the editor's keys have been used: its cell cursor is shown
+    this.cursorCell = null;
     this.queue = Promise.resolve();
     this.dark = matchMedia('(prefers-color-scheme: dark)');
     this.dark.addEventListener('change', () => this.draw());
@@ -89,12 +94,18 @@ export class BoardView {
 
   slide(working, step) {
     const index = (cell) => (2 * cell.row + 1) * (2 * working.cols + 1) + 2 * cell.col + 1;
+    const slideMs = SlideMs[this.speed] ?? SlideMs.normal;
+    if (!slideMs) {
+      working.lattice[index(step.from)] = CellEmpty;
+      working.lattice[index(step.to)] = step.piece === 'hero' ? CellHero : CellMonster;
+      return Promise.resolve();
+    }
     working.lattice[index(step.from)] = CellEmpty;
     this.position = working;
     return new Promise((resolve) => {
       const started = performance.now();
       const frame = (now) => {
-        const progress = Math.min(1, (now - started) / SlideMs);
+        const progress = Math.min(1, (now - started) / slideMs);
         this.draw({ piece: step.piece, from: step.from, to: step.to, progress });
         if (progress < 1) return requestAnimationFrame(frame);
         working.lattice[index(step.to)] = step.piece === 'hero' ? CellHero : CellMonster;
@@ -111,6 +122,61 @@ export class BoardView {
     const c = this.context;
     const colours = this.colours;
     c.setTransform(this.scale, 0, 0, this.scale, 0, 0);
+    if (this.theme === 'classic') this.drawClassic(sprite);
+    else this.drawSmooth(sprite);
+    if (this.cursorCell) {
+      // The editor's cell cursor, dashed so that it is told apart from the hint's frame.
+      c.strokeStyle = colours.accent;
+      c.lineWidth = 1.2;
+      c.setLineDash([2.5, 1.5]);
+      c.strokeRect(this.cursorCell.col * Pitch + 2.5, this.cursorCell.row * Pitch + 2.5, Pitch - 3, Pitch - 3);
+      c.setLineDash([]);
+    }
+    if (this.hint) {
+      c.strokeStyle = colours.accent;
+      c.lineWidth = 1.4;
+      c.beginPath();
+      c.roundRect?.(this.hint.col * Pitch + 1.7, this.hint.row * Pitch + 1.7, Pitch - 1.4, Pitch - 1.4, 2.5);
+      c.stroke();
+    }
+    if (!this.firstFrame) this.firstFrame = performance.now();
+  }
+
+  // The desktop's Classic pictures cell by cell and slot by slot, pixels kept square and sharp.
+  drawClassic(sprite) {
+    const position = this.position, c = this.context;
+    const pictures = classicPictures()[this.dark.matches ? 'dark' : 'light'];
+    c.imageSmoothingEnabled = false;
+    c.fillStyle = this.dark.matches ? '#3f3f3f' : '#c0c0c0';
+    c.fillRect(0, 0, position.cols * Pitch + 2, position.rows * Pitch + 2);
+    c.fillStyle = this.dark.matches ? '#ffffff' : '#000000';
+    c.fillRect(0, 0, position.cols * Pitch + 2, 1);
+    c.fillRect(0, 0, 1, position.rows * Pitch + 2);
+    const looks = { [CellHero]: pictures.hero, [CellMonster]: pictures.monster, [CellExit]: pictures.exit };
+    for (let row = 0; row < position.rows; ++row) {
+      for (let col = 0; col < position.cols; ++col) {
+        c.drawImage(looks[cellAt(position, { row, col })] ?? pictures.field, col * Pitch + 1, row * Pitch + 1);
+      }
+    }
+    for (let row = 0; row <= 2 * position.rows; ++row) {
+      for (let col = 0; col <= 2 * position.cols; ++col) {
+        if ((row + col) % 2 !== 1) continue;
+        const wall = latticeAt(position, row, col) === 1;
+        if (row % 2 === 0) c.drawImage(wall ? pictures.wallH : pictures.slotH, (col - 1) / 2 * Pitch, row / 2 * Pitch);
+        else c.drawImage(wall ? pictures.wallV : pictures.slotV, col / 2 * Pitch, (row - 1) / 2 * Pitch);
+      }
+    }
+    if (sprite) {
+      const t = sprite.progress;
+      const x = (sprite.from.col + (sprite.to.col - sprite.from.col) * t) * Pitch + 3;
+      const y = (sprite.from.row + (sprite.to.row - sprite.from.row) * t) * Pitch + 3;
+      c.drawImage(sprite.piece === 'hero' ? pictures.heroSprite : pictures.monsterSprite, Math.round(x), Math.round(y));
+    }
+  }
+
+  drawSmooth(sprite) {
+    const position = this.position, c = this.context, colours = this.colours;
+    c.imageSmoothingEnabled = true;
     c.fillStyle = colours.floor;
     c.fillRect(0, 0, position.cols * Pitch + 2, position.rows * Pitch + 2);
     c.fillStyle = colours.grid;
@@ -154,14 +220,6 @@ export class BoardView {
       const y = (sprite.from.row + (sprite.to.row - sprite.from.row) * t) * Pitch + 3;
       if (sprite.piece === 'hero') this.hero(x, y, 16); else this.monster(x, y, 16);
     }
-    if (this.hint) {
-      c.strokeStyle = colours.accent;
-      c.lineWidth = 1.4;
-      c.beginPath();
-      c.roundRect?.(this.hint.col * Pitch + 1.7, this.hint.row * Pitch + 1.7, Pitch - 1.4, Pitch - 1.4, 2.5);
-      c.stroke();
-    }
-    if (!this.firstFrame) this.firstFrame = performance.now();
   }
 
   hero(ox, oy, size) {

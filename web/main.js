@@ -1,59 +1,89 @@
 // The page: the wasm core's game played through its outcomes. Keys, pointer and buttons become the core's commands;
-// each outcome is drawn (slides from its steps), said once in the live region, and its question asked.
+// each outcome is drawn (slides from its steps), said once in the live region in the core's words, and its question
+// asked. Every text is the core's message or the page's own, in the player's language.
 import VantorCore from './vantor-core.js';
 import { BoardView, CellHero, findCell } from './board-view.js';
-import { describeBoard, describeHint, describeTurn } from './description.js';
+import { arg, plain, preferredLanguage, tr, useLanguage } from './i18n.js';
+import { loadMessageIds, messageText } from './message-text.js';
 import { decodeLabyrinth, linkTo, linkedLabyrinth } from './links.js';
 import { levelProgress, recordEscape } from './progress.js';
+import { LevelRatings } from './level-ratings.js';
+import { RandomLabyrinth } from './random-labyrinth.js';
+import { loadView, saveView } from './view-choices.js';
 
 const $ = (id) => document.getElementById(id);
-const core = await VantorCore();
+// A text of the page's own (page-texts.js) in the player's language, without the desktop's mnemonic.
+const text = (key) => plain(tr(...globalThis.PageTexts[key]));
+
+await useLanguage(preferredLanguage());
+const [core] = await Promise.all([VantorCore(), loadMessageIds()]);
 const game = new core.Game();
 const view = new BoardView($('board'));
 const levels = await fetch('levels/index.json').then((response) => response.json()).catch(() => []);
 const KeyMoves = { ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', ' ': 'Space' };
-const KeyLetters = { Up: 'U', Down: 'D', Left: 'L', Right: 'R', Space: 'P' };
 const SwipeDistance = 24; // CSS pixels a touch must travel to be a swipe rather than a tap
+const ModeEdit = 1;
 
 let position = game.position();
 let current = { fileName: '', level: null }; // the labyrinth open, and its pack level's name if it is one
 let commands = Promise.resolve();
 let pending = 0;
 let stopRequested = false;
+let testing = false; // a labyrinth being edited played by Test, until Back to Editing
+const shown = { panels: {}, board: null, notice: null, words: null }; // the core's messages on the page, rendered again on a
+// change of language
 
-// Commands run one after another, each played out (slides, questions, replays) before the next begins. `context`
-// says how to speak of the outcome; as a function, it is asked when the command runs, from the position then.
-function enqueue(command, context = {}) {
-  if (pending > 8) return commands; // a held key does not pile up moves far beyond what the eye can follow
+// Commands run one after another, each played out (slides, questions, replays) before the next begins. A held key
+// does not pile up moves far beyond what the eye can follow; a stroke of the editor's is never cut short.
+const Backlog = { Limited: 'limited', Kept: 'kept' };
+function enqueueTask(task, backlog = Backlog.Limited) {
+  if (backlog === Backlog.Limited && pending > 8) return commands;
   ++pending;
-  commands = commands.then(() => {
-    const said = typeof context === 'function' ? context() : context;
-    return play(command(), said);
-  }).catch((error) => console.error(error))
+  commands = commands.then(task)
+    .catch((error) => console.error(error))
     .finally(() => --pending);
   return commands;
 }
+function enqueue(command, backlog = Backlog.Limited) { return enqueueTask(() => play(command()), backlog); }
 
-async function play(outcome, { letter = null, said = null } = {}) {
+// A command that replaces the labyrinth runs once its unsaved edits are settled, as on the desktop: "Save changes?"
+// first, and the command only when the answer lets it go on.
+function replaceLabyrinth(command) {
+  return enqueueTask(async () => {
+    if (game.hasUnsavedEdits() && !(await settle())) return;
+    await play(command());
+  });
+}
+async function settle() {
+  let outcome = game.settleUnsavedEdits();
+  for (;;) {
+    const { settled, question } = outcome;
+    await play({ ...outcome, question: null, replay: '' });
+    if (settled) return settled === 'GoOn';
+    if (!question) return false;
+    outcome = await ask(question);
+  }
+}
+
+async function play(outcome) {
   if (!outcome) return;
-  const before = position;
   position = game.position();
   view.hint = null;
-  $('notice').hidden = true;
+  showNotice(null);
   const steps = [];
   const messages = [];
-  let speech = said;
   let shownMoves = null; // a shown solution's moves made: the player's own count stays what it is
   for (const effect of outcome.effects) {
     switch (effect.kind) {
       case 'PieceStep': steps.push(effect); break;
-      case 'PanelShown': $(`panel-${effect.panel}`).textContent = effect.text.english; break;
+      case 'PanelShown': showPanel(effect.panel, effect.text); break;
       case 'MenuItemShown': $(effect.item === 'Save' ? 'save' : 'solution').disabled = !effect.enabled; break;
-      case 'HintShown': view.hint = effect.cell; speech = describeHint(position, effect.cell); break;
-      case 'NoticeShown': showNotice(effect.text.english); speech = effect.text.english; break;
-      case 'MessageShown': messages.push(effect.text.english); break;
+      case 'HintShown': view.hint = effect.cell; break;
+      case 'NoticeShown': showNotice(effect.text); break;
+      case 'MessageShown': messages.push(effect.text); break;
       case 'LabyrinthBegun': begin(effect.fileName); break;
       case 'LabyrinthWritten': download(effect.fileName); break;
+      case 'VerdictChanged': showVerdict(); break;
       case 'ReplayProgress':
         shownMoves = effect.movesMade;
         $('panel-Moves').textContent = String(shownMoves);
@@ -61,49 +91,93 @@ async function play(outcome, { letter = null, said = null } = {}) {
       default: break;
     }
   }
-  if (outcome.turn) speech = describeTurn(outcome.turn, letter, before, shownMoves ?? position.history.length);
-  if (messages.length && !speech) speech = messages.join(' ');
-  if (speech) say(speech);
+  if (outcome.words) shown.words = outcome.words;
+  if (outcome.words) say(messageText(outcome.words));
+  else if (messages.length) say(messages.map(messageText).join(' '));
+  showMode();
   await view.show(position, steps);
-  $('board').setAttribute('aria-label', describeBoard(position));
-  if (outcome.turn === 'Escaped' && current.level && shownMoves === null) {
+  shown.board = outcome.board;
+  $('board').setAttribute('aria-label', messageText(outcome.board));
+  if (outcome.turn === 'Escaped' && current.level && shownMoves === null && !testing) {
     recordEscape(current.level, position.history.length);
     showLevels();
   }
-  for (const text of messages) await tell(text);
+  for (const message of messages) await tell(messageText(message));
   if (outcome.question) return play(await ask(outcome.question));
   if (outcome.replay) {
-    if (stopRequested) return play(game.stopReplay(), { said: 'Replay stopped' });
-    return play(game.replayNextMove(), { letter: outcome.replay[0] });
+    if (stopRequested) {
+      const stopped = await play(game.stopReplay());
+      say(arg(text('replayStopped'), 'Ctrl+Y'));
+      return stopped;
+    }
+    return play(game.replayNextMove());
   }
   stopRequested = false;
 }
 
-function say(text) {
+function say(words) {
   const announcer = $('announcer');
   // A text equal to the one before is still a new outcome: the region is emptied first, so it is said again.
   announcer.textContent = '';
-  requestAnimationFrame(() => { announcer.textContent = text; });
+  requestAnimationFrame(() => { announcer.textContent = words; });
 }
 
-function showNotice(text) {
-  $('notice').textContent = text;
-  $('notice').hidden = false;
+function showPanel(panel, message) {
+  shown.panels[panel] = message;
+  $(`panel-${panel}`).textContent = messageText(message);
+}
+
+function showNotice(message) {
+  shown.notice = message;
+  $('notice').hidden = !message;
+  if (message) $('notice').textContent = messageText(message);
+}
+
+// The editor's controls in Edit mode, Back to Editing while a test plays; the verdict as the core gives it.
+function showMode() {
+  const editing = position.mode === ModeEdit;
+  if (editing) testing = false;
+  $('editor').hidden = !editing;
+  $('controls').hidden = editing;
+  $('back-to-editing').hidden = !testing;
+  $('edit').disabled = editing || testing;
+  for (const button of document.querySelectorAll('#palette button')) {
+    button.setAttribute('aria-checked', String(Number(button.dataset.tool) === game.tool()));
+  }
+  if (editing) showVerdict();
+  if (!editing) view.cursor = false;
+  view.cursorCell = editing && view.cursor ? game.editCursor() : null;
+}
+
+function showVerdict() {
+  if (position.mode === ModeEdit) $('verdict').textContent = `${text('verdict')}: ${messageText(game.verdict())}`;
 }
 
 function begin(fileName) {
-  const name = fileName.replace(/\.lbr$/, '');
+  const name = fileName.replace(/^.*\//, '').replace(/\.lbr$/, '');
   current = { fileName, level: levels.includes(name) ? name : null };
-  document.title = fileName ? `${name} — Vantor and Grusvald` : 'Vantor and Grusvald';
-  $('title').textContent = fileName ? name : 'Vantor and Grusvald';
+  testing = false;
+  showTitle();
   showLevels();
 }
 
+function showTitle() {
+  const name = current.fileName.replace(/^.*\//, '').replace(/\.lbr$/, '');
+  document.title = name ? `${name} — ${text('gameTitle')}` : text('gameTitle');
+  $('title').textContent = name || text('gameTitle');
+}
+
 // A dialog with a caption, a text and buttons, each resolving with what its choice gives.
-function dialog(caption, text, choices, naming = false) {
+// Escape chooses the last button (Cancel, or a message's OK), so that the game's question is always answered.
+$('question').addEventListener('cancel', (event) => {
+  event.preventDefault();
+  $('question-buttons').lastElementChild?.click();
+});
+
+function dialog(caption, body, choices, naming = false) {
   const box = $('question');
   $('question-caption').textContent = caption;
-  $('question-text').textContent = text;
+  $('question-text').textContent = body;
   $('question-name-label').hidden = !naming;
   const buttons = $('question-buttons');
   buttons.replaceChildren();
@@ -126,21 +200,22 @@ function dialog(caption, text, choices, naming = false) {
 function ask(question) {
   const answer = (reply) => () => game.answer(reply);
   if (question.id === 'FileToSaveAs') {
-    $('question-name').value = current.fileName || 'labyrinth.lbr';
+    $('question-name').value = current.fileName.replace(/^.*\//, '') || 'labyrinth.lbr';
     const saveAs = () => game.saveAs(withExtension($('question-name').value.trim()));
-    return dialog('Save as', '', [['Save', saveAs], ['Cancel', answer('Cancel')]], true);
+    return dialog(text('saveAs'), '', [[text('save'), saveAs], [text('cancel'), answer('Cancel')]], true);
   }
   const choices = question.id === 'SaveChanges'
-    ? [['Save', answer('Yes')], ['Discard', answer('No')], ['Cancel', answer('Cancel')]]
-    : [['OK', answer('Yes')], ['Cancel', answer('Cancel')]];
-  return dialog(question.caption.english.trim(), question.text.english.trim(), choices);
+    ? [[text('save'), answer('Yes')], [text('discard'), answer('No')], [text('cancel'), answer('Cancel')]]
+    : [[text('ok'), answer('Yes')], [text('cancel'), answer('Cancel')]];
+  return dialog(messageText(question.caption).trim(), messageText(question.text).trim(), choices);
 }
 
 // A message box of the core's: read, then closed.
-function tell(text) { return dialog('Vantor and Grusvald', text, [['OK', () => undefined]]); }
+function tell(body) { return dialog(text('gameTitle'), body, [[text('ok'), () => undefined]]); }
 
 function withExtension(name) { return /\.lbr$/i.test(name) ? name : `${name || 'labyrinth'}.lbr`; }
 
+// The bytes the game wrote, offered as a download under the name it wrote them to.
 function download(fileName) {
   const bytes = game.fileBytes(fileName);
   if (!bytes) return;
@@ -151,13 +226,15 @@ function download(fileName) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-function open(fileName, bytes) { return enqueue(() => game.open(fileName, bytes)); }
+function open(fileName, bytes) { return replaceLabyrinth(() => game.open(fileName, bytes)); }
 
 async function openLevel(name) {
   const response = await fetch(`levels/${encodeURIComponent(name)}.lbr`);
-  if (!response.ok) return say(`No level named ${name}`);
+  if (!response.ok) return say(arg(text('noLevelNamed'), name));
   return open(`${name}.lbr`, new Uint8Array(await response.arrayBuffer()));
 }
+
+const ratings = new LevelRatings(levels, () => showLevels());
 
 function showLevels() {
   const list = $('level-list');
@@ -166,21 +243,42 @@ function showLevels() {
     const link = document.createElement('a');
     link.href = `?level=${encodeURIComponent(name)}`;
     link.textContent = name;
+    const details = [];
+    const rating = ratings.of(name);
+    if (rating) details.push(`${text('rating')} ${messageText(rating)}`);
     const progress = levelProgress(name);
     if (progress?.solved) {
       link.classList.add('solved');
-      link.title = `Solved, best escape ${progress.best} moves`;
-      link.setAttribute('aria-description', `solved, best escape ${progress.best} moves`);
+      details.push(`${text('solved')}, ${text('yourBest')}: ${progress.best}`);
     }
+    const note = document.createElement('span');
+    note.className = 'level-details';
+    note.textContent = details.join('; ');
     if (name === current.level) link.setAttribute('aria-current', 'true');
     link.addEventListener('click', (event) => {
       event.preventDefault();
       history.replaceState(null, '', link.href);
       openLevel(name);
     });
-    item.append(link);
+    item.append(link, ' ', note);
     return item;
   }));
+}
+
+// Every text of the page in the player's language: its own, and the core's messages it shows.
+function showTexts() {
+  for (const element of document.querySelectorAll('[data-text]')) element.textContent = text(element.dataset.text);
+  for (const element of document.querySelectorAll('[data-label]')) {
+    element.setAttribute('aria-label', text(element.dataset.label));
+  }
+  for (const [panel, message] of Object.entries(shown.panels)) $(`panel-${panel}`).textContent = messageText(message);
+  if (shown.board) $('board').setAttribute('aria-label', messageText(shown.board));
+  if (shown.notice) $('notice').textContent = messageText(shown.notice);
+  if (shown.words) $('announcer').textContent = messageText(shown.words);
+  showTitle();
+  showVerdict();
+  showLevels();
+  random.showTexts();
 }
 
 function typing(target) { return target.closest?.('input, select, textarea, dialog'); }
@@ -188,16 +286,20 @@ function typing(target) { return target.closest?.('input, select, textarea, dial
 document.addEventListener('keydown', (event) => {
   if (typing(event.target) || event.altKey || event.metaKey) return;
   const onControl = event.target.closest?.('button, a');
+  const editing = position.mode === ModeEdit;
   if (event.ctrlKey) {
-    if (event.key === 'y' || (event.key === 'Z' && event.shiftKey)) redo();
+    const redoing = event.key === 'y' || (event.key === 'Z' && event.shiftKey);
+    if (redoing) enqueue(() => (editing ? game.redoEdit() : game.redo()));
+    else if (event.key === 'z' && editing) enqueue(() => game.undoEdit());
     else return;
+  } else if (editing) {
+    if (!editorKey(event)) return;
   } else if (KeyMoves[event.key] && !(event.key === ' ' && onControl)) {
-    const name = KeyMoves[event.key];
-    enqueue(() => game.keyDown(name), { letter: KeyLetters[name] });
+    enqueue(() => game.keyDown(KeyMoves[event.key]));
   } else if (event.key === 'Backspace') {
-    enqueue(() => game.keyDown('Backspace'), { said: 'Move taken back' });
+    enqueue(() => game.keyDown('Backspace'));
   } else if (event.key === 'Enter' && !onControl) {
-    enqueue(() => game.keyDown('Enter'), { said: 'Started again' });
+    enqueue(() => game.keyDown('Enter'));
   } else if (event.key === 'h' || event.key === 'H') {
     enqueue(() => (event.shiftKey ? game.escapeFromHere() : game.hint()));
   } else if (event.key === 'Escape') {
@@ -207,58 +309,117 @@ document.addEventListener('keydown', (event) => {
   event.preventDefault();
 });
 
-// A touch that travels is a swipe, a step that way; a press that stays is a click on that cell (the hero's own
-// cell passes), which the core judges. A right click takes the last move back.
+// The desktop's editor keys: an arrow moves the cell cursor, Shift with an arrow toggles the wall on that side of
+// its cell, H, M and X put the hero, the monster or the exit at it. False for any other key.
+const EditorPieceKeys = { h: 1, m: 2, x: 3 };
+function editorKey(event) {
+  const direction = KeyMoves[event.key];
+  const tool = EditorPieceKeys[event.key.toLowerCase()];
+  if (direction && direction !== 'Space') {
+    enqueue(() => (event.shiftKey ? game.toggleWallAtCursor(direction) : game.moveEditCursor(direction)));
+  } else if (tool && !event.shiftKey) {
+    enqueue(() => game.placeAtCursor(tool));
+  } else return false;
+  view.cursor = true;
+  return true;
+}
+
+// In play, a touch that travels is a swipe, a step that way; a press that stays is a click on that cell (the hero's
+// own cell passes), which the core judges; a right click takes the last move back. In Edit mode a press edits at
+// its point and a drag draws walls, in the board's units as the core's editor reads them.
 let pressed = null;
 const canvas = $('board');
+const boardUnits = (event) => {
+  const rect = canvas.getBoundingClientRect();
+  const unit = rect.width / (position.cols * 20 + 2);
+  return [Math.floor(event.offsetX / unit), Math.floor(event.offsetY / unit)];
+};
 canvas.addEventListener('pointerdown', (event) => {
-  if (event.button === 0) pressed = { x: event.offsetX, y: event.offsetY };
+  if (event.button !== 0) return;
+  pressed = { x: event.offsetX, y: event.offsetY, editing: position.mode === ModeEdit };
+  if (pressed.editing) {
+    canvas.setPointerCapture(event.pointerId);
+    enqueue(() => game.editAt(...boardUnits(event)), Backlog.Kept);
+  }
+});
+canvas.addEventListener('pointermove', (event) => {
+  if (pressed?.editing && event.buttons & 1) enqueue(() => game.dragTo(...boardUnits(event)), Backlog.Kept);
 });
 canvas.addEventListener('pointerup', (event) => {
   if (!pressed || event.button !== 0) return;
-  const dx = event.offsetX - pressed.x, dy = event.offsetY - pressed.y;
+  const { x, y, editing } = pressed;
   pressed = null;
+  if (editing) return enqueue(() => { game.endStroke(); return null; }, Backlog.Kept);
+  const dx = event.offsetX - x, dy = event.offsetY - y;
   if (Math.hypot(dx, dy) >= SwipeDistance) {
     const name = Math.abs(dx) > Math.abs(dy) ? (dx > 0 ? 'Right' : 'Left') : (dy > 0 ? 'Down' : 'Up');
-    return enqueue(() => game.keyDown(name), { letter: KeyLetters[name] });
+    return enqueue(() => game.keyDown(name));
   }
   const cell = view.cellAtPoint(event.offsetX, event.offsetY);
-  enqueue(() => game.pressCell(cell.row, cell.col), () => ({ letter: pressedLetter(cell) }));
+  enqueue(() => game.pressCell(cell.row, cell.col));
 });
 canvas.addEventListener('contextmenu', (event) => {
   event.preventDefault();
-  enqueue(() => game.undo(), { said: 'Move taken back' });
+  if (position.mode !== ModeEdit) enqueue(() => game.undo());
 });
 
-// The letter of the move a press on `cell` asks for, so that its outcome can be said; the core decides the move.
-function pressedLetter(cell) {
-  const hero = findCell(position, CellHero);
-  if (!hero) return null;
-  const dr = cell.row - hero.row, dc = cell.col - hero.col;
-  if (!dr && !dc) return 'P';
-  if (Math.abs(dr) + Math.abs(dc) !== 1) return null;
-  return dr ? (dr > 0 ? 'D' : 'U') : (dc > 0 ? 'R' : 'L');
+const click = (id, command) => $(id).addEventListener('click', () => enqueue(command));
+click('undo', () => game.undo());
+click('redo', () => game.redo());
+click('restart', () => game.restart());
+click('hint', () => game.hint());
+click('solution', () => game.showSolution());
+click('save', () => game.save());
+click('edit', () => game.edit());
+click('edit-ok', () => game.ok());
+click('edit-test', () => {
+  const outcome = game.test();
+  testing = game.position().mode !== ModeEdit;
+  return outcome;
+});
+click('back-to-editing', () => game.test());
+click('edit-undo', () => game.undoEdit());
+click('edit-redo', () => game.redoEdit());
+click('edit-clear', () => game.clearWalls());
+click('edit-mirror-lr', () => game.mirrorLeftRight());
+click('edit-mirror-tb', () => game.mirrorTopBottom());
+click('edit-rotate', () => game.rotate());
+for (const button of document.querySelectorAll('#palette button')) {
+  button.addEventListener('click', () => {
+    game.selectTool(Number(button.dataset.tool));
+    showMode();
+  });
 }
 
-// Redo plays the move taken back last, the undone list's last letter.
-function redo() { enqueue(() => game.redo(), () => ({ letter: position.undone.at(-1) ?? null })); }
+// The size dialog: interior rows and columns for Resize, or for a new labyrinth.
+async function askSize() {
+  const box = $('size-dialog');
+  $('size-rows').value = position.rows - 2;
+  $('size-cols').value = position.cols - 2;
+  box.returnValue = '';
+  box.showModal();
+  await new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
+  return box.returnValue === 'ok' ? [Number($('size-rows').value), Number($('size-cols').value)] : null;
+}
+$('edit-resize').addEventListener('click', async () => {
+  const size = await askSize();
+  if (size) enqueue(() => game.resize(...size));
+});
+$('edit-new').addEventListener('click', async () => {
+  const size = await askSize();
+  if (size) enqueue(() => game.newLabyrinth(...size));
+});
 
-$('undo').addEventListener('click', () => enqueue(() => game.undo(), { said: 'Move taken back' }));
-$('redo').addEventListener('click', redo);
-$('restart').addEventListener('click', () => enqueue(() => game.restart(), { said: 'Started again' }));
-$('hint').addEventListener('click', () => enqueue(() => game.hint()));
-$('solution').addEventListener('click', () => enqueue(() => game.showSolution(), { said: 'Showing the solution' }));
-$('save').addEventListener('click', () => enqueue(() => game.save()));
 $('copy-link').addEventListener('click', async () => {
   const bytes = game.fileBytes(current.fileName);
-  if (!bytes) return say('Nothing to link to: open a labyrinth first');
+  if (!bytes) return say(text('nothingToLink'));
   const link = linkTo(location, bytes);
   history.replaceState(null, '', link);
   try {
     await navigator.clipboard.writeText(link);
-    say('Link copied');
+    say(text('linkCopied'));
   } catch {
-    say('Link in the address bar');
+    say(text('linkInAddressBar'));
   }
 });
 
@@ -282,18 +443,47 @@ document.addEventListener('drop', async (event) => {
   if (file) open(file.name, new Uint8Array(await file.arrayBuffer()));
 });
 
+// The look and the speed of the slides, remembered; the language, remembered once chosen here.
+const choices = loadView();
+view.theme = $('theme').value = choices.theme;
+view.speed = $('speed').value = choices.speed;
+$('theme').addEventListener('change', () => {
+  view.theme = $('theme').value;
+  saveView({ theme: view.theme, speed: view.speed });
+  view.draw();
+});
+$('speed').addEventListener('change', () => {
+  view.speed = $('speed').value;
+  saveView({ theme: view.theme, speed: view.speed });
+});
+$('language').addEventListener('change', async () => {
+  await useLanguage($('language').value, { remember: true });
+  showTexts();
+});
+
+const random = new RandomLabyrinth(core, {
+  text,
+  open: (found) => replaceLabyrinth(() => game.openGenerated(found.rows, found.cols, found.lattice, found.solution)),
+});
+$('random').addEventListener('click', () => random.show());
+
 async function openLinked() {
   const linked = linkedLabyrinth(location);
   if (linked?.code !== undefined) {
     const bytes = decodeLabyrinth(linked.code);
     if (bytes) return open('linked.lbr', bytes);
-    say('The link holds no labyrinth');
-  } else if (linked?.level) return openLevel(linked.level);
+    // The first level instead, and then the words that say why.
+    if (levels.length) await openLevel(levels[0]);
+    await commands;
+    return say(text('linkHoldsNoLabyrinth'));
+  }
+  if (linked?.level) return openLevel(linked.level);
   if (levels.length) return openLevel(levels[0]);
 }
 window.addEventListener('hashchange', openLinked);
 
-showLevels();
+$('language').value = document.documentElement.lang;
+showTexts();
 await enqueue(() => game.start());
 await openLinked();
 await commands;
@@ -301,3 +491,5 @@ await commands;
 document.documentElement.dataset.firstFrameMs = String(Math.round(view.firstFrame ?? performance.now()));
 document.documentElement.dataset.ready = 'true';
 window.vantor = { core, game, view };
+ratings.start();
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => undefined);

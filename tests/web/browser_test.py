@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The browser game in Debian's Chromium, headless and offline: played by real key presses, opened from links,
-taken back and started again, its progress kept across a reload, and its wasm core answering as vantor-cli does.
+"""The browser game in Debian's Chromium, headless and offline: played by real key, mouse and touch events, opened
+from links and files, taken back and started again, edited and saved, generated in a worker, shown in German, kept
+for offline play, its progress kept across a reload, and its wasm core answering as vantor-cli does.
 
 Usage: browser_test.py SITE_FOLDER VANTOR_CLI [unittest options]. Chromium and ChromeDriver are found on PATH, or
 in VG_CHROMIUM and VG_CHROMEDRIVER."""
@@ -16,11 +17,14 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -49,6 +53,34 @@ def native_resave(level):
         return written.read_bytes().decode()
 
 
+def translated(language, source, *args, form=None):
+    """A catalogue's text for a core message's English source, its %1, %2 filled in; `form` picks a plural form."""
+    root = ElementTree.parse(PACK.parent / "translations" / f"vantor_{language}.ts").getroot()
+    for context in root.iter("context"):
+        if context.findtext("name") != "CoreTexts":
+            continue
+        for message in context.iter("message"):
+            if message.findtext("source") == source:
+                translation = message.find("translation")
+                text = translation.text if form is None else list(translation.iter("numerusform"))[form].text
+                for index, value in enumerate(args, 1):
+                    text = text.replace(f"%{index}", str(value))
+                return text
+    raise KeyError(source)
+
+
+def german(source, *args):
+    return translated("de", source, *args)
+
+
+def catch_downloads(driver):
+    """Each download's link is caught before it is followed, and its name and bytes kept in window.saved."""
+    driver.execute_script(
+        "window.saved = []; HTMLAnchorElement.prototype.click = function () {"
+        " fetch(this.href).then(r => r.arrayBuffer()).then(bytes => {"
+        " window.saved.push([this.download, Array.from(new Uint8Array(bytes))]); }); }")
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -70,8 +102,9 @@ class Site:
         self.server.server_close()
 
 
-def start_chromium(profile):
+def start_chromium(profile, languages="en-US"):
     options = webdriver.ChromeOptions()
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
     options.binary_location = os.environ.get("VG_CHROMIUM") or shutil.which("chromium")
     # Offline: no background traffic, and every host name but the local one fails at once.
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -111,9 +144,10 @@ class BrowserGame(unittest.TestCase):
         ActionChains(self.driver).send_keys(*keys).perform()
 
     def wait_said(self, text):
+        """The live region says `text`, or begins with it: a move's words go on with where the pieces stand."""
         announcer = self.driver.find_element(By.ID, "announcer")
         try:
-            WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: announcer.text == text)
+            WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: announcer.text.startswith(text))
         except Exception:
             self.fail(f"the live region says {announcer.text!r}, not {text!r}")
 
@@ -127,12 +161,13 @@ class BrowserGame(unittest.TestCase):
     def play_recorded_escape(self, level):
         self.load(f"?level={level}")
         self.press(*(ARROWS[letter] for letter in recorded_solution(level)))
-        self.wait_said(f"Escaped in {len(recorded_solution(level))} moves")
+        self.wait_said(f"Escaped in {len(recorded_solution(level))} moves.")
 
     def test_the_recorded_escape_of_level_01_played_by_keys_is_announced(self):
         self.play_recorded_escape("01-first-steps")
         self.assertEqual(self.position()["mode"], 3)
-        self.assertTrue(self.board_label().startswith("Labyrinth of 5 rows and 5 columns. Exit mode."))
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.board_label().startswith(
+            "Labyrinth of 5 rows and 5 columns. The hero has escaped."))
         self.assertEqual(self.driver.find_element(By.ID, "panel-Mode").text, "Exit")
         self.assertEqual(self.driver.find_element(By.ID, "board").get_attribute("role"), "img")
 
@@ -141,9 +176,11 @@ class BrowserGame(unittest.TestCase):
         self.assertEqual(self.board_label(), "Labyrinth of 5 rows and 5 columns. Play mode. Hero at row 2, column 1. "
                          "Monster at row 2, column 5. Exit on the left side, row 5.")
         self.press(Keys.ARROW_LEFT)
-        self.wait_said("Blocked by a wall")
+        self.wait_said("Blocked by a wall.")
         self.press(Keys.ARROW_DOWN)
-        self.wait_said("Moved down")
+        self.wait_said("Moved down. Hero at row 3, column 1. Monster at row ")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.board_label().startswith(
+            "Labyrinth of 5 rows and 5 columns. Play mode. Hero at row 3, column 1."))
 
     def cell_point(self, row, col):
         """The middle of a cell, in the window's CSS pixels."""
@@ -167,27 +204,27 @@ class BrowserGame(unittest.TestCase):
         self.load("?level=01-first-steps")
         hero = self.cell_point(2, 1)
         self.touch(hero, hero)
-        self.wait_said("Passed")
+        self.wait_said("Stayed where you are.")
         self.assertEqual(self.position()["history"], "P")
         self.touch(hero, [hero[0], hero[1] + 80])
-        self.wait_said("Moved down")
+        self.wait_said("Moved down.")
         self.assertEqual(self.position()["history"], "PD")
 
     def test_the_hint_frames_the_first_move_of_a_shortest_escape(self):
         self.load("?level=01-first-steps")
         self.press("h")
-        self.wait_said("Hint: move down")
+        self.wait_said("Hint: down.")
         self.assertEqual(self.driver.execute_script("return vantor.view.hint"), {"row": 3, "col": 1})
         self.press(Keys.ARROW_DOWN)
-        self.wait_said("Moved down")
+        self.wait_said("Moved down.")
         self.assertIsNone(self.driver.execute_script("return vantor.view.hint"))
         self.driver.find_element(By.ID, "hint").click()
-        self.wait_said("Hint: move right")
+        self.wait_said("Hint: right.")
 
     def test_show_solution_plays_the_recorded_escape_without_solving_the_level(self):
         self.load("?level=01-first-steps")
         self.driver.find_element(By.ID, "solution").click()
-        self.wait_said("Escaped in 6 moves")
+        self.wait_said("Escaped in 6 moves.")
         self.assertEqual(self.driver.find_element(By.ID, "panel-Moves").text, "6")
         self.assertEqual(self.position()["history"], "")
         self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved"), [])
@@ -198,7 +235,7 @@ class BrowserGame(unittest.TestCase):
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys("h").key_up(Keys.SHIFT).perform()
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: len(self.position()["history"]) >= 2)
         self.press(Keys.ESCAPE)
-        self.wait_said("Replay stopped")
+        self.wait_said("Replay stopped: Ctrl+Y plays the next move")
         made, rest = self.position()["history"], self.position()["undone"]
         self.assertTrue(made and rest, (made, rest))
         self.assertEqual(self.position()["mode"], 0)
@@ -229,16 +266,16 @@ class BrowserGame(unittest.TestCase):
         self.load("?level=01-first-steps")
         start = self.board_label()
         self.press(Keys.ARROW_DOWN, Keys.ARROW_RIGHT)
-        self.wait_said("Moved right")
+        self.wait_said("Moved right.")
         self.press(Keys.BACKSPACE)
-        self.wait_said("Move taken back")
+        self.wait_said("Move taken back.")
         self.assertEqual(self.position()["history"], "D")
         self.driver.find_element(By.ID, "restart").click()
-        self.wait_said("Started again")
+        self.wait_said("Started again.")
         self.assertEqual(self.position()["history"], "")
         self.assertEqual(self.board_label(), start)
         self.driver.find_element(By.ID, "redo").click()
-        self.wait_said("Moved down")
+        self.wait_said("Moved down.")
         self.assertEqual(self.position()["history"], "D")
 
     @unittest.skipUnless(CLI, "needs vantor-cli")
@@ -254,13 +291,297 @@ class BrowserGame(unittest.TestCase):
         saved = WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: driver.execute_script("return saved"))
         self.assertEqual(saved, ["01-first-steps.lbr", native_resave("01-first-steps")])
 
+    def test_escape_in_a_question_cancels_it_and_the_game_goes_on(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "save").click()
+        name = self.driver.find_element(By.ID, "question-name")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: name.is_displayed())
+        name.send_keys(Keys.ESCAPE)
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: not name.is_displayed())
+        self.press(Keys.ARROW_DOWN)
+        self.wait_said("Moved down.")
+
     def test_progress_is_kept_across_a_reload(self):
         self.play_recorded_escape("01-first-steps")
         self.load("?level=02-past-the-guard")
         solved = self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved")
         self.assertEqual([link.text for link in solved], ["01-first-steps"])
-        self.assertIn("best escape 6 moves", solved[0].get_attribute("title"))
+        details = self.driver.find_element(By.CSS_SELECTOR, "#level-list li:first-child .level-details")
+        self.assertIn("solved, Your best: 6", details.text)
 
+    def choose(self, select_id, value):
+        self.driver.execute_script(
+            "const select = document.getElementById(arguments[0]); select.value = arguments[1];"
+            "select.dispatchEvent(new Event('change'));", select_id, value)
+
+    def test_german_is_shown_from_the_catalogues_and_kept_for_the_next_visit(self):
+        self.load("?level=01-first-steps")
+        self.choose("language", "de")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: self.board_label().startswith(german("Labyrinth of %1 rows and %2 columns.", 5, 5)))
+        self.assertEqual(self.driver.find_element(By.ID, "panel-Mode").text, german("Play"))
+        self.load("?level=01-first-steps")
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "de")
+        self.press(Keys.ARROW_LEFT)
+        self.wait_said(german("Blocked by a wall."))
+        self.choose("language", "en")
+
+    def test_every_message_of_the_core_has_its_rendering_on_the_page(self):
+        self.load()
+        missing = self.driver.execute_async_script(
+            "const done = arguments[0]; import('./message-text.js').then(m => done(m.unrenderedIds()))")
+        self.assertEqual(missing, [])
+
+    def test_the_classic_look_and_the_speed_are_remembered(self):
+        self.load("?level=01-first-steps")
+        self.choose("theme", "classic")
+        self.choose("speed", "instant")
+        self.load("?level=01-first-steps")
+        self.assertEqual(self.driver.execute_script("return [vantor.view.theme, vantor.view.speed]"),
+                         ["classic", "instant"])
+        # Classic's floor is white with a silver rim in each cell, as the desktop's pictures are.
+        corner = self.driver.execute_script(
+            "const c = board.getContext('2d'); const s = vantor.view.scale;"
+            "return [Array.from(c.getImageData(Math.floor(10 * s), Math.floor(10 * s), 1, 1).data),"
+            " Array.from(c.getImageData(Math.floor(1.5 * s), Math.floor(1.5 * s), 1, 1).data)]")
+        self.assertEqual(corner, [[255, 255, 255, 255], [192, 192, 192, 255]])
+        self.press(Keys.ARROW_DOWN)
+        self.wait_said("Moved down.")
+
+    @unittest.skipUnless(CLI, "needs vantor-cli")
+    def test_the_levels_list_shows_each_rating_as_vantor_cli_rates_it(self):
+        self.load("?level=01-first-steps")
+        details = "#level-list li:first-child .level-details"
+        shown = f"return document.querySelector('{details}').textContent"
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: "Rating" in driver.execute_script(shown))
+        rating = subprocess.run([str(CLI), "rate", str(PACK / "01-first-steps.lbr")], capture_output=True,
+                                text=True).stdout.split("rating: ")[1].strip()
+        self.assertEqual(self.driver.execute_script(shown), f"Rating {rating}")
+
+    def save_as(self, file_name):
+        """Save, and the file name given in the dialog that asks for it."""
+        self.driver.find_element(By.ID, "save").click()
+        name = self.driver.find_element(By.ID, "question-name")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: name.is_displayed())
+        name.clear()
+        name.send_keys(file_name)
+        self.driver.find_element(By.XPATH, "//div[@id='question-buttons']/button[text()='Save']").click()
+
+    def open_random_dialog(self, rows, cols, difficulty):
+        self.driver.find_element(By.ID, "random").click()
+        for field, value in (("random-rows", rows), ("random-cols", cols), ("random-seed", 1), ("random-walls", 40)):
+            element = self.driver.find_element(By.ID, field)
+            element.clear()
+            element.send_keys(str(value))
+        self.choose("random-difficulty", difficulty)
+
+    @unittest.skipUnless(CLI, "needs vantor-cli")
+    def test_a_random_labyrinth_generated_in_the_worker_is_the_one_vantor_cli_generates(self):
+        self.load("?level=01-first-steps")
+        self.open_random_dialog(10, 10, "0")
+        self.driver.find_element(By.ID, "random-generate").click()
+        WebDriverWait(self.driver, 60).until(lambda driver: self.position()["fileName"] == "")
+        self.wait_said("New labyrinth.")
+        catch_downloads(self.driver)
+        self.save_as("random.lbr")
+        saved = WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: driver.execute_script("return saved[0]"))
+        with tempfile.TemporaryDirectory() as scratch:
+            native = pathlib.Path(scratch) / "random.lbr"
+            subprocess.run([str(CLI), "generate", "--rows", "10", "--cols", "10", "--difficulty", "easy", "--walls",
+                            "40", "--seed", "1", "--jobs", "1", "-o", str(native)], check=True, capture_output=True)
+            self.assertEqual(bytes(saved[1]), native.read_bytes())
+
+    def test_cancel_ends_the_search_and_keeps_the_dialog_open(self):
+        self.load("?level=01-first-steps")
+        self.open_random_dialog(30, 30, "4")
+        self.driver.find_element(By.ID, "random-generate").click()
+        progress = self.driver.find_element(By.ID, "random-progress")
+        WebDriverWait(self.driver, 60).until(lambda driver: float(progress.get_attribute("value")) > 0)
+        self.assertTrue(self.driver.find_element(By.ID, "random-generate").get_attribute("disabled"))
+        self.driver.find_element(By.ID, "random-cancel").click()
+        self.assertEqual(self.driver.find_element(By.ID, "random-status").text, "Cancelled.")
+        self.assertIsNone(self.driver.find_element(By.ID, "random-generate").get_attribute("disabled"))
+        self.assertEqual(self.position()["fileName"], "01-first-steps.lbr")
+        self.driver.find_element(By.ID, "random-cancel").click()
+        self.assertFalse(self.driver.find_element(By.ID, "random-dialog").is_displayed())
+
+    def slot_point(self, lattice_row, lattice_col):
+        """The middle of a lattice slot (a wall's place), in the window's CSS pixels."""
+        return self.driver.execute_script(
+            "const [row, col] = arguments; const rect = board.getBoundingClientRect();"
+            "const unit = rect.width / (vantor.game.position().cols * 20 + 2);"
+            "return [rect.left + (1 + 10 * col) * unit, rect.top + (1 + 10 * row) * unit]", lattice_row, lattice_col)
+
+    def lattice(self):
+        return self.driver.execute_script("return Array.from(vantor.game.position().lattice)")
+
+    def click_at(self, point):
+        """A real mouse click at a point of the window, in CSS pixels."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(point[0]), int(point[1])).click()
+        actions.perform()
+
+    def test_edit_by_mouse_and_touch_with_a_live_verdict_undo_test_and_back(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "edit").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        verdict = self.driver.find_element(By.ID, "verdict")
+        self.assertIn("escape in 6", verdict.text)
+        before = self.lattice()
+        # A click on the slot right of cell (3, 2) toggles its wall; a finger's tap on the one below it too.
+        self.click_at(self.slot_point(7, 6))
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != before)
+        once = self.lattice()
+        width = 2 * self.driver.execute_script("return vantor.game.position().cols") + 1
+        self.assertEqual([i for i in range(len(once)) if once[i] != before[i]], [7 * width + 6])
+        tap = self.slot_point(8, 5)
+        self.touch(tap, tap)
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != once)
+        self.driver.find_element(By.ID, "edit-undo").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() == once)
+        self.driver.find_element(By.ID, "edit-redo").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != once)
+        self.driver.find_element(By.ID, "edit-undo").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() == once)
+        self.driver.find_element(By.ID, "edit-test").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 0)
+        self.assertTrue(self.driver.find_element(By.ID, "back-to-editing").is_displayed())
+        self.driver.find_element(By.ID, "back-to-editing").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        self.assertEqual(self.lattice(), once)
+
+    def test_a_drag_in_the_editor_draws_a_wall_along_its_way(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "edit").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        # The open slots right of the fourth column, rows 1 to 3 of the interior: lattice column 10 with the ring.
+        width = 2 * self.driver.execute_script("return vantor.game.position().cols") + 1
+        slots = [row * width + 10 for row in (3, 5, 7)]
+        self.assertEqual([self.lattice()[slot] for slot in slots], [0, 0, 0])
+        actions = ActionBuilder(self.driver)
+        start, end = self.slot_point(3, 10), self.slot_point(7, 10)
+        actions.pointer_action.move_to_location(int(start[0]), int(start[1])).pointer_down()
+        for step in range(1, 9):
+            actions.pointer_action.move_to_location(int(start[0]), int(start[1] + (end[1] - start[1]) * step / 8))
+        actions.pointer_action.pointer_up()
+        actions.perform()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: [self.lattice()[slot] for slot in slots] == [1, 1, 1])
+
+    def test_the_editor_from_the_keyboard_as_on_the_desktop(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "edit").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        self.driver.find_element(By.ID, "board").click()
+        start = self.lattice()
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.ARROW_RIGHT).key_up(Keys.SHIFT).perform()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != start)
+        walled = self.lattice()
+        self.assertEqual(len([i for i in range(len(start)) if start[i] != walled[i]]), 1)
+        cursor = self.driver.execute_script("return vantor.game.editCursor()")
+        self.press(Keys.ARROW_DOWN, "m")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != walled)
+        width = 2 * self.driver.execute_script("return vantor.game.position().cols") + 1
+        self.assertEqual(self.lattice()[(2 * cursor["row"] + 3) * width + 2 * cursor["col"] + 1], 2)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(Keys.CONTROL).perform()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() == walled)
+
+    def test_whole_board_edits_turn_and_mirror_the_labyrinth(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "edit").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        start = self.lattice()
+        for _ in range(2):
+            self.driver.find_element(By.ID, "edit-mirror-lr").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() == start)
+        self.driver.find_element(By.ID, "edit-rotate").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != start)
+        self.assertIn("rotated", self.driver.find_element(By.ID, "verdict").text)
+        self.driver.find_element(By.ID, "edit-clear").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: "walls cleared" in self.driver.find_element(By.ID, "verdict").text)
+
+    def answer_questions_until(self, done):
+        """Each question the game asks answered by its first button (OK, Save) until `done` holds."""
+        def step(driver):
+            if done():
+                return True
+            buttons = driver.find_elements(By.CSS_SELECTOR, "#question[open] #question-buttons button")
+            if buttons:
+                buttons[0].click()
+            return False
+        WebDriverWait(self.driver, WAIT_SECONDS).until(step)
+
+    def test_an_edited_labyrinth_saved_downloads_bytes_that_open_as_that_labyrinth(self):
+        self.load("?level=01-first-steps")
+        self.driver.find_element(By.ID, "edit").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        before = self.lattice()
+        self.click_at(self.slot_point(7, 6))
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != before)
+        edited = self.lattice()
+        # OK commits the edits, as on the desktop; Save then writes the labyrinth to its own file, a download here.
+        self.driver.find_element(By.ID, "edit-ok").click()
+        self.answer_questions_until(lambda: self.position()["mode"] == 0)
+        catch_downloads(self.driver)
+        self.driver.find_element(By.ID, "save").click()
+        self.answer_questions_until(lambda: self.driver.execute_script("return saved.length > 0"))
+        saved = self.driver.execute_script("return saved[0]")
+        self.assertEqual(saved[0], "01-first-steps.lbr")
+        with tempfile.TemporaryDirectory() as scratch:
+            path = pathlib.Path(scratch) / "edited.lbr"
+            path.write_bytes(bytes(saved[1]))
+            self.load("?level=02-past-the-guard")
+            self.driver.find_element(By.ID, "file-picker").send_keys(str(path))
+            WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["fileName"] == "edited.lbr")
+        self.assertEqual(self.lattice(), edited)
+        self.assertEqual(self.position()["mode"], 0)
+
+class BrowserLanguage(unittest.TestCase):
+    """A browser that prefers Russian gets the game in Russian, counts in their Russian plural forms."""
+
+    def test_the_first_of_the_browsers_languages_the_game_speaks_is_its_language(self):
+        with tempfile.TemporaryDirectory() as profile, Site() as site:
+            driver = start_chromium(profile, languages="fr-FR,ru,en")
+            try:
+                driver.get(site.url + "?level=01-first-steps")
+                WebDriverWait(driver, WAIT_SECONDS).until(
+                    lambda driver: driver.execute_script("return document.documentElement.dataset.ready === 'true'"))
+                self.assertEqual(driver.execute_script("return document.documentElement.lang"), "ru")
+                self.assertEqual(driver.find_element(By.ID, "language").get_attribute("value"), "ru")
+                ActionChains(driver).send_keys(*(ARROWS[letter] for letter in recorded_solution("01-first-steps")))\
+                    .perform()
+                # Six is Russian's "many": the third form.
+                escaped = translated("ru", "Escaped in %Ln moves.", form=2).replace("%Ln", "6")
+                announcer = driver.find_element(By.ID, "announcer")
+                WebDriverWait(driver, WAIT_SECONDS).until(lambda driver: announcer.text == escaped)
+            finally:
+                driver.quit()
+
+
+class Offline(unittest.TestCase):
+    """After one visit the service worker has kept every file: the game starts with the server gone."""
+
+    def test_the_game_starts_with_no_network_after_the_first_visit(self):
+        with tempfile.TemporaryDirectory() as profile:
+            driver = start_chromium(profile)
+            try:
+                with Site() as site:
+                    url = site.url
+                    driver.get(url + "?level=01-first-steps")
+                    driver.set_script_timeout(WAIT_SECONDS)
+                    driver.execute_async_script(
+                        "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done())")
+                    WebDriverWait(driver, WAIT_SECONDS).until(
+                        lambda driver: driver.execute_script("return navigator.serviceWorker.controller !== null")
+                        or driver.refresh())
+                driver.get(url + "?level=02-past-the-guard")
+                WebDriverWait(driver, WAIT_SECONDS).until(
+                    lambda driver: driver.execute_script("return document.documentElement.dataset.ready === 'true'"))
+                self.assertEqual(driver.execute_script("return vantor.game.position().fileName"),
+                                 "02-past-the-guard.lbr")
+            finally:
+                driver.quit()
 
 @unittest.skipUnless(CLI, "needs vantor-cli")
 class CoreParity(unittest.TestCase):
