@@ -237,6 +237,10 @@ std::string EnglishText(const Message& message) {
     case MessageId::HintDown: return "Hint: down.";
     case MessageId::HintLeft: return "Hint: left.";
     case MessageId::HintRight: return "Hint: right.";
+    case MessageId::CodeMissing: return "No labyrinth code found";
+    case MessageId::CodeBadLength: return "The labyrinth code is cut short or has a character too many";
+    case MessageId::CodeBadCharacter:
+        return "The labyrinth code cannot hold \"" + Verbatim(message, 0) + "\" (character " + Count(message, 1) + ")";
     case MessageId::IdCount: break;
     }
     return {};

@@ -196,6 +196,10 @@ inline const std::vector<MessageCase>& MessageCases() {
         {"HintDown", Say(Id::HintDown), "Hint: down."},
         {"HintLeft", Say(Id::HintLeft), "Hint: left."},
         {"HintRight", Say(Id::HintRight), "Hint: right."},
+        {"CodeMissing", Say(Id::CodeMissing), "No labyrinth code found"},
+        {"CodeBadLength", Say(Id::CodeBadLength), "The labyrinth code is cut short or has a character too many"},
+        {"CodeBadCharacter", Say(Id::CodeBadCharacter, {std::string("*"), N{12}}),
+         "The labyrinth code cannot hold \"*\" (character 12)"},
     };
     return cases;
 }
