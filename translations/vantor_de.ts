@@ -603,6 +603,18 @@ Baumtiefe=%2</translation>
         <source>the recorded solution no longer escapes</source>
         <translation>die gespeicherte Lösung entkommt nicht mehr</translation>
     </message>
+    <message>
+        <source>No labyrinth code found</source>
+        <translation>Kein Labyrinth-Code gefunden</translation>
+    </message>
+    <message>
+        <source>The labyrinth code is cut short or has a character too many</source>
+        <translation>Der Labyrinth-Code ist abgeschnitten oder hat ein Zeichen zu viel</translation>
+    </message>
+    <message>
+        <source>The labyrinth code cannot hold &quot;%1&quot; (character %2)</source>
+        <translation>Ein Labyrinth-Code kann &quot;%1&quot; nicht enthalten (Zeichen %2)</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -1187,6 +1199,21 @@ Baumtiefe=%2</translation>
     <message>
         <source>%1 — %2 of %3 — %4</source>
         <translation>%1 — %2 von %3 — %4</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LabyrinthCodeMenu</name>
+    <message>
+        <source>Copy Labyrinth &amp;Code</source>
+        <translation>Labyrinth-&amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Labyrinth Code</source>
+        <translation>Labyrinth-Code e&amp;infügen</translation>
+    </message>
+    <message>
+        <source>The labyrinth&apos;s code is on the clipboard.</source>
+        <translation>Der Code des Labyrinths ist in der Zwischenablage.</translation>
     </message>
 </context>
 <context>

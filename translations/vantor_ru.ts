@@ -613,6 +613,18 @@
         <source>the recorded solution no longer escapes</source>
         <translation>записанное решение больше не ведёт к выходу</translation>
     </message>
+    <message>
+        <source>No labyrinth code found</source>
+        <translation>Код лабиринта не найден</translation>
+    </message>
+    <message>
+        <source>The labyrinth code is cut short or has a character too many</source>
+        <translation>Код лабиринта обрезан или содержит лишний символ</translation>
+    </message>
+    <message>
+        <source>The labyrinth code cannot hold &quot;%1&quot; (character %2)</source>
+        <translation>В коде лабиринта не может быть &quot;%1&quot; (символ %2)</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -1198,6 +1210,21 @@
     <message>
         <source>%1 — %2 of %3 — %4</source>
         <translation>%1 — %2 из %3 — %4</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LabyrinthCodeMenu</name>
+    <message>
+        <source>Copy Labyrinth &amp;Code</source>
+        <translation>&amp;Копировать код лабиринта</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Labyrinth Code</source>
+        <translation>&amp;Вставить код лабиринта</translation>
+    </message>
+    <message>
+        <source>The labyrinth&apos;s code is on the clipboard.</source>
+        <translation>Код лабиринта скопирован в буфер обмена.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "window/CommandDoor.h"
 #include "window/EditorMenu.h"
 #include "window/FileOptionsMenu.h"
+#include "window/LabyrinthCodeMenu.h"
 #include "window/LevelsMenu.h"
 #include "window/OutcomePlayer.h"
 #include "window/PaletteRow.h"
@@ -236,6 +237,7 @@ private:
     PaletteRow palette_;
     bool verdictPending_ = false;
     FileOptionsMenu* fileOptions_ = nullptr;
+    LabyrinthCodeMenu* labyrinthCode_ = nullptr;
     QAction* about1_ = nullptr;
     ViewMenu* view1_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
