@@ -14,6 +14,9 @@ namespace vg {
 
 namespace {
 
+// Enough for most boards of the pack at once; a larger graph doubles from here.
+constexpr std::size_t FirstPositionCapacity = 4096;
+
 std::size_t StateCount(Dimensions dims) {
     const Cell last{dims.rowCount - 1, dims.colCount - 1};
     return static_cast<std::size_t>(PackState(last, last)) + 1;
@@ -94,15 +97,17 @@ void PositionGraph::Explore(const Lattice& board, Dimensions dims) {
     const StartPosition start = FindStart(board, dims);
     exit_ = start.exit;
     open_.emplace(board, dims, UnpackCell(start.exit));
-    // The hero and the monster keep to the cells the walls let each reach, so no more positions than
-    // pairs of those cells can be met: fresh memory is reserved for that many, and a page of it is
-    // touched only once a position is written there. Memory kept from an earlier board grows only when
-    // this one needs more.
-    if (positionCapacity_ == 0)
-        Reserve(ReachableCells(*open_, HeroField(start.state)) * ReachableCells(*open_, MonsterField(start.state)));
+    // The hero and the monster keep to the cells the walls let each reach, so no more positions than pairs of those
+    // cells can be met. The arrays start small and double as positions come, up to that bound: memory follows the
+    // graph, in a browser too, whose memory is taken whole as it grows. Memory kept from an earlier board grows only
+    // when this one needs more.
+    const std::size_t bound =
+        ReachableCells(*open_, HeroField(start.state)) * ReachableCells(*open_, MonsterField(start.state));
+    if (positionCapacity_ == 0) Reserve(std::min(bound, FirstPositionCapacity));
     MonsterReplies replies(board);
-    const auto meet = [this](std::uint32_t state) {
-        if (size_ == positionCapacity_) Reserve(2 * positionCapacity_);
+    const auto meet = [this, bound](std::uint32_t state) {
+        if (size_ == positionCapacity_)
+            Reserve(std::max<std::size_t>(std::min(2 * positionCapacity_, bound), size_ + 1));
         states_[size_] = state;
         firstPredecessor_[size_ + 2] = 0;
         numbers_[state] = ++size_;
