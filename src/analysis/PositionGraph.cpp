@@ -75,18 +75,19 @@ void PositionGraph::Forget(Dimensions dims) {
     size_ = 0;
 }
 
-// The arrays keep what they hold, so that the search can grow them as it goes.
+// The arrays keep what they hold, so that the search can grow them as it goes. They grow by realloc, which moves a
+// large block's pages to their new place without copying them where the system can.
 void PositionGraph::Reserve(std::size_t positionCount) {
     if (positionCapacity_ >= positionCount) return;
-    const auto grown = [positionCount](std::unique_ptr<std::uint32_t[]>& array, std::size_t perPosition,
-                                       std::size_t kept) {
-        std::unique_ptr<std::uint32_t[]> larger(new std::uint32_t[positionCount * perPosition + 2]);
-        if (array) std::copy_n(array.get(), kept, larger.get());
-        array = std::move(larger);
+    const auto grown = [positionCount](Block& array, std::size_t perPosition) {
+        void* const larger = std::realloc(array.get(), (positionCount * perPosition + 2) * sizeof(std::uint32_t));
+        if (larger == nullptr) throw std::bad_alloc();
+        static_cast<void>(array.release());
+        array.reset(static_cast<std::uint32_t*>(larger));
     };
-    grown(states_, 1, size_);
-    grown(next_, SolverSlotCount, static_cast<std::size_t>(size_) * SolverSlotCount);
-    grown(firstPredecessor_, 1, static_cast<std::size_t>(size_) + 2);
+    grown(states_, 1);
+    grown(next_, SolverSlotCount);
+    grown(firstPredecessor_, 1);
     positionCapacity_ = positionCount;
 }
 
