@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -77,7 +78,7 @@ struct Board {
             monster = Pursue(to, monster);
             if (monster == to) return None;
         }
-        return to * cells + monster;
+        return monster * cells + to;
     }
 };
 
@@ -88,22 +89,26 @@ void Analyse(const LabyrinthFile& file) {
     const int cells = board.cells;
 
     // Forward: every reachable position, with the positions its moves lead to.
-    std::vector<std::int32_t> number(static_cast<std::size_t>(cells) * cells, None);
+    // By state, the position's number plus one, 0 for a state not met: zeroed pages from the system, touched only
+    // where positions are.
+    const std::unique_ptr<std::int32_t[], decltype(&std::free)> number(
+        static_cast<std::int32_t*>(std::calloc(static_cast<std::size_t>(cells) * cells, sizeof(std::int32_t))),
+        &std::free);
     std::vector<std::int32_t> states;
     std::vector<std::array<std::int32_t, 5>> next;
-    number[static_cast<std::size_t>(hero * cells + monster)] = 0;
-    states.push_back(hero * cells + monster);
+    number[static_cast<std::size_t>(monster * cells + hero)] = 1;
+    states.push_back(monster * cells + hero);
     for (std::size_t head = 0; head < states.size(); ++head) {
-        const int h = states[head] / cells;
-        const int m = states[head] % cells;
+        const int h = states[head] % cells;
+        const int m = states[head] / cells;
         std::array<std::int32_t, 5> moves{};
         for (std::size_t i = 0; i < AllMoves.size(); ++i) {
             const std::int32_t to = board.Move(h, m, AllMoves[i]);
-            if (to >= 0 && number[static_cast<std::size_t>(to)] == None) {
-                number[static_cast<std::size_t>(to)] = static_cast<std::int32_t>(states.size());
+            if (to >= 0 && number[static_cast<std::size_t>(to)] == 0) {
+                number[static_cast<std::size_t>(to)] = static_cast<std::int32_t>(states.size()) + 1;
                 states.push_back(to);
             }
-            moves[i] = to >= 0 ? number[static_cast<std::size_t>(to)] : to;
+            moves[i] = to >= 0 ? number[static_cast<std::size_t>(to)] - 1 : to;
         }
         next.push_back(moves);
     }
