@@ -8,7 +8,7 @@ _vantor_cli() {
     for ((i = 1; i < cword; i++)); do
         if [[ -z $command ]]; then
             case ${words[i]} in
-                play | resave | solve | check | hint | generate | rate) command=${words[i]} ;;
+                play | resave | solve | check | hint | generate | rate | code) command=${words[i]} ;;
             esac
         elif [[ ${words[i]} != -* ]]; then
             position=$((position + 1))
@@ -17,7 +17,7 @@ _vantor_cli() {
 
     case $command in
         "")
-            COMPREPLY=($(compgen -W 'play resave solve check hint generate rate -h --help --version' -- "$cur"))
+            COMPREPLY=($(compgen -W 'play resave solve check hint generate rate code -h --help --version' -- "$cur"))
             ;;
         generate)
             case $prev in

@@ -654,6 +654,18 @@ Baumtiefe=%2</translation>
         <source>No way out from here any more: %1 takes the move back</source>
         <translation>Von hier gibt es keinen Ausweg mehr: %1 nimmt den Zug zurück</translation>
     </message>
+    <message>
+        <source>No labyrinth code found</source>
+        <translation>Kein Labyrinth-Code gefunden</translation>
+    </message>
+    <message>
+        <source>The labyrinth code is cut short or has a character too many</source>
+        <translation>Der Labyrinth-Code ist abgeschnitten oder hat ein Zeichen zu viel</translation>
+    </message>
+    <message>
+        <source>The labyrinth code cannot hold &quot;%1&quot; (character %2)</source>
+        <translation>Ein Labyrinth-Code kann &quot;%1&quot; nicht enthalten (Zeichen %2)</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>
@@ -1343,6 +1355,21 @@ Baumtiefe=%2</translation>
     <message>
         <source>A star is still to win for the fewest moves: the shortest escape takes 1 move.</source>
         <translation>Ein Stern ist noch zu gewinnen für die wenigsten Züge: der kürzeste Ausweg braucht 1 Zug.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LabyrinthCodeMenu</name>
+    <message>
+        <source>Copy Labyrinth &amp;Code</source>
+        <translation>Labyrinth-&amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Labyrinth Code</source>
+        <translation>Labyrinth-Code e&amp;infügen</translation>
+    </message>
+    <message>
+        <source>The labyrinth&apos;s code is on the clipboard.</source>
+        <translation>Der Code des Labyrinths ist in der Zwischenablage.</translation>
     </message>
 </context>
 <context>

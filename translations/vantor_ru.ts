@@ -665,6 +665,18 @@
         <source>No way out from here any more: %1 takes the move back</source>
         <translation>Отсюда выхода больше нет: %1 отменяет ход</translation>
     </message>
+    <message>
+        <source>No labyrinth code found</source>
+        <translation>Код лабиринта не найден</translation>
+    </message>
+    <message>
+        <source>The labyrinth code is cut short or has a character too many</source>
+        <translation>Код лабиринта обрезан или содержит лишний символ</translation>
+    </message>
+    <message>
+        <source>The labyrinth code cannot hold &quot;%1&quot; (character %2)</source>
+        <translation>В коде лабиринта не может быть &quot;%1&quot; (символ %2)</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>
@@ -1356,6 +1368,21 @@
     <message>
         <source>A star is still to win for the fewest moves: the shortest escape takes 1 move.</source>
         <translation>Ещё одну звезду можно получить за наименьшее число ходов: кратчайший путь — 1 ход.</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::LabyrinthCodeMenu</name>
+    <message>
+        <source>Copy Labyrinth &amp;Code</source>
+        <translation>&amp;Копировать код лабиринта</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Labyrinth Code</source>
+        <translation>&amp;Вставить код лабиринта</translation>
+    </message>
+    <message>
+        <source>The labyrinth&apos;s code is on the clipboard.</source>
+        <translation>Код лабиринта скопирован в буфер обмена.</translation>
     </message>
 </context>
 <context>

@@ -1,20 +1,15 @@
 // Links that open a labyrinth: ?level=NAME for a level of the pack, #lbr=CODE for any labyrinth, CODE being the
-// file's bytes in base64url without padding.
+// file's bytes in base64url without padding, encoded and decoded by the core (files/LabyrinthCode.h) that the page
+// starts, so that a link holds the code vantor-cli prints and the desktop game pastes.
+const codec = () => globalThis.vantorLabyrinthCode;
+
 export function encodeLabyrinth(bytes) {
-  let binary = '';
-  for (const byte of bytes) binary += String.fromCharCode(byte);
-  return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  return codec().encodeLabyrinthCode(bytes);
 }
 
-// The bytes of a code, or null when it is no base64url.
+// The bytes of a code (or of a whole link), or null when it holds none.
 export function decodeLabyrinth(code) {
-  if (!/^[A-Za-z0-9_-]*$/.test(code)) return null;
-  const padded = code.replace(/-/g, '+').replace(/_/g, '/') + '='.repeat((4 - (code.length % 4)) % 4);
-  try {
-    return Uint8Array.from(atob(padded), (char) => char.charCodeAt(0));
-  } catch {
-    return null;
-  }
+  return codec().decodeLabyrinthCode(code).bytes ?? null;
 }
 
 // What the page's address asks to open: {code} or {level}, or null.

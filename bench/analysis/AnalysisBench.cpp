@@ -34,6 +34,9 @@ BENCHMARK_CAPTURE(BM_Analyse, deepest_no_escape, "deepest-30x30.lbr")->Unit(benc
 BENCHMARK_CAPTURE(BM_Analyse, shadow, "shadow-30x30.lbr")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Analyse, crowded, "crowded-30x30.lbr")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Analyse, trapped, "trapped-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Analyse, largest, "largest-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Analyse, largest_no_escape, "largest-no-escape-30x30.lbr")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnalyseFresh, largest, "largest-30x30.lbr")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnalyseFresh, open, "open-30x30.lbr")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnalyseFresh, crowded, "crowded-30x30.lbr")->Unit(benchmark::kMillisecond);
 

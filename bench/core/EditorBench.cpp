@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchLabyrinths.h"
-#include "editor/EditFeedback.h"
 #include "session/Game.h"
 #include "texts/EnglishText.h"
 
@@ -20,15 +19,23 @@ void RunPresses(benchmark::State& state, const std::string& name) {
     const int y = 20 * 15 + 11;
     for (auto _ : state) {
         game.EditAtPoint(x, y);
-        // What the window works out before it draws the press.
-        benchmark::DoNotOptimize(EditFeedback(game.Play().Board(), game.Play().Dims()));
+        // What the window works out before it draws the press, in the editor's own workspace.
+        benchmark::DoNotOptimize(game.EditVerdict());
     }
-    state.SetLabel(EnglishText(EditFeedback(game.Play().Board(), game.Play().Dims())));
+    state.SetLabel(EnglishText(game.EditVerdict()));
 }
 
 // A scatter of walls with more than a hundred thousand reachable states.
 void BM_EditPressWithFeedbackOpen30x30(benchmark::State& state) { RunPresses(state, "open-30x30.lbr"); }
 BENCHMARK(BM_EditPressWithFeedbackOpen30x30)->Unit(benchmark::kMillisecond);
+
+// The largest position graphs found, with an escape and without one.
+void BM_EditPressWithFeedbackLargest30x30(benchmark::State& state) { RunPresses(state, "largest-30x30.lbr"); }
+BENCHMARK(BM_EditPressWithFeedbackLargest30x30)->Unit(benchmark::kMillisecond);
+void BM_EditPressWithFeedbackLargestNoEscape30x30(benchmark::State& state) {
+    RunPresses(state, "largest-no-escape-30x30.lbr");
+}
+BENCHMARK(BM_EditPressWithFeedbackLargestNoEscape30x30)->Unit(benchmark::kMillisecond);
 
 // A winding corridor whose escape is hundreds of moves long.
 void BM_EditPressWithFeedbackSerpentine30x30(benchmark::State& state) { RunPresses(state, "serpentine-30x30.lbr"); }

@@ -14,7 +14,10 @@
 //   every sideways step of the hero is answered by one step of the monster; nothing ever ends.
 // small-10x10: the scatter of open-30x30 on a 10 by 10 interior, small enough for the layered search.
 // crowded-30x30: a scatter of walls grown one change at a time towards the most reachable positions,
-//   more than 230 thousand: the analysis's largest graph.
+//   more than 230 thousand.
+// largest-30x30: crowded-30x30's walls climbed further, one wall at a time, towards the most reachable positions
+//   (234,441, an escape of 47 moves): the largest graph with an escape found.
+// largest-no-escape-30x30: the same climb kept to boards without an escape (218,008 positions, every one lost).
 // trapped-30x30: a hall of a few long walls made by the generator, 88 decisions on a 100-move escape:
 //   the analysis's lookaheads at their costliest.
 #pragma once

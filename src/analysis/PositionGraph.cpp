@@ -14,6 +14,9 @@ namespace vg {
 
 namespace {
 
+// Enough for most boards of the pack at once; a larger graph doubles from here.
+constexpr std::size_t FirstPositionCapacity = 4096;
+
 std::size_t StateCount(Dimensions dims) {
     const Cell last{dims.rowCount - 1, dims.colCount - 1};
     return static_cast<std::size_t>(PackState(last, last)) + 1;
@@ -72,18 +75,19 @@ void PositionGraph::Forget(Dimensions dims) {
     size_ = 0;
 }
 
-// The arrays keep what they hold, so that the search can grow them as it goes.
+// The arrays keep what they hold, so that the search can grow them as it goes. They grow by realloc, which moves a
+// large block's pages to their new place without copying them where the system can.
 void PositionGraph::Reserve(std::size_t positionCount) {
     if (positionCapacity_ >= positionCount) return;
-    const auto grown = [positionCount](std::unique_ptr<std::uint32_t[]>& array, std::size_t perPosition,
-                                       std::size_t kept) {
-        std::unique_ptr<std::uint32_t[]> larger(new std::uint32_t[positionCount * perPosition + 2]);
-        if (array) std::copy_n(array.get(), kept, larger.get());
-        array = std::move(larger);
+    const auto grown = [positionCount](Block& array, std::size_t perPosition) {
+        void* const larger = std::realloc(array.get(), (positionCount * perPosition + 2) * sizeof(std::uint32_t));
+        if (larger == nullptr) throw std::bad_alloc();
+        static_cast<void>(array.release());
+        array.reset(static_cast<std::uint32_t*>(larger));
     };
-    grown(states_, 1, size_);
-    grown(next_, SolverSlotCount, static_cast<std::size_t>(size_) * SolverSlotCount);
-    grown(firstPredecessor_, 1, static_cast<std::size_t>(size_) + 2);
+    grown(states_, 1);
+    grown(next_, SolverSlotCount);
+    grown(firstPredecessor_, 1);
     positionCapacity_ = positionCount;
 }
 
@@ -94,15 +98,17 @@ void PositionGraph::Explore(const Lattice& board, Dimensions dims) {
     const StartPosition start = FindStart(board, dims);
     exit_ = start.exit;
     open_.emplace(board, dims, UnpackCell(start.exit));
-    // The hero and the monster keep to the cells the walls let each reach, so no more positions than
-    // pairs of those cells can be met: fresh memory is reserved for that many, and a page of it is
-    // touched only once a position is written there. Memory kept from an earlier board grows only when
-    // this one needs more.
-    if (positionCapacity_ == 0)
-        Reserve(ReachableCells(*open_, HeroField(start.state)) * ReachableCells(*open_, MonsterField(start.state)));
+    // The hero and the monster keep to the cells the walls let each reach, so no more positions than pairs of those
+    // cells can be met. The arrays start small and double as positions come, up to that bound: memory follows the
+    // graph, in a browser too, whose memory is taken whole as it grows. Memory kept from an earlier board grows only
+    // when this one needs more.
+    const std::size_t bound =
+        ReachableCells(*open_, HeroField(start.state)) * ReachableCells(*open_, MonsterField(start.state));
+    if (positionCapacity_ == 0) Reserve(std::min(bound, FirstPositionCapacity));
     MonsterReplies replies(board);
-    const auto meet = [this](std::uint32_t state) {
-        if (size_ == positionCapacity_) Reserve(2 * positionCapacity_);
+    const auto meet = [this, bound](std::uint32_t state) {
+        if (size_ == positionCapacity_)
+            Reserve(std::max<std::size_t>(std::min(2 * positionCapacity_, bound), size_ + 1));
         states_[size_] = state;
         firstPredecessor_[size_ + 2] = 0;
         numbers_[state] = ++size_;

@@ -66,6 +66,7 @@ private:
     struct FreeMemory {
         void operator()(std::uint32_t* memory) const { std::free(memory); }
     };
+    using Block = std::unique_ptr<std::uint32_t[], FreeMemory>;  // from malloc, so that it can grow by realloc
 
     void Forget(Dimensions dims);
     void Reserve(std::size_t positionCount);
@@ -75,17 +76,16 @@ private:
     // Fresh pages come zeroed from the system, so a table of every state the board allows costs only
     // the pages its positions touch. Only the entries of the last board's positions and catches are
     // set, and they are reset before the next board.
-    std::unique_ptr<std::uint32_t[], FreeMemory> numbers_;
+    Block numbers_;
     std::size_t stateCapacity_ = 0;
     Dimensions lastDims_{0, 0};
 
-    // By position, for as many positions as the board can hold; a page is touched only once a
-    // position is written there, and the memory is kept for the next board.
-    std::unique_ptr<std::uint32_t[]> states_;
-    std::unique_ptr<std::uint32_t[]> next_;  // SolverSlotCount a position: where each slot's move leads
+    // By position, grown as positions are met, and kept for the next board.
+    Block states_;
+    Block next_;  // SolverSlotCount a position: where each slot's move leads
     // The moves turned round, as one block of lists: a position's predecessors lie from its entry of
     // firstPredecessor_ to the next position's.
-    std::unique_ptr<std::uint32_t[]> firstPredecessor_;
+    Block firstPredecessor_;
     std::size_t positionCapacity_ = 0;
     std::unique_ptr<std::uint32_t[]> predecessors_;
     std::size_t predecessorCapacity_ = 0;

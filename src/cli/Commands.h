@@ -29,5 +29,6 @@ void AddCheckCommand(CLI::App& app, int& exitCode);
 void AddGenerateCommand(CLI::App& app, int& exitCode);
 void AddHintCommand(CLI::App& app, int& exitCode);
 void AddRateCommand(CLI::App& app, int& exitCode);
+void AddCodeCommand(CLI::App& app, int& exitCode);
 
 }  // namespace vg::cli

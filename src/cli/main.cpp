@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     vg::cli::AddGenerateCommand(app, exitCode);
     vg::cli::AddHintCommand(app, exitCode);
     vg::cli::AddRateCommand(app, exitCode);
+    vg::cli::AddCodeCommand(app, exitCode);
     // Set after the commands, which would otherwise inherit it.
     app.footer("Run 'vantor-cli COMMAND --help' for a command's options, output lines and exit codes.");
 

@@ -136,6 +136,11 @@ public:
     Outcome RecordShortestEscape();
     // A generated labyrinth: new, never stored, its shortest escape already recorded.
     Outcome OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveList solution);
+    // The labyrinth as a code (files/LabyrinthCode.h): the bytes a save would write, its solution with them.
+    std::string LabyrinthCode() const;
+    // A labyrinth handed in as a code or a whole link: new, in no file, so unsaved. A code that cannot be read says
+    // why and changes nothing.
+    Outcome OpenLabyrinthCode(const std::string& codeOrLink);
 
     // Play input from the keyboard and the mouse (client pixels).
     Outcome FormKeyDown(Key key);

@@ -261,6 +261,10 @@ std::string EnglishText(const Message& message) {
     case MessageId::LevelNumberTwice: return "Two levels are numbered " + Verbatim(message, 0);
     case MessageId::ChapterOpens: return "New chapter, " + Verbatim(message, 0) + ": " + Verbatim(message, 1);
     case MessageId::WayOutLost: return "No way out from here any more: " + Command(message, 0) + " takes the move back";
+    case MessageId::CodeMissing: return "No labyrinth code found";
+    case MessageId::CodeBadLength: return "The labyrinth code is cut short or has a character too many";
+    case MessageId::CodeBadCharacter:
+        return "The labyrinth code cannot hold \"" + Verbatim(message, 0) + "\" (character " + Count(message, 1) + ")";
     case MessageId::IdCount: break;
     }
     return {};

@@ -189,6 +189,11 @@ enum class MessageId {
     ChapterOpens,
     // A move into a position from which no escape is left; names the command that takes it back.
     WayOutLost,
+    // A labyrinth code (or a link) that cannot be read: none found, a length no code has, a character no code holds
+    // (the character; its place, counted from 1).
+    CodeMissing,
+    CodeBadLength,
+    CodeBadCharacter,
     // Not an id: the count of those above, so that a table over every id can tell when one has no row.
     IdCount
 };

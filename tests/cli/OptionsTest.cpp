@@ -22,7 +22,7 @@ TEST(CliOptions, TheHelpListsEveryCommandWithItsSynopsis) {
     test::ScratchDir scratch;
     const std::string help = test::RunCli(scratch, {"--help"}).out;
     for (const char* synopsis : {"\n  play FILE MOVES  ", "\n  resave IN OUT  ", "\n  solve [OPTIONS] FILE  ",
-                                 "\n  check FILE...  ", "\n  generate [OPTIONS]  "}) {
+                                 "\n  check FILE...  ", "\n  generate [OPTIONS]  ", "\n  code FILE  "}) {
         const std::size_t at = help.find(synopsis);
         ASSERT_NE(at, std::string::npos) << synopsis << " in\n" << help;
         const std::size_t lineEnd = help.find('\n', at + 1);
@@ -76,7 +76,7 @@ TEST(CliOptions, AnUnknownCommandIsNamedAndTheCommandsListed) {
     for (const char* command : {"bogus", "Check", "solver"}) {
         const test::CliRun run = test::RunCli(scratch, {command, "file.lbr"});
         EXPECT_EQ(run.errors, std::string("Unknown command '") + command +
-                                  "'; the commands are play, resave, solve, check, generate, hint, rate\n");
+                                  "'; the commands are play, resave, solve, check, generate, hint, rate, code\n");
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.exitCode, 2);
     }

@@ -18,10 +18,7 @@ void ExpectRefusedByEveryCommand(const test::ScratchDir& scratch, const std::str
                                  const std::string& message) {
     const std::string output = scratch.File("out.lbr");
     const std::vector<std::vector<std::string>> commands{
-        {"play", input, "UDLRP"},
-        {"solve", input},
-        {"resave", input, output},
-        {"check", input},
+        {"play", input, "UDLRP"}, {"solve", input}, {"resave", input, output}, {"check", input}, {"code", input},
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.front());

@@ -62,6 +62,8 @@ public:
     Outcome OpenGeneratedLabyrinth(const Lattice& board, Dimensions dims, MoveList solution) {
         return Played(game_.OpenGeneratedLabyrinth(board, dims, std::move(solution)));
     }
+    std::string LabyrinthCode() const { return game_.LabyrinthCode(); }
+    Outcome OpenLabyrinthCode(const std::string& codeOrLink) { return Played(game_.OpenLabyrinthCode(codeOrLink)); }
     Outcome FormKeyDown(Key key) { return Played(game_.FormKeyDown(key)); }
     Outcome FormMouseDown(MouseButton button, int x, int y) { return Played(game_.FormMouseDown(button, x, y)); }
     Outcome SolveLabyrinth(SolverBoxes boxes) { return Played(game_.SolveLabyrinth(boxes)); }

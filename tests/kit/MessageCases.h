@@ -218,6 +218,10 @@ inline const std::vector<MessageCase>& MessageCases() {
          "New chapter, Stand still: a pass %2 aims the monster"},
         {"WayOutLost", Say(Id::WayOutLost, {CommandName::UndoMoveShortcut}),
          "No way out from here any more: Ctrl+Z takes the move back"},
+        {"CodeMissing", Say(Id::CodeMissing), "No labyrinth code found"},
+        {"CodeBadLength", Say(Id::CodeBadLength), "The labyrinth code is cut short or has a character too many"},
+        {"CodeBadCharacter", Say(Id::CodeBadCharacter, {std::string("*"), N{12}}),
+         "The labyrinth code cannot hold \"*\" (character 12)"},
     };
     return cases;
 }

@@ -27,7 +27,8 @@ protected:
 TEST_F(OpenRecent, SitsRightAfterOpenInTheFileMenu) {
     QStringList texts;
     for (QAction* action : form->menuBar()->actions()[0]->menu()->actions()) texts << action->text().remove('&');
-    EXPECT_EQ(texts, QStringList({"New", "Open", "Open Recent", "Save", "Exit"}));
+    // The original game's items lead the menu; those added since follow them.
+    EXPECT_EQ(texts.mid(0, 5), QStringList({"New", "Open", "Open Recent", "Save", "Exit"}));
     EXPECT_FALSE(recentMenu().menuAction()->isEnabled()) << "nothing read or written yet";
 }
 

@@ -626,6 +626,16 @@ class CoreParity(unittest.TestCase):
             with self.subTest(level=level):
                 self.assertEqual(self.wasm("rate", level)["rating"], self.native("rate", level)["rating"])
 
+    def test_every_pack_level_coded_alike_and_decoded_back(self):
+        for level in self.LEVELS:
+            with self.subTest(level=level):
+                code = subprocess.run([str(CLI), "code", str(PACK / f"{level}.lbr")], capture_output=True,
+                                      text=True, check=True).stdout.strip()
+                self.assertEqual(self.wasm("encodeLabyrinthCode", level), code)
+                decoded = self.driver.execute_script(
+                    "return Array.from(vantor.core.decodeLabyrinthCode(arguments[0]).bytes)", f"x/?level=1#lbr={code}")
+                self.assertEqual(bytes(decoded), (PACK / f"{level}.lbr").read_bytes())
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -341,6 +341,12 @@ QString MessageText(const Message& message) {
     case MessageId::WayOutLost:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No way out from here any more: %1 takes the move back"))
             .arg(Command(message, 0));
+    case MessageId::CodeMissing: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No labyrinth code found"));
+    case MessageId::CodeBadLength:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The labyrinth code is cut short or has a character too many"));
+    case MessageId::CodeBadCharacter:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The labyrinth code cannot hold \"%1\" (character %2)"))
+            .arg(Verbatim(message, 0), Number(message, 1));
     case MessageId::IdCount: break;
     }
     return {};

@@ -21,7 +21,8 @@ QAction* WithKey(QAction* action, const QKeySequence& key) {
 }  // namespace
 
 FileOptionsMenu::FileOptionsMenu(QMenuBar& bar, QMenu& recent, const FileOptionsCommands& commands) : QObject(&bar) {
-    QMenu* file = bar.addMenu(tr("&File"));
+    file_ = bar.addMenu(tr("&File"));
+    QMenu* file = file_;
     WithKey(Added(*file, tr("&New"), commands.newLabyrinth), QKeySequence::New);
     WithKey(Added(*file, tr("&Open"), commands.open), QKeySequence::Open);
     file->addMenu(&recent);

@@ -28,6 +28,8 @@ public:
     FileOptionsMenu(QMenuBar& bar, QMenu& recent, const FileOptionsCommands& commands);
 
     QAction& Save1() const { return *save1_; }
+    // For the items added after the original game's.
+    QMenu& File() const { return *file_; }
     QAction& ShowSolution1() const { return *showSolution1_; }
 
     // As the game wants them; in Edit mode Save is there all the same.
@@ -40,6 +42,7 @@ public:
     }
 
 private:
+    QMenu* file_;
     QAction* save1_;
     QAction* edit1_;
     QAction* showSolution1_;

@@ -183,6 +183,8 @@ void TMainForm::BuildMenus() {
                                            .reset = [this] { Reset1Click(); },
                                            .showSolution = [this] { ShowSolution1Click(); },
                                        });
+    labyrinthCode_ = new LabyrinthCodeMenu(fileOptions_->File(), *door_, game_,
+                                           [this](const QString& text) { journey_->Tell(text); });
 
     about1_ = menuBar()->addAction(tr("&About"));
     connect(about1_, &QAction::triggered, this, &TMainForm::About1Click);

@@ -32,6 +32,7 @@
 #include "window/CommandDoor.h"
 #include "window/EditorMenu.h"
 #include "window/FileOptionsMenu.h"
+#include "window/LabyrinthCodeMenu.h"
 #include "window/LevelsMenu.h"
 #include "window/LostWayWarning.h"
 #include "window/OutcomePlayer.h"
@@ -249,6 +250,7 @@ private:
     PaletteRow palette_;
     bool verdictPending_ = false;
     FileOptionsMenu* fileOptions_ = nullptr;
+    LabyrinthCodeMenu* labyrinthCode_ = nullptr;
     QAction* about1_ = nullptr;
     ViewMenu* view1_ = nullptr;
     LostWayWarning* lostWay_ = nullptr;
