@@ -1522,6 +1522,13 @@ Baumtiefe=%2</translation>
     </message>
 </context>
 <context>
+    <name>vg::ui::SoundSwitch</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::StatusPanels</name>
     <message>
         <source>Size</source>

@@ -1534,6 +1534,13 @@
     </message>
 </context>
 <context>
+    <name>vg::ui::SoundSwitch</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>Зву&amp;к</translation>
+    </message>
+</context>
+<context>
     <name>vg::ui::StatusPanels</name>
     <message>
         <source>Size</source>
