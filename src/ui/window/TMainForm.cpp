@@ -123,6 +123,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
             [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
+    place_ = new RememberedPlace(*this, journey_->Settings());
     sizing_ = std::make_unique<WindowSizing>(*this, *canvas_, palette_, *view1_);
     connect(view1_, &ViewMenu::ThemeChosen, this, [this] {
         door_->Window([this] { ApplyTheme(); });
@@ -189,6 +190,7 @@ void TMainForm::BuildMenus() {
     QAction* walls = view.addAction(tr("&Walls Around the Hero"));
     walls->setShortcut(WallsAroundHeroKey);
     connect(walls, &QAction::triggered, this, &TMainForm::WallsAroundHero1Click);
+    sound1_ = new SoundSwitch(view, journey_->Settings(), player_->Sound());
 }
 
 void TMainForm::ShowWholeBoard() {
@@ -215,7 +217,9 @@ void TMainForm::RefreshMenus() {
 
 void TMainForm::ApplyTheme() {
     const bool smooth = view1_->Theme() == ThemeName::Smooth;
-    const bool dark = DrawsDark(view1_->Colours(), ReadDesktopColours(palette().color(QPalette::Window), readGnome_));
+    const auto portal = portal_ ? portal_->ColourScheme() : std::nullopt;
+    const bool dark =
+        DrawsDark(view1_->Colours(), ReadDesktopColours(palette().color(QPalette::Window), readGnome_, portal));
     smoothTheme_.SetColours(dark ? DarkColours() : LightColours());
     // Classic's pixels are the original's unless the player asks for dark.
     const bool darkClassic = view1_->Colours() == ColourScheme::Dark;
@@ -227,6 +231,15 @@ void TMainForm::ApplyTheme() {
     cursorMark_->SetColour(smooth ? colours.accent : QColor(Qt::blue));
     journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
     sizing_->FitImageScale(*theme_, painter_);
+}
+
+void TMainForm::FollowPortal(std::unique_ptr<AppearancePortal> portal) {
+    portal_ = std::move(portal);
+    if (!portal_) return;
+    connect(portal_.get(), &AppearancePortal::Changed, this, [this] {
+        door_->Window([this] { ApplyTheme(); });
+        door_->Redraw();
+    });
 }
 
 void TMainForm::BoardViewChanged() {
@@ -287,6 +300,12 @@ void TMainForm::StartUp(const std::optional<std::string>& fileName) {
     }
     show();
     if (journey_->FirstStart()) CentreOnScreen(*this);
+    OpenAtStart(fileName);
+    // Once the start's labyrinth has sized the window.
+    door_->Window([this] { place_->Restore(); });
+}
+
+void TMainForm::OpenAtStart(const std::optional<std::string>& fileName) {
     switch (journey_->AtStart(fileName.has_value(), view1_->ReopenLast())) {
     case Journey::StartOpening::NamedFile: return OpenLabyrinthFile(*fileName);
     case Journey::StartOpening::LevelsWindow:
