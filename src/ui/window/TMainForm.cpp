@@ -195,6 +195,7 @@ void TMainForm::BuildMenus() {
 
 void TMainForm::ShowWholeBoard() {
     sizing_->Fit(game_.Play().Dims(), game_.Play().Mode());
+    if (centreAtStart_) CentreOnScreen(*this);
     sizing_->FitImageScale(*theme_, painter_);
     presenter_.ShowBoard(game_.Play().Board(), game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     PaintWholeBoard();
@@ -299,7 +300,8 @@ void TMainForm::StartUp(const std::optional<std::string>& fileName) {
         view1_->Choose(sizing_->FirstStartZoomFor(game_.Play().Dims(), game_.Play().Mode()));
     }
     show();
-    if (journey_->FirstStart()) CentreOnScreen(*this);
+    centreAtStart_ = journey_->FirstStart();
+    if (centreAtStart_) CentreOnScreen(*this);
     OpenAtStart(fileName);
     // Once the start's labyrinth has sized the window.
     door_->Window([this] { place_->Restore(); });
@@ -572,6 +574,10 @@ void TMainForm::changeEvent(QEvent* event) {
     // Not a command of the player's: a note over the board stays.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         door_->Redraw();
+        // The window manager's frame is known now, and the window has its size for it.
+        door_->Window([this] {
+            if (std::exchange(centreAtStart_, false)) CentreOnScreen(*this);
+        });
     }
 }
 

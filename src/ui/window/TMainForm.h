@@ -230,6 +230,9 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     CommandGate gate_;
     bool closing_ = false;  // the unsaved edits are settled: the next close goes through
+    // A first start centres the window again until its first activation, when the frame, and so the zoom that fits,
+    // are known.
+    bool centreAtStart_ = false;
     Game game_;
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
