@@ -1055,10 +1055,6 @@ Baumtiefe=%2</translation>
         <translation>Regeln, Tasten und Statusfelder</translation>
     </message>
     <message>
-        <source>Lead the hero (the green disc in Classic, the light green figure in Smooth) out through the gap in the outer wall before the monster (the black disc marked M in Classic, the dark red one with horns in Smooth) catches him.</source>
-        <translation>Führe den Helden (in Klassisch die grüne Scheibe, in Glatt die hellgrüne Figur) durch die Lücke in der Außenwand hinaus, bevor ihn das Monster (in Klassisch die schwarze Scheibe mit dem M, in Glatt das dunkelrote mit Hörnern) fängt.</translation>
-    </message>
-    <message>
         <source>the board grows or shrinks to fit it; a labyrinth too large for the screen is shown smaller, whole</source>
         <translation>das Spielfeld wächst oder schrumpft mit; ein Labyrinth, das zu groß für den Bildschirm ist, wird kleiner und ganz gezeigt</translation>
     </message>
@@ -1113,6 +1109,14 @@ Baumtiefe=%2</translation>
     <message>
         <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
         <translation>zu den Bildern der Palette und zu OK; die Leertaste wählt das Werkzeug</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the light green figure) out through the door in the outer wall before the monster (the dark red one with horns) catches him.</source>
+        <translation>Führe den Helden (die hellgrüne Figur) durch die Tür in der Außenwand hinaus, bevor ihn das Monster (das dunkelrote mit Hörnern) fängt.</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the green disc marked T) out through the gap marked EXIT in the outer wall before the monster (the black disc marked M) catches him.</source>
+        <translation>Führe den Helden (die grüne Scheibe mit dem T) durch die mit EXIT bezeichnete Lücke in der Außenwand hinaus, bevor ihn das Monster (die schwarze Scheibe mit dem M) fängt.</translation>
     </message>
 </context>
 <context>

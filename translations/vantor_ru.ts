@@ -1065,10 +1065,6 @@
         <translation>Правила, клавиши и поля состояния</translation>
     </message>
     <message>
-        <source>Lead the hero (the green disc in Classic, the light green figure in Smooth) out through the gap in the outer wall before the monster (the black disc marked M in Classic, the dark red one with horns in Smooth) catches him.</source>
-        <translation>Выведите героя (в Классической теме зелёный круг, в Гладкой светло-зелёную фигурку) через проём во внешней стене, пока его не поймал монстр (в Классической теме чёрный круг с буквой M, в Гладкой тёмно-красный, с рогами).</translation>
-    </message>
-    <message>
         <source>the board grows or shrinks to fit it; a labyrinth too large for the screen is shown smaller, whole</source>
         <translation>поле растёт или сжимается вместе с ним; лабиринт, слишком большой для экрана, показывается уменьшенным, целиком</translation>
     </message>
@@ -1123,6 +1119,14 @@
     <message>
         <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
         <translation>к картинкам палитры и к ОК; пробел выбирает инструмент</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the light green figure) out through the door in the outer wall before the monster (the dark red one with horns) catches him.</source>
+        <translation>Выведите героя (светло-зелёную фигурку) через дверь во внешней стене, пока его не поймал монстр (тёмно-красный, с рогами).</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the green disc marked T) out through the gap marked EXIT in the outer wall before the monster (the black disc marked M) catches him.</source>
+        <translation>Выведите героя (зелёный круг с буквой T) через проём с надписью EXIT во внешней стене, пока его не поймал монстр (чёрный круг с буквой M).</translation>
     </message>
 </context>
 <context>

@@ -445,7 +445,10 @@ void TMainForm::OpenRecent1Click(const QString& path) {
 }
 
 void TMainForm::HowToPlay1Click() {
-    door_->Window([this] { journey_->ShowHowToPlay(); });
+    door_->Window([this] {
+        journey_->HowToPlayBox().ShowPieces(view1_->Theme());
+        journey_->ShowHowToPlay();
+    });
 }
 
 void TMainForm::DescribeBoard1Click() {
