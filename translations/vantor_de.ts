@@ -1192,10 +1192,6 @@ Baumtiefe=%2</translation>
         <translation>Regeln, Tasten und Statusfelder</translation>
     </message>
     <message>
-        <source>Lead the hero (the green disc in Classic, the light green figure in Smooth) out through the gap in the outer wall before the monster (the black disc marked M in Classic, the dark red one with horns in Smooth) catches him.</source>
-        <translation>Führe den Helden (in Klassisch die grüne Scheibe, in Glatt die hellgrüne Figur) durch die Lücke in der Außenwand hinaus, bevor ihn das Monster (in Klassisch die schwarze Scheibe mit dem M, in Glatt das dunkelrote mit Hörnern) fängt.</translation>
-    </message>
-    <message>
         <source>the board grows or shrinks to fit it; a labyrinth too large for the screen is shown smaller, whole</source>
         <translation>das Spielfeld wächst oder schrumpft mit; ein Labyrinth, das zu groß für den Bildschirm ist, wird kleiner und ganz gezeigt</translation>
     </message>
@@ -1266,6 +1262,14 @@ Baumtiefe=%2</translation>
     <message>
         <source>the hero, the monster or the exit moves to the empty cell where it is let go (the exit along the rim), as one step of undo</source>
         <translation>der Held, das Monster oder der Ausgang rückt auf das leere Feld, wo er losgelassen wird (der Ausgang am Rand entlang), als ein Schritt zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the light green figure) out through the door in the outer wall before the monster (the dark red one with horns) catches him.</source>
+        <translation>Führe den Helden (die hellgrüne Figur) durch die Tür in der Außenwand hinaus, bevor ihn das Monster (das dunkelrote mit Hörnern) fängt.</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the green disc marked T) out through the gap marked EXIT in the outer wall before the monster (the black disc marked M) catches him.</source>
+        <translation>Führe den Helden (die grüne Scheibe mit dem T) durch die mit EXIT bezeichnete Lücke in der Außenwand hinaus, bevor ihn das Monster (die schwarze Scheibe mit dem M) fängt.</translation>
     </message>
 </context>
 <context>
@@ -1837,6 +1841,13 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>There is no settings file, but %1 holds what an earlier run kept aside. Restore your progress and settings from it?</source>
         <translation>Es gibt keine Einstellungsdatei, aber %1 enthält, was ein früherer Lauf beiseitegelegt hat. Fortschritt und Einstellungen daraus wiederherstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::SoundSwitch</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
     </message>
 </context>
 <context>

@@ -1203,10 +1203,6 @@
         <translation>Правила, клавиши и поля состояния</translation>
     </message>
     <message>
-        <source>Lead the hero (the green disc in Classic, the light green figure in Smooth) out through the gap in the outer wall before the monster (the black disc marked M in Classic, the dark red one with horns in Smooth) catches him.</source>
-        <translation>Выведите героя (в Классической теме зелёный круг, в Гладкой светло-зелёную фигурку) через проём во внешней стене, пока его не поймал монстр (в Классической теме чёрный круг с буквой M, в Гладкой тёмно-красный, с рогами).</translation>
-    </message>
-    <message>
         <source>the board grows or shrinks to fit it; a labyrinth too large for the screen is shown smaller, whole</source>
         <translation>поле растёт или сжимается вместе с ним; лабиринт, слишком большой для экрана, показывается уменьшенным, целиком</translation>
     </message>
@@ -1277,6 +1273,14 @@
     <message>
         <source>the hero, the monster or the exit moves to the empty cell where it is let go (the exit along the rim), as one step of undo</source>
         <translation>герой, монстр или выход переходит на пустую клетку, где его отпустили (выход — вдоль края), одним шагом отмены</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the light green figure) out through the door in the outer wall before the monster (the dark red one with horns) catches him.</source>
+        <translation>Выведите героя (светло-зелёную фигурку) через дверь во внешней стене, пока его не поймал монстр (тёмно-красный, с рогами).</translation>
+    </message>
+    <message>
+        <source>Lead the hero (the green disc marked T) out through the gap marked EXIT in the outer wall before the monster (the black disc marked M) catches him.</source>
+        <translation>Выведите героя (зелёный круг с буквой T) через проём с надписью EXIT во внешней стене, пока его не поймал монстр (чёрный круг с буквой M).</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1856,13 @@ Do you want to replace it?</source>
     <message>
         <source>There is no settings file, but %1 holds what an earlier run kept aside. Restore your progress and settings from it?</source>
         <translation>Файла настроек нет, но в %1 сохранено то, что отложил один из прошлых запусков. Восстановить из него прогресс и настройки?</translation>
+    </message>
+</context>
+<context>
+    <name>vg::ui::SoundSwitch</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>Зву&amp;к</translation>
     </message>
 </context>
 <context>

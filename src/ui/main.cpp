@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <exception>
 
+#include "board/AppearancePortal.h"
 #include "board/Fonts.h"
 #include "board/Pictures.h"
 #include "files/FileIO.h"
 #include "language/MessageText.h"
 #include "language/Translations.h"
 #include "settings/FlushOnSignals.h"
+#include "sound/EffectCuePlayer.h"
 #include "window/DisplayCheck.h"
 #include "window/TMainForm.h"
 
@@ -74,6 +76,8 @@ int RunGame(QApplication& app, char** argv) {
     const StartArguments arguments = ParseArguments(app, argv);
     vg::ui::TMainForm mainForm;
     const vg::ui::FlushOnSignals flushOnSignals(mainForm.JourneyState().Settings());
+    mainForm.Sound().SetPlayer(vg::ui::DeviceCuePlayer());
+    mainForm.FollowPortal(vg::ui::AppearancePortal::OnSessionBus());
     mainForm.StartUp(arguments.file);
     // After the file, so that the zoom is clamped to what fits its labyrinth.
     if (const auto zoom = arguments.zoom) {

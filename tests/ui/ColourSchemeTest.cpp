@@ -1,5 +1,6 @@
-// Light or dark: the desktop's signals read in order (GNOME's setting, the GTK theme's name, the palette), the
-// player's choice in View > Colours, remembered, and Classic's pixels left alone unless dark is chosen.
+// Light or dark: the desktop's signals read in order (the settings portal, GNOME's setting, the GTK theme's name,
+// the palette), the player's choice in View > Colours, remembered, and Classic's pixels left alone unless dark is
+// chosen.
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -15,7 +16,7 @@ namespace {
 const QColor LightWindow(0xEF, 0xEF, 0xEF);
 const QColor DarkWindow(0x30, 0x30, 0x34);
 
-TEST(DesktopIsDark, TakesGnomesSettingThenTheGtkThemesNameThenThePalette) {
+TEST(DesktopIsDark, TakesThePortalThenGnomesSettingThenTheGtkThemesNameThenThePalette) {
     const struct {
         const char* what;
         DesktopColours desktop;
@@ -28,6 +29,15 @@ TEST(DesktopIsDark, TakesGnomesSettingThenTheGtkThemesNameThenThePalette) {
         {"a light theme", {LightWindow, "Adwaita", std::nullopt}, false},
         {"a dark palette alone", {DarkWindow, "", std::nullopt}, true},
         {"a light palette alone", {LightWindow, "", std::nullopt}, false},
+        {"the portal asks for light where GNOME asks for dark",
+         {DarkWindow, "", QString("'prefer-dark'"), PortalColourScheme::PreferLight},
+         false},
+        {"the portal asks for dark on a light palette",
+         {LightWindow, "", std::nullopt, PortalColourScheme::PreferDark},
+         true},
+        {"the portal's no preference leaves it to GNOME",
+         {LightWindow, "", QString("'prefer-dark'"), PortalColourScheme::NoPreference},
+         true},
     };
     for (const auto& c : cases) EXPECT_EQ(DesktopIsDark(c.desktop), c.dark) << c.what;
 }
@@ -39,7 +49,7 @@ public:
     ~FakeDesktop() { qunsetenv("XDG_CURRENT_DESKTOP"); }
 };
 
-TEST(ReadDesktopColours, AsksForGnomesSettingOnGnomeOnly) {
+TEST(ReadDesktopColours, AsksForGnomesSettingOnGnomeOnlyAndOnlyWhereThePortalLeavesItOpen) {
     int asked = 0;
     const GnomeSettingReader reader = [&asked]() -> std::optional<QString> {
         ++asked;
@@ -53,6 +63,10 @@ TEST(ReadDesktopColours, AsksForGnomesSettingOnGnomeOnly) {
     const FakeDesktop gnome("ubuntu:GNOME");
     EXPECT_EQ(ReadDesktopColours(LightWindow, reader).gnomeColourScheme, QString("'prefer-dark'"));
     EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(ReadDesktopColours(LightWindow, reader, PortalColourScheme::PreferLight).gnomeColourScheme)
+        << "the portal decides";
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(ReadDesktopColours(LightWindow, reader, PortalColourScheme::NoPreference).gnomeColourScheme);
 }
 
 class ColourChoice : public MainFormTest {

@@ -16,6 +16,24 @@ namespace {
 
 using HelpWindows = JourneyTest;
 
+TEST_F(HelpWindows, HowToPlayDescribesThePiecesAsTheChosenThemeDrawsThem) {
+    const auto described = [this] {
+        form->HowToPlay1Click();
+        const QString text = journey().HowToPlayBox().findChild<QLabel*>()->text();
+        journey().HowToPlayBox().accept();
+        return text;
+    };
+    const QString classic = described();
+    EXPECT_TRUE(classic.contains("the green disc marked T")) << classic.toStdString();
+    EXPECT_TRUE(classic.contains("the black disc marked M"));
+    EXPECT_FALSE(classic.contains("horns"));
+    form->View1().ThemeItem(ThemeName::Smooth).trigger();
+    const QString smooth = described();
+    EXPECT_TRUE(smooth.contains("the light green figure")) << smooth.toStdString();
+    EXPECT_TRUE(smooth.contains("the dark red one with horns"));
+    EXPECT_FALSE(smooth.contains("disc"));
+}
+
 TEST_F(HelpWindows, HowToPlayNamesEveryKeyAndCommandAndScrolls) {
     form->HowToPlay1Click();
     HowToPlay& help = journey().HowToPlayBox();

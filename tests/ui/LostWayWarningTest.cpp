@@ -43,7 +43,8 @@ const QString Warning = QStringLiteral("No way out from here any more: Ctrl+Z ta
 
 TEST_F(LostWayWarningTest, TheItemComesAfterTheViewMenusOwnItemsOffAtFirstAndIsRemembered) {
     const QList<QAction*> actions = form->View1().Menu().actions();
-    EXPECT_EQ(actions.back(), &item()) << "after the items that were there";
+    EXPECT_GT(actions.indexOf(&item()), actions.indexOf(&form->View1().ReopenLastItem()))
+        << "after the items that were there";
     EXPECT_TRUE(item().isCheckable());
     EXPECT_FALSE(item().isChecked());
     item().trigger();

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -193,19 +194,27 @@ TEST_F(SecondaryWindows, AboutBoxShowsTheGridOfTextsAndTheOkButton) {
     EXPECT_EQ(ok.parentWidget()->geometry(), QRect(172, 72, 49, 18));
 }
 
-TEST_F(SecondaryWindows, AboutBoxSitsOnTheMainWindowAndKeepsItDisabledUntilClosed) {
+TEST_F(SecondaryWindows, AboutBoxIsCentredOnTheMainWindowAndKeepsItDisabledUntilClosed) {
     const struct {
         QPoint mainPosition;
         std::function<void(TAboutForm&)> close;
     } showings[] = {
         {{289, 114}, [](TAboutForm& about) { QTest::mouseClick(&about.Button1(), Qt::LeftButton); }},
         {{10, 20}, [](TAboutForm& about) { about.windowHandle()->close(); }},
+        {{500, 300}, [](TAboutForm& about) { QTest::mouseClick(&about.Button1(), Qt::LeftButton); }},
     };
     for (const auto& showing : showings) {
         form.move(showing.mainPosition);
         form.About1Click();
         const QRect main = form.frameGeometry();
-        EXPECT_EQ(aboutForm().pos(), QPoint(main.left() + main.width() / 2 - 50, main.top() + main.height() / 2 - 10));
+        // Centred, unless that would put a part of it off the screen.
+        const QRect about = aboutForm().frameGeometry();
+        const QRect available = form.screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(about));
+        const QRect centred(main.center() - QPoint(about.width() / 2, about.height() / 2), about.size());
+        if (available.contains(centred)) {
+            EXPECT_LE((about.center() - main.center()).manhattanLength(), 4) << "off centre";
+        }
         EXPECT_FALSE(form.isEnabled());
         EXPECT_TRUE(aboutForm().isEnabled());
         showing.close(aboutForm());

@@ -1,5 +1,6 @@
 // Qt 6.4 has no colour scheme of its own (QStyleHints::colorScheme came with 6.5), and with Debian's Qt a dark
-// GNOME still gives a light palette; the setting is read once, when the theme is applied, with a short timeout.
+// GNOME still gives a light palette; without a portal the GNOME setting is read when the theme is applied, with a
+// short timeout.
 #include "board/ColourScheme.h"
 
 #include <QProcess>
@@ -14,6 +15,8 @@ constexpr int GsettingsTimeoutMs = 500;
 }  // namespace
 
 bool DesktopIsDark(const DesktopColours& desktop) {
+    if (desktop.portalColourScheme == PortalColourScheme::PreferDark) return true;
+    if (desktop.portalColourScheme == PortalColourScheme::PreferLight) return false;
     if (desktop.gnomeColourScheme) {
         if (desktop.gnomeColourScheme->contains(QLatin1String("prefer-dark"))) return true;
         if (desktop.gnomeColourScheme->contains(QLatin1String("prefer-light"))) return false;
@@ -38,9 +41,12 @@ GnomeSettingReader GsettingsReader() {
     };
 }
 
-DesktopColours ReadDesktopColours(const QColor& windowColour, const GnomeSettingReader& readGnome) {
-    DesktopColours desktop{windowColour, qEnvironmentVariable("GTK_THEME"), std::nullopt};
-    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"), Qt::CaseInsensitive)) {
+DesktopColours ReadDesktopColours(const QColor& windowColour, const GnomeSettingReader& readGnome,
+                                  std::optional<PortalColourScheme> portal) {
+    DesktopColours desktop{windowColour, qEnvironmentVariable("GTK_THEME"), std::nullopt, portal};
+    const bool portalDecides = portal && *portal != PortalColourScheme::NoPreference;
+    if (!portalDecides &&
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"), Qt::CaseInsensitive)) {
         desktop.gnomeColourScheme = readGnome();
     }
     return desktop;

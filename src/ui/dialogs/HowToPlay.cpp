@@ -35,9 +35,11 @@ QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::Nat
 
 QString HowToPlay::Text() const {
     const QString goal =
-        tr("Lead the hero (the green disc in Classic, the light green figure in Smooth) out through the gap in the "
-           "outer wall before the monster (the black disc marked M in Classic, the dark red one with horns in Smooth) "
-           "catches him.");
+        theme_ == ThemeName::Smooth
+            ? tr("Lead the hero (the light green figure) out through the door in the outer wall before the monster "
+                 "(the dark red one with horns) catches him.")
+            : tr("Lead the hero (the green disc marked T) out through the gap marked EXIT in the outer wall before the "
+                 "monster (the black disc marked M) catches him.");
     const QString monster = tr(
         "After each of your moves, a pass included, the monster takes up to two steps, each by the same greedy rule: "
         "first it closes the distance across, to the left or right, if no wall is in the way; otherwise it closes the "
@@ -134,14 +136,14 @@ QString HowToPlay::Text() const {
 
 HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("How to Play"));
-    auto* text = new QLabel(Text(), this);
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::RichText);
-    text->setMargin(6);
+    text_ = new QLabel(Text(), this);
+    text_->setWordWrap(true);
+    text_->setTextFormat(Qt::RichText);
+    text_->setMargin(6);
     // The body's name is its text, which a reader reads; an accessible name would replace it.
-    text->setAccessibleDescription(tr("How to play the game"));
+    text_->setAccessibleDescription(tr("How to play the game"));
     auto* scroll = new QScrollArea(this);
-    scroll->setWidget(text);
+    scroll->setWidget(text_);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setAccessibleName(tr("Rules, keys and status panels"));
@@ -155,6 +157,11 @@ HowToPlay::HowToPlay(QWidget* parent) : QDialog(parent) {
     // Wide enough for the tables, high enough for the goal, the monster's rule and the first keys.
     resize(560, 480);
     FocusRing::Follow(*this);
+}
+
+void HowToPlay::ShowPieces(ThemeName theme) {
+    theme_ = theme;
+    text_->setText(Text());
 }
 
 }  // namespace vg::ui

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
+
+#include "board/BoardTheme.h"
 
 namespace vg::ui {
 
@@ -11,8 +14,14 @@ class HowToPlay : public QDialog {
 public:
     explicit HowToPlay(QWidget* parent);
 
+    // The pieces described as `theme` draws them; Classic's until told otherwise.
+    void ShowPieces(ThemeName theme);
+
 private:
     QString Text() const;
+
+    ThemeName theme_ = ThemeName::Classic;
+    QLabel* text_;
 };
 
 }  // namespace vg::ui

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "board/Fonts.h"
+#include "dialogs/WindowSpot.h"
 #include "language/ElidingLabel.h"
 
 namespace vg::ui {
@@ -47,10 +48,7 @@ TAboutForm::TAboutForm(QWidget* mainWindow) : SecondaryWindow(mainWindow, tr("Ab
     connect(ok_, &QPushButton::clicked, this, &TAboutForm::Button1Click);
 }
 
-void TAboutForm::FormActivate() {
-    const QWidget& main = MainWindow();
-    const QRect frame = main.frameGeometry();
-    move(frame.left() + frame.width() / 2 - 50, frame.top() + frame.height() / 2 - 10);
-}
+// Centred over the main window and kept on its screen, as the game's other windows are.
+void TAboutForm::FormActivate() { PlaceWindow(*this, MainWindow(), WindowSpot::Over); }
 
 }  // namespace vg::ui

@@ -36,6 +36,7 @@ void OutcomePlayer::Pump() {
             if (!PlayEffect(chain.current.effects[chain.next++])) return;
             continue;
         }
+        if (!std::exchange(chain.cued, true)) sound_.Played(chain.current);
         std::optional<Outcome> next;
         if (chain.current.question) {
             next = Ask(*chain.current.question);
@@ -48,11 +49,13 @@ void OutcomePlayer::Pump() {
         }
         chain.whole.Append(std::exchange(chain.current, std::move(*next)));
         chain.next = 0;
+        chain.cued = false;
     }
 }
 
 bool OutcomePlayer::PlayEffect(const Effect& effect) {
     if (const auto* step = std::get_if<PieceStep>(&effect)) {
+        sound_.Stepped(*step);
         waiting_ = true;
         board_.Slide(step->piece, step->from, step->to, [this] {
             waiting_ = false;

@@ -10,6 +10,7 @@
 #include "commands/CommandGate.h"
 #include "dialogs/Dialogs.h"
 #include "session/Game.h"
+#include "sound/SoundCues.h"
 
 namespace vg::ui {
 
@@ -48,6 +49,7 @@ struct PlayedChain {
     bool replaying = false;
     bool stopped = false;
     bool paced = false;
+    bool cued = false;  // the current outcome's cues are played
     std::function<void(const Outcome& whole)> done;
     std::function<void()> release;
 };
@@ -61,6 +63,8 @@ public:
 
     // Within a command of the gate. `done` gets every outcome of the chain joined, once the last one is played.
     void Play(Outcome outcome, Done done);
+    // The cues of the steps and turns played, each as it is shown.
+    SoundCues& Sound() { return sound_; }
 
 private:
     void Resume();
@@ -79,6 +83,7 @@ private:
     Dialogs& dialogs_;
     CommandGate& gate_;
     OutcomeScreen& screen_;
+    SoundCues sound_;
     std::optional<PlayedChain> chain_;
     bool pumping_ = false;
     bool waiting_ = false;

@@ -127,9 +127,11 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
         levelsMenu_->Refresh(journey_->HasCurrentFile(), journey_->Recent().Files());
         setWindowTitle(journey_->WindowTitle());
     });
+    connect(journey_.get(), &Journey::StarsWon, this, [this] { player_->Sound().Play(SoundCue::Star); });
     connect(&journey_->Levels(), &LevelsWindow::OpenRequested, this,
             [this](const QString& path) { door_->Open([path] { return std::optional(path); }); });
     BuildMenus();
+    place_ = new RememberedPlace(*this, journey_->Settings());
     sizing_ = std::make_unique<WindowSizing>(*this, *canvas_, palette_, *view1_);
     connect(view1_, &ViewMenu::ThemeChosen, this, [this] {
         door_->Window([this] { ApplyTheme(); });
@@ -204,10 +206,12 @@ void TMainForm::BuildMenus() {
     connect(walls, &QAction::triggered, this, &TMainForm::WallsAroundHero1Click);
     lostWay_ = new LostWayWarning(view, journey_->Settings(), game_,
                                   [this](const std::function<void()>& command) { door_->Window(command); });
+    sound1_ = new SoundSwitch(view, journey_->Settings(), player_->Sound());
 }
 
 void TMainForm::ShowWholeBoard() {
     sizing_->Fit(game_.Play().Dims(), game_.Play().Mode());
+    if (centreAtStart_) CentreOnScreen(*this);
     sizing_->FitImageScale(*theme_, painter_);
     presenter_.ShowBoard(game_.Play().Board(), game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
     PaintWholeBoard();
@@ -230,7 +234,9 @@ void TMainForm::RefreshMenus() {
 
 void TMainForm::ApplyTheme() {
     const bool smooth = view1_->Theme() == ThemeName::Smooth;
-    const bool dark = DrawsDark(view1_->Colours(), ReadDesktopColours(palette().color(QPalette::Window), readGnome_));
+    const auto portal = portal_ ? portal_->ColourScheme() : std::nullopt;
+    const bool dark =
+        DrawsDark(view1_->Colours(), ReadDesktopColours(palette().color(QPalette::Window), readGnome_, portal));
     smoothTheme_.SetColours(dark ? DarkColours() : LightColours());
     // Classic's pixels are the original's unless the player asks for dark.
     const bool darkClassic = view1_->Colours() == ColourScheme::Dark;
@@ -243,6 +249,15 @@ void TMainForm::ApplyTheme() {
     escapeMark_->SetColour(smooth ? colours.accent : QColor(0x00, 0x80, 0x00));
     journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
     sizing_->FitImageScale(*theme_, painter_);
+}
+
+void TMainForm::FollowPortal(std::unique_ptr<AppearancePortal> portal) {
+    portal_ = std::move(portal);
+    if (!portal_) return;
+    connect(portal_.get(), &AppearancePortal::Changed, this, [this] {
+        door_->Window([this] { ApplyTheme(); });
+        door_->Redraw();
+    });
 }
 
 void TMainForm::BoardViewChanged() {
@@ -303,8 +318,15 @@ void TMainForm::StartUp(const std::optional<std::string>& fileName) {
     const StartPlan plan = journey_->AtStart(fileName.has_value(), view1_->ReopenLast());
     if (plan.zoomToFitScreen) view1_->Choose(sizing_->FirstStartZoomFor(game_.Play().Dims(), game_.Play().Mode()));
     show();
-    if (plan.centreOnScreen) CentreOnScreen(*this);
-    switch (plan.opening) {
+    centreAtStart_ = plan.centreOnScreen;
+    if (centreAtStart_) CentreOnScreen(*this);
+    OpenAtStart(plan.opening, fileName);
+    // Once the start's labyrinth has sized the window.
+    door_->Window([this] { place_->Restore(); });
+}
+
+void TMainForm::OpenAtStart(StartOpening opening, const std::optional<std::string>& fileName) {
+    switch (opening) {
     case StartOpening::NamedFile: return OpenLabyrinthFile(*fileName);
     case StartOpening::LevelsWindow: return door_->Window([this] { journey_->OpenLevelsWindow(WindowSpot::Beside); });
     case StartOpening::LastLabyrinth: return door_->Open([this] { return journey_->LabyrinthToReopen(); });
@@ -440,7 +462,10 @@ void TMainForm::OpenRecent1Click(const QString& path) {
 }
 
 void TMainForm::HowToPlay1Click() {
-    door_->Window([this] { journey_->ShowHowToPlay(); });
+    door_->Window([this] {
+        journey_->HowToPlayBox().ShowPieces(view1_->Theme());
+        journey_->ShowHowToPlay();
+    });
 }
 
 void TMainForm::DescribeBoard1Click() {
@@ -597,6 +622,10 @@ void TMainForm::changeEvent(QEvent* event) {
     // Not a command of the player's: a note over the board stays.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         door_->Redraw();
+        // The window manager's frame is known now, and the window has its size for it.
+        door_->Window([this] {
+            if (std::exchange(centreAtStart_, false)) CentreOnScreen(*this);
+        });
     }
 }
 

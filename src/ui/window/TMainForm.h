@@ -37,6 +37,8 @@
 #include "window/LostWayWarning.h"
 #include "window/OutcomePlayer.h"
 #include "window/PaletteRow.h"
+#include "window/RememberedPlace.h"
+#include "window/SoundSwitch.h"
 #include "window/StatusPanels.h"
 #include "window/ViewMenu.h"
 #include "window/WindowSizing.h"
@@ -75,9 +77,15 @@ public:
     Journey& JourneyState() { return *journey_; }
     ViewMenu& View1() { return *view1_; }
     LostWayWarning& LostWay() { return *lostWay_; }
+    // The cues of the moves; silent until a player for the sound device is given (main.cpp) or a test's own.
+    SoundCues& Sound() { return player_->Sound(); }
+    QAction& Sound1() { return sound1_->Item(); }
     const WindowSizing& Sizing() const { return *sizing_; }
     // Where the GNOME colour scheme is read from, for the desktop's dark or light; a test gives its own answer.
     void SetGnomeSettingReader(GnomeSettingReader read) { readGnome_ = std::move(read); }
+    // The desktop's appearance setting through the settings portal: read for "as the desktop" and followed while the
+    // game runs. Without one, GNOME's setting, the GTK theme and the palette decide.
+    void FollowPortal(std::unique_ptr<AppearancePortal> portal);
     // Whether a command runs, or the window still plays what one did.
     bool Busy() const { return gate_.Busy(); }
 
@@ -158,7 +166,8 @@ public:
     // Shows the window as the game's start does: the labyrinth named on the command line, or else the last one
     // played where it was left (unless the player turned that off). A first start, on settings that hold nothing
     // yet, picks the zoom that fits the player's screen, centres the window on it and opens the levels window
-    // beside the main window, not modal.
+    // beside the main window, not modal. Then the window takes the place and size it had on its screen, where the
+    // screen still has room for them.
     void StartUp(const std::optional<std::string>& fileName);
 
 protected:
@@ -182,6 +191,7 @@ private:
         };
     }
     void BuildMenus();
+    void OpenAtStart(StartOpening opening, const std::optional<std::string>& fileName);
     // The items that follow the mode: Save, undo and redo's captions, the Editor menu.
     void RefreshMenus();
     void SizeChosen(int rows, int cols, SizeUse use);
@@ -233,6 +243,9 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     CommandGate gate_;
     bool closing_ = false;  // the unsaved edits are settled: the next close goes through
+    // A first start centres the window again until its first activation, when the frame, and so the zoom that fits,
+    // are known.
+    bool centreAtStart_ = false;
     Game game_;
     BoardCanvas* canvas_;
     StatusPanels* statusBar_;
@@ -243,6 +256,7 @@ private:
     ClassicTheme classicTheme_{BoardPictures()};
     ClassicTheme darkClassicTheme_{DarkBoardPictures(), Qt::black, Qt::white};
     GnomeSettingReader readGnome_ = GsettingsReader();
+    std::unique_ptr<AppearancePortal> portal_;
     SmoothTheme smoothTheme_{LightColours()};
     const BoardTheme* theme_ = &classicTheme_;
     BoardPainter painter_;
@@ -254,6 +268,8 @@ private:
     QAction* about1_ = nullptr;
     ViewMenu* view1_ = nullptr;
     LostWayWarning* lostWay_ = nullptr;
+    SoundSwitch* sound1_ = nullptr;
+    RememberedPlace* place_ = nullptr;
     TSizeForm* sizeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     RandomLabyrinthForm* randomForm_ = nullptr;
