@@ -396,22 +396,6 @@ Baumtiefe=%2</translation>
         <translation>Kein Ausgang.</translation>
     </message>
     <message>
-        <source>Exit on the top side, column %1.</source>
-        <translation>Ausgang an der oberen Seite, Spalte %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the bottom side, column %1.</source>
-        <translation>Ausgang an der unteren Seite, Spalte %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the left side, row %1.</source>
-        <translation>Ausgang an der linken Seite, Zeile %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the right side, row %1.</source>
-        <translation>Ausgang an der rechten Seite, Zeile %1.</translation>
-    </message>
-    <message>
         <source>Moved up.</source>
         <translation>Nach oben gegangen.</translation>
     </message>
@@ -475,48 +459,12 @@ Baumtiefe=%2</translation>
         <translation>Neues Labyrinth.</translation>
     </message>
     <message>
-        <source>north</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
-        <translation>Norden</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Osten</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Süden</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Westen</translation>
-    </message>
-    <message>
         <source>No walls around the hero.</source>
         <translation>Keine Wände um den Helden.</translation>
     </message>
     <message>
         <source>Walls on every side.</source>
         <translation>Wände auf allen Seiten.</translation>
-    </message>
-    <message>
-        <source>Wall to the %1.</source>
-        <translation>Wand im %1.</translation>
-    </message>
-    <message>
-        <source>Walls to the %1.</source>
-        <translation>Wände im %1.</translation>
-    </message>
-    <message>
-        <source>The exit is to the %1.</source>
-        <translation>Der Ausgang liegt im %1.</translation>
-    </message>
-    <message>
-        <source>The monster is next to the hero, to the %1.</source>
-        <translation>Das Monster steht neben dem Helden, im %1.</translation>
     </message>
     <message>
         <source>Caught at row %1, column %2.</source>
@@ -603,6 +551,105 @@ Baumtiefe=%2</translation>
         <source>the recorded solution no longer escapes</source>
         <translation>die gespeicherte Lösung entkommt nicht mehr</translation>
     </message>
+    <message>
+        <source>Exit up from column %1.</source>
+        <extracomment>Where the exit lies: the direction to step from the cell of the labyrinth&apos;s edge in that column or row</extracomment>
+        <translation>Ausgang nach oben aus Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Exit down from column %1.</source>
+        <translation>Ausgang nach unten aus Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Exit left from row %1.</source>
+        <translation>Ausgang nach links aus Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Exit right from row %1.</source>
+        <translation>Ausgang nach rechts aus Zeile %1.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A side of a cell, the direction of a step (&quot;Walls up and left.&quot;, &quot;The exit is one step up.&quot;)</extracomment>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Wall %1.</source>
+        <translation>Wand %1.</translation>
+    </message>
+    <message>
+        <source>Walls %1.</source>
+        <translation>Wände %1.</translation>
+    </message>
+    <message>
+        <source>The exit is one step %1.</source>
+        <translation>Der Ausgang liegt einen Schritt weiter %1.</translation>
+    </message>
+    <message>
+        <source>The monster is one step %1.</source>
+        <translation>Das Monster steht einen Schritt weiter %1.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3.</source>
+        <extracomment>A cell the review cursor or the editor&apos;s cursor is on: its row, its column, then what is said of it</extracomment>
+        <translation>Zeile %1, Spalte %2: %3.</translation>
+    </message>
+    <message>
+        <source>no walls</source>
+        <translation>keine Wände</translation>
+    </message>
+    <message>
+        <source>wall %1</source>
+        <translation>Wand %1</translation>
+    </message>
+    <message>
+        <source>walls %1</source>
+        <translation>Wände %1</translation>
+    </message>
+    <message>
+        <source>walls on every side</source>
+        <translation>Wände auf allen Seiten</translation>
+    </message>
+    <message>
+        <source>hero here</source>
+        <translation>Held hier</translation>
+    </message>
+    <message>
+        <source>monster here</source>
+        <translation>Monster hier</translation>
+    </message>
+    <message>
+        <source>the hero caught here</source>
+        <translation>Held hier gefangen</translation>
+    </message>
+    <message>
+        <source>exit here</source>
+        <translation>Ausgang hier</translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <extracomment>The exit beside the cell, one step in the direction</extracomment>
+        <translation>Zeile %1, Spalte %2: %3.</translation>
+    </message>
+    <message>
+        <source>Edge of the labyrinth.</source>
+        <translation>Rand des Labyrinths.</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -648,48 +695,8 @@ Baumtiefe=%2</translation>
         <translation>Zellcursor</translation>
     </message>
     <message>
-        <source>the hero</source>
-        <translation>der Held</translation>
-    </message>
-    <message>
-        <source>the monster</source>
-        <translation>das Monster</translation>
-    </message>
-    <message>
-        <source>the exit</source>
-        <translation>der Ausgang</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>above</source>
-        <translation>oben</translation>
-    </message>
-    <message>
-        <source>below</source>
-        <translation>unten</translation>
-    </message>
-    <message>
-        <source>on the left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>on the right</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Zeile %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>%1; no walls</source>
-        <translation>%1; keine Wände</translation>
-    </message>
-    <message>
-        <source>%1; walls %2</source>
-        <translation>%1; Wände %2</translation>
+        <source>Review cursor</source>
+        <translation>Erkundungscursor</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1120,18 @@ Baumtiefe=%2</translation>
     <message>
         <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
         <translation>zu den Bildern der Palette und zu OK; die Leertaste wählt das Werkzeug</translation>
+    </message>
+    <message>
+        <source>Alt+Arrows</source>
+        <translation>Alt+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the review cursor over the cells without moving the hero; each cell is said</source>
+        <translation>den Erkundungscursor über die Felder bewegen, ohne den Helden zu bewegen; jedes Feld wird angesagt</translation>
+    </message>
+    <message>
+        <source>put the review cursor on the hero, the monster (its walls said) or the cell in front of the exit</source>
+        <translation>den Erkundungscursor auf den Helden, das Monster (mit seinen Wänden) oder das Feld vor dem Ausgang setzen</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1643,18 @@ Baumtiefe=%2</translation>
     <message>
         <source>The hero cannot go that way.</source>
         <translation>Der Held kann nicht in diese Richtung.</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the &amp;Hero</source>
+        <translation>Erkundungscursor zum &amp;Helden</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the &amp;Monster</source>
+        <translation>Erkundungscursor zum &amp;Monster</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the E&amp;xit</source>
+        <translation>Erkundungscursor zum A&amp;usgang</translation>
     </message>
 </context>
 <context>

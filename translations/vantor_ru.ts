@@ -402,22 +402,6 @@
         <translation>Выхода нет.</translation>
     </message>
     <message>
-        <source>Exit on the top side, column %1.</source>
-        <translation>Выход на верхней стороне, столбец %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the bottom side, column %1.</source>
-        <translation>Выход на нижней стороне, столбец %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the left side, row %1.</source>
-        <translation>Выход на левой стороне, строка %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the right side, row %1.</source>
-        <translation>Выход на правой стороне, строка %1.</translation>
-    </message>
-    <message>
         <source>Moved up.</source>
         <translation>Шаг вверх.</translation>
     </message>
@@ -482,48 +466,12 @@
         <translation>Новый лабиринт.</translation>
     </message>
     <message>
-        <source>north</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
-        <translation>севере</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>востоке</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>юге</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>западе</translation>
-    </message>
-    <message>
         <source>No walls around the hero.</source>
         <translation>Вокруг героя нет стен.</translation>
     </message>
     <message>
         <source>Walls on every side.</source>
         <translation>Стены со всех сторон.</translation>
-    </message>
-    <message>
-        <source>Wall to the %1.</source>
-        <translation>Стена на %1.</translation>
-    </message>
-    <message>
-        <source>Walls to the %1.</source>
-        <translation>Стены на %1.</translation>
-    </message>
-    <message>
-        <source>The exit is to the %1.</source>
-        <translation>Выход на %1.</translation>
-    </message>
-    <message>
-        <source>The monster is next to the hero, to the %1.</source>
-        <translation>Монстр рядом с героем, на %1.</translation>
     </message>
     <message>
         <source>Caught at row %1, column %2.</source>
@@ -613,6 +561,105 @@
         <source>the recorded solution no longer escapes</source>
         <translation>записанное решение больше не ведёт к выходу</translation>
     </message>
+    <message>
+        <source>Exit up from column %1.</source>
+        <extracomment>Where the exit lies: the direction to step from the cell of the labyrinth&apos;s edge in that column or row</extracomment>
+        <translation>Выход вверх из столбца %1.</translation>
+    </message>
+    <message>
+        <source>Exit down from column %1.</source>
+        <translation>Выход вниз из столбца %1.</translation>
+    </message>
+    <message>
+        <source>Exit left from row %1.</source>
+        <translation>Выход влево из строки %1.</translation>
+    </message>
+    <message>
+        <source>Exit right from row %1.</source>
+        <translation>Выход вправо из строки %1.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A side of a cell, the direction of a step (&quot;Walls up and left.&quot;, &quot;The exit is one step up.&quot;)</extracomment>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>снизу</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>Wall %1.</source>
+        <translation>Стена %1.</translation>
+    </message>
+    <message>
+        <source>Walls %1.</source>
+        <translation>Стены %1.</translation>
+    </message>
+    <message>
+        <source>The exit is one step %1.</source>
+        <translation>Выход рядом, %1.</translation>
+    </message>
+    <message>
+        <source>The monster is one step %1.</source>
+        <translation>Монстр рядом, %1.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3.</source>
+        <extracomment>A cell the review cursor or the editor&apos;s cursor is on: its row, its column, then what is said of it</extracomment>
+        <translation>Строка %1, столбец %2: %3.</translation>
+    </message>
+    <message>
+        <source>no walls</source>
+        <translation>стен нет</translation>
+    </message>
+    <message>
+        <source>wall %1</source>
+        <translation>стена %1</translation>
+    </message>
+    <message>
+        <source>walls %1</source>
+        <translation>стены %1</translation>
+    </message>
+    <message>
+        <source>walls on every side</source>
+        <translation>стены со всех сторон</translation>
+    </message>
+    <message>
+        <source>hero here</source>
+        <translation>здесь герой</translation>
+    </message>
+    <message>
+        <source>monster here</source>
+        <translation>здесь монстр</translation>
+    </message>
+    <message>
+        <source>the hero caught here</source>
+        <translation>здесь героя поймали</translation>
+    </message>
+    <message>
+        <source>exit here</source>
+        <translation>здесь выход</translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <extracomment>The exit beside the cell, one step in the direction</extracomment>
+        <translation>Строка %1, столбец %2: %3.</translation>
+    </message>
+    <message>
+        <source>Edge of the labyrinth.</source>
+        <translation>Край лабиринта.</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
@@ -658,48 +705,8 @@
         <translation>Курсор</translation>
     </message>
     <message>
-        <source>the hero</source>
-        <translation>герой</translation>
-    </message>
-    <message>
-        <source>the monster</source>
-        <translation>чудовище</translation>
-    </message>
-    <message>
-        <source>the exit</source>
-        <translation>выход</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>пусто</translation>
-    </message>
-    <message>
-        <source>above</source>
-        <translation>сверху</translation>
-    </message>
-    <message>
-        <source>below</source>
-        <translation>снизу</translation>
-    </message>
-    <message>
-        <source>on the left</source>
-        <translation>слева</translation>
-    </message>
-    <message>
-        <source>on the right</source>
-        <translation>справа</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Строка %1, столбец %2: %3</translation>
-    </message>
-    <message>
-        <source>%1; no walls</source>
-        <translation>%1; стен нет</translation>
-    </message>
-    <message>
-        <source>%1; walls %2</source>
-        <translation>%1; стены %2</translation>
+        <source>Review cursor</source>
+        <translation>Курсор обзора</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1130,18 @@
     <message>
         <source>to the palette&apos;s pictures and OK; Space chooses the tool</source>
         <translation>к картинкам палитры и к ОК; пробел выбирает инструмент</translation>
+    </message>
+    <message>
+        <source>Alt+Arrows</source>
+        <translation>Alt+стрелки</translation>
+    </message>
+    <message>
+        <source>move the review cursor over the cells without moving the hero; each cell is said</source>
+        <translation>водить курсор обзора по клеткам, не двигая героя; каждая клетка называется вслух</translation>
+    </message>
+    <message>
+        <source>put the review cursor on the hero, the monster (its walls said) or the cell in front of the exit</source>
+        <translation>поставить курсор обзора на героя, на монстра (со стенами вокруг него) или на клетку перед выходом</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1656,18 @@
     <message>
         <source>The hero cannot go that way.</source>
         <translation>Герой не может пройти туда.</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the &amp;Hero</source>
+        <translation>Курсор обзора к &amp;герою</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the &amp;Monster</source>
+        <translation>Курсор обзора к мо&amp;нстру</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the E&amp;xit</source>
+        <translation>Курсор обзора к &amp;выходу</translation>
     </message>
 </context>
 <context>

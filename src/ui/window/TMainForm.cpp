@@ -16,6 +16,7 @@
 #include "board/FrameDelay.h"
 #include "board/Pictures.h"
 #include "board/SpriteSlide.h"
+#include "describe/BoardWords.h"
 #include "dialogs/QtDialogs.h"
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
@@ -91,6 +92,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
         [this] { return PieceAreas(game_.Play().Board(), game_.Play().Dims(), canvas_->Scale()); });
     speech_ = std::make_unique<BoardSpeech>(
         *canvas_, game_, [this] { return journey_->Notice().Showing() ? journey_->Notice().text() : QString(); });
+    review_ = std::make_unique<BoardReview>(*canvas_, game_, *speech_);
     player_ = std::make_unique<OutcomePlayer>(game_, presenter_, *dialogs_, gate_, static_cast<OutcomeScreen&>(*this));
     door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_, *speech_, *player_);
     levelsMenu_ = new LevelsMenu(*this, LevelsCommands{
@@ -135,6 +137,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
         statusBar_->EndShowingForNow();
         levelsMenu_->EnableEditSteps(game_.Editing().CanUndo(), game_.Editing().CanRedo());
         ShowCursor();
+        review_->Follow();
     });
 
     // F10 opens the first menu; Alt and a title's underlined letter open that menu.
@@ -189,6 +192,18 @@ void TMainForm::BuildMenus() {
     QAction* walls = view.addAction(tr("&Walls Around the Hero"));
     walls->setShortcut(WallsAroundHeroKey);
     connect(walls, &QAction::triggered, this, &TMainForm::WallsAroundHero1Click);
+    view.addSeparator();
+    const std::tuple<QString, QKeySequence, void (BoardReview::*)()> looks[] = {
+        {tr("Review Cursor to the &Hero"), ReviewHeroKey, &BoardReview::ToHero},
+        {tr("Review Cursor to the &Monster"), ReviewMonsterKey, &BoardReview::ToMonster},
+        {tr("Review Cursor to the E&xit"), ReviewExitKey, &BoardReview::ToExit},
+    };
+    for (const auto& [caption, key, look] : looks) {
+        QAction* item = view.addAction(caption);
+        item->setShortcut(key);
+        connect(item, &QAction::triggered, this,
+                [this, look = look] { door_->Window([this, look] { (review_.get()->*look)(); }); });
+    }
 }
 
 void TMainForm::ShowWholeBoard() {
@@ -225,6 +240,7 @@ void TMainForm::ApplyTheme() {
     const SmoothColours& colours = smoothTheme_.Colours();
     hintMark_->SetSmooth(smooth ? std::optional(colours.accent) : std::nullopt);
     cursorMark_->SetColour(smooth ? colours.accent : QColor(Qt::blue));
+    review_->Mark().SetColour(smooth ? colours.accent : QColor(Qt::blue));
     journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
     sizing_->FitImageScale(*theme_, painter_);
 }
@@ -232,6 +248,7 @@ void TMainForm::ApplyTheme() {
 void TMainForm::BoardViewChanged() {
     hintMark_->hide();
     ShowCursor();
+    review_->Follow();
     // Between two frames of a slide too: the next frame draws the sliding piece again.
     if (sizing_->FitImageScale(*theme_, painter_)) return PaintWholeBoard();
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
@@ -491,7 +508,7 @@ void TMainForm::ShowCursor() {
     const Lattice& board = game_.Play().Board();
     const Cell cell = game_.Editing().Cursor(board, game_.Play().Dims());
     cursorMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch))),
-                      CursorMark::Describe(board, cell));
+                      MessageText(DescribeCell(game_.Play(), cell)));
 }
 
 bool TMainForm::EditorKey(const QKeyEvent& event) {
@@ -529,6 +546,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // Escape during a command is a request to stop it, which only a replay heeds; no command waits for it.
     if (keyEvent->key() == Qt::Key_Escape && gate_.Busy()) {
         gate_.RequestStop();
+        return true;
+    }
+    // Alt and an arrow looks along the board; the hero stays.
+    if (const auto step = BoardReview::StepOfKey(*keyEvent); step && game_.Play().Mode() != ModeEdit) {
+        door_->Window([this, step = *step] { review_->Step(step); });
         return true;
     }
     const auto key = GameKey(keyEvent->key());

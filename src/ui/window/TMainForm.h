@@ -27,6 +27,7 @@
 #include "dialogs/TSizeForm.h"
 #include "journey/Journey.h"
 #include "session/Game.h"
+#include "window/BoardReview.h"
 #include "window/BoardSpeech.h"
 #include "window/CommandDoor.h"
 #include "window/EditorMenu.h"
@@ -66,6 +67,7 @@ public:
     QAction& EscapeFromHere1() { return levelsMenu_->EscapeFromHere(); }
     QMenuBar& MainMenu1() { return *menuBar(); }
     BoardSpeech& Speech() { return *speech_; }
+    BoardReview& Review() { return *review_; }
     HintMark& Hint() { return *hintMark_; }
     CursorMark& Cursor() { return *cursorMark_; }
     Journey& JourneyState() { return *journey_; }
@@ -246,6 +248,7 @@ private:
     std::unique_ptr<WindowSizing> sizing_;
     std::unique_ptr<Journey> journey_;
     std::unique_ptr<BoardSpeech> speech_;
+    std::unique_ptr<BoardReview> review_;
     std::unique_ptr<OutcomePlayer> player_;
     std::unique_ptr<CommandDoor> door_;
     LevelsMenu* levelsMenu_ = nullptr;
