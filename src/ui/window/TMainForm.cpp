@@ -16,6 +16,7 @@
 #include "board/FrameDelay.h"
 #include "board/Pictures.h"
 #include "board/SpriteSlide.h"
+#include "commands/LatinKeys.h"
 #include "describe/BoardWords.h"
 #include "dialogs/QtDialogs.h"
 #include "journey/FileNames.h"
@@ -535,6 +536,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (editorKey) event->accept();
         return false;
     }
+    // Under a layout whose letters are not Latin, a letter's key by its place: its shortcut, or the editor's key.
+    if (const auto latin = LatinKeyOf(*keyEvent)) {
+        const Qt::KeyboardModifiers held = keyEvent->modifiers() & ~Qt::KeypadModifier;
+        const QKeyEvent asLatin(QEvent::KeyPress, *latin, held, keyEvent->text(), keyEvent->isAutoRepeat());
+        if (!qobject_cast<QMenuBar*>(widget) && EditorKey(asLatin)) return true;
+        if (TriggerShortcut(QKeySequence(held | *latin))) return true;
+    }
     // A palette picture or OK with the focus takes its Space.
     if (keyEvent->key() == Qt::Key_Space && qobject_cast<QAbstractButton*>(widget)) return false;
     if (!qobject_cast<QMenuBar*>(widget) && EditorKey(*keyEvent)) {
@@ -563,6 +571,16 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     }
     FormKeyDown(*key, keyEvent->isAutoRepeat());
     return true;
+}
+
+bool TMainForm::TriggerShortcut(const QKeySequence& key) {
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcuts().contains(key)) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TMainForm::changeEvent(QEvent* event) {

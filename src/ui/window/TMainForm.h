@@ -195,6 +195,8 @@ private:
     void ShowCursor();
     // A key of the editor's in Edit mode, through the door; false for a key it leaves to the menus and the window.
     bool EditorKey(const QKeyEvent& event);
+    // The enabled action `key` is a shortcut of, triggered; false when there is none.
+    bool TriggerShortcut(const QKeySequence& key);
     // Shows whatever the painter has drawn since the last call.
     void ShowPainted();
 
