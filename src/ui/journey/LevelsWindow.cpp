@@ -36,7 +36,10 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     table_->setHorizontalHeaderLabels(
         {tr("Labyrinth"), tr("Size"), tr("Rating"), tr("Solution"), tr("Your best"), tr("Solved")});
     table_->setAccessibleName(tr("Labyrinths"));
-    folderLabel_->setAccessibleName(tr("Folder"));
+    // The folder is the label's text, which readers hear as its name.
+    folderLabel_->setAccessibleDescription(tr("Folder"));
+    // Tab leaves the table for the buttons; the arrows walk the rows.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
