@@ -1592,7 +1592,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>E-Mail:</translation>
+        <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -1601,6 +1601,10 @@ Baumtiefe=%2</translation>
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source> Vantor and Grusvald team </source>
+        <translation> Das Team von Vantor und Grusvald </translation>
     </message>
 </context>
 <context>

@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>Почта:</translation>
+        <translation>Почта: </translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -1613,6 +1613,10 @@
     <message>
         <source>ok</source>
         <translation>ок</translation>
+    </message>
+    <message>
+        <source> Vantor and Grusvald team </source>
+        <translation> Команда «Вантора и Грусвальда» </translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
 namespace vg::ui::test {
 namespace {
 
-// What may stay as English has it: the names of the game and its pieces' makers, words the languages share, and
+// What may stay as English has it: the names of the game and its pieces, words the languages share, and
 // what is code or an address rather than words (a vantor-cli command, a file's path, a web address).
 // Names, and words that German spells as English does.
 const QStringList AllowedWords{QStringLiteral("Vantor"),  QStringLiteral("Grusvald"), QStringLiteral("OK"),
@@ -38,7 +38,7 @@ const QStringList AllowedWords{QStringLiteral("Vantor"),  QStringLiteral("Grusva
 const QString MakersName = QStringLiteral(" Vantor and Grusvald team ");
 
 bool LeftInEnglish(const QString& english, const QString& shown) {
-    if (shown != english || shown == MakersName) return false;
+    if (shown != english) return false;
     QString rest = QString(shown).remove(QLatin1Char('&'));
     rest.remove(QRegularExpression(QStringLiteral("vantor-cli .*")));
     rest.remove(QRegularExpression(QStringLiteral("\\S*[/@.]\\w\\S*")));
@@ -198,6 +198,23 @@ TEST_P(Languages, TextsThatGrowWidenTheSizeDialogAndElideInTheStatusPanelsWithTh
     const auto* mode = form.StatusBar1().findChildren<ElidingLabel*>()[static_cast<int>(StatusPanel::Mode)];
     EXPECT_TRUE(mode->text().endsWith(QChar(0x2026))) << mode->text().toStdString();
     EXPECT_TRUE(mode->toolTip().startsWith(caught + caught + QLatin1Char('\n'))) << mode->toolTip().toStdString();
+}
+
+// The About box widens for a translation longer than its cells, so that no text is cut off; English keeps the
+// original's size.
+TEST_P(Languages, TheAboutBoxShowsEveryTextWhole) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    DialogScript script;
+    TMainForm form(std::make_unique<ScriptedDialogs>(script));
+    const TAboutForm& about = form.AboutForm();
+    for (const ElidingLabel* label : about.findChildren<ElidingLabel*>()) {
+        EXPECT_EQ(label->text(), label->WholeText());
+        EXPECT_LE(label->geometry().right(), about.width() - 1) << label->WholeText().toStdString();
+    }
+    EXPECT_LE(about.Button1().geometry().right(), about.width() - 1);
+    EXPECT_NE(about.findChildren<ElidingLabel*>()[1]->text(), MakersName) << "the makers' line is translated";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages, testing::Values("de_DE", "ru_RU"));

@@ -3,14 +3,32 @@
 
 #include "dialogs/FocusRing.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace vg::ui {
 
+namespace {
+
+// A dialog to readers, as QDialog is, rather than a plain widget's filler.
+QAccessibleInterface* SecondaryWindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(SecondaryWindow::staticMetaObject.className()) || !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+}
+
+}  // namespace
+
 SecondaryWindow::SecondaryWindow(QWidget* mainWindow, const QString& caption, QSize clientSize)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       mainWindow_(mainWindow) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(SecondaryWindowAccessible);
+        return true;
+    }();
+    (void)accessible;
     setWindowTitle(caption);
     setFixedSize(clientSize);
     FocusRing::Follow(*this);
