@@ -94,7 +94,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Entkommen</translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>no</source>
@@ -102,21 +102,21 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>This labyrinth has no escape. Play it anyway?</source>
-        <translation>Aus diesem Labyrinth gibt es kein Entkommen. Trotzdem spielen?</translation>
+        <translation>Aus diesem Labyrinth gibt es keinen Fluchtweg. Trotzdem spielen?</translation>
     </message>
     <message>
         <source>No escape from here: take moves back</source>
-        <translation>Von hier gibt es kein Entkommen: Nimm Züge zurück</translation>
+        <translation>Von hier gibt es keinen Fluchtweg: Nimm Züge zurück</translation>
     </message>
     <message>
         <source>This labyrinth has no escape.</source>
-        <translation>Aus diesem Labyrinth gibt es kein Entkommen.</translation>
+        <translation>Aus diesem Labyrinth gibt es keinen Fluchtweg.</translation>
     </message>
     <message numerus="yes">
         <source>The shortest escape takes %Ln moves; the recorded solution is not longer.</source>
         <translation>
-            <numerusform>Das kürzeste Entkommen braucht %Ln Zug; die aufgezeichnete Lösung ist nicht länger.</numerusform>
-            <numerusform>Das kürzeste Entkommen braucht %Ln Züge; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+            <numerusform>Der kürzeste Fluchtweg braucht %Ln Zug; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+            <numerusform>Der kürzeste Fluchtweg braucht %Ln Züge; die aufgezeichnete Lösung ist nicht länger.</numerusform>
         </translation>
     </message>
     <message>
@@ -155,13 +155,13 @@ Baumtiefe=%2</translation>
     <message numerus="yes">
         <source>escape in %Ln</source>
         <translation>
-            <numerusform>Entkommen in %Ln Zug</numerusform>
-            <numerusform>Entkommen in %Ln Zügen</numerusform>
+            <numerusform>Fluchtweg in %Ln Zug</numerusform>
+            <numerusform>Fluchtweg in %Ln Zügen</numerusform>
         </translation>
     </message>
     <message>
         <source>no escape</source>
-        <translation>kein Entkommen</translation>
+        <translation>kein Fluchtweg</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
@@ -297,7 +297,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Saved; this labyrinth has no escape yet</source>
-        <translation>Gespeichert; aus diesem Labyrinth gibt es noch kein Entkommen</translation>
+        <translation>Gespeichert; aus diesem Labyrinth gibt es noch keinen Fluchtweg</translation>
     </message>
     <message>
         <source>Nightmare</source>
@@ -329,7 +329,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Escaped: %1 starts again</source>
-        <translation>Entkommen: %1 beginnt von vorn</translation>
+        <translation>Geschafft! %1 beginnt von vorn</translation>
     </message>
     <message>
         <source>Save changes?</source>
@@ -365,7 +365,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Edit mode.</source>
-        <translation>Bearbeitungsmodus.</translation>
+        <translation>Editormodus.</translation>
     </message>
     <message>
         <source>The hero is caught.</source>
@@ -493,31 +493,31 @@ Baumtiefe=%2</translation>
     <message numerus="yes">
         <source>escape in %Ln (the only one)</source>
         <translation>
-            <numerusform>Entkommen in %Ln Zug (das einzige)</numerusform>
-            <numerusform>Entkommen in %Ln Zügen (das einzige)</numerusform>
+            <numerusform>Fluchtweg in %Ln Zug (der einzige)</numerusform>
+            <numerusform>Fluchtweg in %Ln Zügen (der einzige)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln equal escapes</source>
         <translation>
-            <numerusform>%Ln gleich kurzes Entkommen</numerusform>
-            <numerusform>%Ln gleich kurze Wege zum Entkommen</numerusform>
+            <numerusform>%Ln gleich kurzer Fluchtweg</numerusform>
+            <numerusform>%Ln gleich kurze Fluchtwege</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>at least %Ln equal escapes</source>
         <translation>
-            <numerusform>mindestens %Ln gleich kurzes Entkommen</numerusform>
-            <numerusform>mindestens %Ln gleich kurze Wege zum Entkommen</numerusform>
+            <numerusform>mindestens %Ln gleich kurzer Fluchtweg</numerusform>
+            <numerusform>mindestens %Ln gleich kurze Fluchtwege</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: escape %2 → %3, rating %4 → %5</source>
-        <translation>%1: Entkommen %2 → %3, Bewertung %4 → %5</translation>
+        <translation>%1: Fluchtweg %2 → %3, Bewertung %4 → %5</translation>
     </message>
     <message>
         <source>%1: escape %2 → none</source>
-        <translation>%1: Entkommen %2 → keins</translation>
+        <translation>%1: Fluchtweg %2 → keiner</translation>
     </message>
     <message>
         <source>walls cleared</source>
@@ -707,7 +707,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>What the labyrinth being drawn lacks, or its shortest escape</source>
-        <translation>Was dem gezeichneten Labyrinth fehlt, oder sein kürzestes Entkommen</translation>
+        <translation>Was dem gezeichneten Labyrinth fehlt, oder sein kürzester Fluchtweg</translation>
     </message>
     <message>
         <source>Editor&apos;s verdict: %1</source>
@@ -738,7 +738,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>&amp;Rotate a Quarter Turn</source>
-        <translation>Eine Vierteldrehung d&amp;rehen</translation>
+        <translation>Um eine Vierteldrehung d&amp;rehen</translation>
     </message>
     <message>
         <source>Re&amp;size...</source>
@@ -859,15 +859,15 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>frame the cell a shortest escape from here goes to first (the hero&apos;s own for a pass)</source>
-        <translation>das Feld umrahmen, auf das ein kürzestes Entkommen von hier zuerst führt (das Feld des Helden beim Stehenbleiben)</translation>
+        <translation>das Feld umrahmen, auf das ein kürzester Fluchtweg von hier zuerst führt (das Feld des Helden beim Stehenbleiben)</translation>
     </message>
     <message>
         <source>play that escape to the exit; its moves count as yours, as help</source>
-        <translation>dieses Entkommen bis zum Ausgang spielen; seine Züge zählen als deine, als Hilfe</translation>
+        <translation>diesen Fluchtweg bis zum Ausgang spielen; seine Züge zählen als deine, als Hilfe</translation>
     </message>
     <message>
         <source>Escape, during Show Solution or the escape from here</source>
-        <translation>Esc, während Lösung zeigen oder dem Entkommen von hier</translation>
+        <translation>Esc, während »Lösung zeigen« oder »Fluchtweg von hier« läuft</translation>
     </message>
     <message>
         <source>stop after the move being drawn; %1 then goes on one move at a time</source>
@@ -971,7 +971,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape and rating. The Editor menu:</source>
-        <translation>Im Bearbeitungsmodus zieht oder entfernt Ziehen von einer Wand aus jede Wand, über die der Zeiger fährt, als ein Schritt zum Zurücknehmen; die äußere Wand ändert sich nie. Die Zeile unter der Palette sagt, was dem Labyrinth fehlt, oder sein kürzestes Entkommen und seine Bewertung. Das Menü Editor:</translation>
+        <translation>Im Editormodus zieht oder entfernt Ziehen von einer Wand aus jede Wand, über die der Zeiger fährt, als ein Schritt zum Zurücknehmen; die äußere Wand ändert sich nie. Die Zeile unter der Palette sagt, was dem Labyrinth fehlt, oder sein kürzester Fluchtweg und seine Bewertung. Das Menü Editor:</translation>
     </message>
     <message>
         <source>Test: play it from the start; %1 again, or Options, Edit, goes back to editing with its undo</source>
@@ -1027,7 +1027,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
-        <translation>Spiel, Editor, Entkommen oder Gefangen</translation>
+        <translation>Spiel, Editor, Frei oder Gefangen</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1083,7 +1083,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>save while editing, after OK&apos;s checks, with the shortest escape as the solution; a labyrinth that has its file is saved there without the dialog</source>
-        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK, mit dem kürzesten Entkommen als Lösung; ein Labyrinth mit eigener Datei wird ohne Dialog dort gespeichert</translation>
+        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK, mit dem kürzesten Fluchtweg als Lösung; ein Labyrinth mit eigener Datei wird ohne Dialog dort gespeichert</translation>
     </message>
     <message>
         <source>Arrows</source>
@@ -1142,7 +1142,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>none recorded</source>
-        <translation>keine aufgezeichnet</translation>
+        <translation>keiner aufgezeichnet</translation>
     </message>
     <message>
         <source>Escaped in 1 move!</source>
@@ -1157,7 +1157,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Shortest known escape: %1. Your best: %2.</source>
-        <translation>Kürzestes bekanntes Entkommen: %1. Dein bestes: %2.</translation>
+        <translation>Kürzester bekannter Fluchtweg: %1. Dein Bestwert: %2.</translation>
     </message>
     <message>
         <source>Next labyrinth: %1</source>
@@ -1252,11 +1252,11 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>&amp;Escape from Here</source>
-        <translation>Von hier &amp;entkommen</translation>
+        <translation>&amp;Fluchtweg von hier</translation>
     </message>
     <message>
         <source>Record &amp;Shortest Escape</source>
-        <translation>Kürzestes Entkommen &amp;aufzeichnen</translation>
+        <translation>Kürzesten Fluchtweg &amp;aufzeichnen</translation>
     </message>
     <message>
         <source>Random L&amp;abyrinth...</source>
@@ -1295,7 +1295,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Your best</source>
-        <translation>Dein bestes</translation>
+        <translation>Dein Bestwert</translation>
     </message>
     <message>
         <source>Solved</source>
@@ -1423,7 +1423,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Shortest &amp;escape:</source>
-        <translation>&amp;Kürzestes Entkommen:</translation>
+        <translation>&amp;Kürzester Fluchtweg:</translation>
     </message>
     <message>
         <source>&amp;Walls, %:</source>
@@ -1435,11 +1435,11 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Shortest escape, at least</source>
-        <translation>Kürzestes Entkommen, mindestens</translation>
+        <translation>Kürzester Fluchtweg, mindestens</translation>
     </message>
     <message>
         <source>Shortest escape, at most</source>
-        <translation>Kürzestes Entkommen, höchstens</translation>
+        <translation>Kürzester Fluchtweg, höchstens</translation>
     </message>
     <message>
         <source>Seed</source>
@@ -1480,13 +1480,13 @@ Baumtiefe=%2</translation>
     <message numerus="yes">
         <source>the closest so far: escape in %n moves, rated %1</source>
         <translation>
-            <numerusform>das nächste bisher: Entkommen in %n Zug, bewertet %1</numerusform>
-            <numerusform>das nächste bisher: Entkommen in %n Zügen, bewertet %1</numerusform>
+            <numerusform>das nächste bisher: Fluchtweg in %n Zug, bewertet %1</numerusform>
+            <numerusform>das nächste bisher: Fluchtweg in %n Zügen, bewertet %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No labyrinth with an escape was found; try other walls or another seed.</source>
-        <translation>Es wurde kein Labyrinth mit einem Entkommen gefunden; versuche andere Wände oder einen anderen Startwert.</translation>
+        <translation>Es wurde kein Labyrinth mit einem Fluchtweg gefunden; versuche andere Wände oder einen anderen Startwert.</translation>
     </message>
     <message>
         <source>No labyrinth rated %1 to %2 was found; the closest was rated %3.</source>
@@ -1513,7 +1513,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: it is larger than 4 MiB. What you do in this run is remembered until the game closes.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist größer als 4 MiB. Was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: sie ist größer als 4 MiB. Was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read completely and is left as it is; what you do in this run is remembered until the game closes.</source>
@@ -1560,11 +1560,11 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Shortest escape</source>
-        <translation>Kürzestes Entkommen</translation>
+        <translation>Kürzester Fluchtweg</translation>
     </message>
     <message>
         <source>The moves of the recorded solution, the shortest escape known, or &quot;no&quot; when none is recorded</source>
-        <translation>Die Züge der aufgezeichneten Lösung, des kürzesten bekannten Entkommens, oder „nein“, wenn keine aufgezeichnet ist</translation>
+        <translation>Die Züge der aufgezeichneten Lösung, des kürzesten bekannten Fluchtwegs, oder „nein“, wenn keine aufgezeichnet ist</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1572,7 +1572,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
-        <translation>Spiel, Editor, Entkommen oder Gefangen</translation>
+        <translation>Spiel, Editor, Frei oder Gefangen</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1628,8 +1628,8 @@ Baumtiefe=%2</translation>
     <message numerus="yes">
         <source>A new labyrinth, rated %1: its shortest escape takes %n moves.</source>
         <translation>
-            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzestes Entkommen braucht %n Zug.</numerusform>
-            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzestes Entkommen braucht %n Züge.</numerusform>
+            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzester Fluchtweg braucht %n Zug.</numerusform>
+            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzester Fluchtweg braucht %n Züge.</numerusform>
         </translation>
     </message>
     <message>

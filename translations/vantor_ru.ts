@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>            Save labirint and solution?</source>
-        <translation>            Сохранить лабиринт и решение?</translation>
+        <translation>            Оставить лабиринт и решение?</translation>
     </message>
     <message>
         <source>	   Save solution?</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Спасён</translation>
+        <translation>Сбежал</translation>
     </message>
     <message>
         <source>no</source>
@@ -103,15 +103,15 @@
     </message>
     <message>
         <source>This labyrinth has no escape. Play it anyway?</source>
-        <translation>Из этого лабиринта не спастись. Всё равно играть?</translation>
+        <translation>Из этого лабиринта нет побега. Всё равно играть?</translation>
     </message>
     <message>
         <source>No escape from here: take moves back</source>
-        <translation>Отсюда не спастись: отмените ходы</translation>
+        <translation>Отсюда побега нет: отмените ходы</translation>
     </message>
     <message>
         <source>This labyrinth has no escape.</source>
-        <translation>Из этого лабиринта не спастись.</translation>
+        <translation>Из этого лабиринта нет побега.</translation>
     </message>
     <message numerus="yes">
         <source>The shortest escape takes %Ln moves; the recorded solution is not longer.</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Range check error</source>
-        <translation>Выход за границы строки</translation>
+        <translation>Ошибка проверки диапазона</translation>
     </message>
     <message>
         <source>Labyrinth size %1 is out of range: rows and columns must be %2 to %3</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Saved; this labyrinth has no escape yet</source>
-        <translation>Сохранено; из этого лабиринта пока нет выхода</translation>
+        <translation>Сохранено; из этого лабиринта пока нет побега</translation>
     </message>
     <message>
         <source>Nightmare</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Escaped: %1 starts again</source>
-        <translation>Спасён: %1 начинает заново</translation>
+        <translation>Сбежал! %1 начинает заново</translation>
     </message>
     <message>
         <source>Save changes?</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>The hero has escaped.</source>
-        <translation>Герой спасся.</translation>
+        <translation>Герой сбежал.</translation>
     </message>
     <message>
         <source>No hero.</source>
@@ -439,14 +439,14 @@
     </message>
     <message>
         <source>Escaped in 1 move.</source>
-        <translation>Спасён за 1 ход.</translation>
+        <translation>Сбежал за 1 ход.</translation>
     </message>
     <message numerus="yes">
         <source>Escaped in %Ln moves.</source>
         <translation>
-            <numerusform>Спасён за %Ln ход.</numerusform>
-            <numerusform>Спасён за %Ln хода.</numerusform>
-            <numerusform>Спасён за %Ln ходов.</numerusform>
+            <numerusform>Сбежал за %Ln ход.</numerusform>
+            <numerusform>Сбежал за %Ln хода.</numerusform>
+            <numerusform>Сбежал за %Ln ходов.</numerusform>
         </translation>
     </message>
     <message>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>the resize dropped the monster</source>
-        <translation>изменение размера убрало чудовище</translation>
+        <translation>изменение размера убрало монстра</translation>
     </message>
     <message>
         <source>the resize dropped the exit</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>the recorded solution no longer escapes</source>
-        <translation>записанное решение больше не ведёт к выходу</translation>
+        <translation>записанное решение больше не ведёт к побегу</translation>
     </message>
     <message>
         <source>Exit up from column %1.</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Show the board at zoom N, 1 to 4 (as far as the screen allows); remembered for the next start.</source>
-        <translation>Показать поле в масштабе N, от 1 до 4 (насколько позволяет экран); запоминается до следующего запуска.</translation>
+        <translation>Показать поле в масштабе N, от 1 до 4 (насколько позволяет экран); запоминается и для следующих запусков.</translation>
     </message>
     <message>
         <source>A labyrinth file (.lbr) to open.</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
-        <translation>Игра, Правка, Спасён или Пойман</translation>
+        <translation>Игра, Правка, Сбежал или Пойман</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source>place the hero, the monster or the exit at the cursor (the exit on the rim nearest it)</source>
-        <translation>поставить героя, чудовище или выход у курсора (выход — на ближайший край)</translation>
+        <translation>поставить героя, монстра или выход у курсора (выход — на ближайший край)</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -1156,19 +1156,19 @@
     </message>
     <message>
         <source>Escaped in 1 move!</source>
-        <translation>Спасён за 1 ход!</translation>
+        <translation>Сбежал за 1 ход!</translation>
     </message>
     <message numerus="yes">
         <source>Escaped in %n moves!</source>
         <translation>
-            <numerusform>Спасён за %n ход!</numerusform>
-            <numerusform>Спасён за %n хода!</numerusform>
-            <numerusform>Спасён за %n ходов!</numerusform>
+            <numerusform>Сбежал за %n ход!</numerusform>
+            <numerusform>Сбежал за %n хода!</numerusform>
+            <numerusform>Сбежал за %n ходов!</numerusform>
         </translation>
     </message>
     <message>
         <source>Shortest known escape: %1. Your best: %2.</source>
-        <translation>Кратчайший известный побег: %1. Ваш лучший: %2.</translation>
+        <translation>Кратчайший известный побег: %1. Ваш рекорд: %2.</translation>
     </message>
     <message>
         <source>Next labyrinth: %1</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>Your best</source>
-        <translation>Ваш лучший</translation>
+        <translation>Ваш рекорд</translation>
     </message>
     <message>
         <source>Solved</source>
@@ -1498,7 +1498,7 @@
     </message>
     <message>
         <source>No labyrinth with an escape was found; try other walls or another seed.</source>
-        <translation>Не найдено ни одного лабиринта с выходом; попробуйте другие стены или другое зерно.</translation>
+        <translation>Не найдено ни одного лабиринта с побегом; попробуйте другие стены или другое зерно.</translation>
     </message>
     <message>
         <source>No labyrinth rated %1 to %2 was found; the closest was rated %3.</source>
@@ -1584,7 +1584,7 @@
     </message>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
-        <translation>Игра, Правка, Спасён или Пойман</translation>
+        <translation>Игра, Правка, Сбежал или Пойман</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1698,11 +1698,11 @@
     </message>
     <message>
         <source>&amp;Keep the labyrinth</source>
-        <translation>&amp;Сохранить лабиринт</translation>
+        <translation>&amp;Оставить лабиринт</translation>
     </message>
     <message>
         <source>Keep the labyrinth</source>
-        <translation>Сохранить лабиринт</translation>
+        <translation>Оставить лабиринт</translation>
     </message>
     <message>
         <source>Resize the labyrinth being edited instead of starting an empty one</source>

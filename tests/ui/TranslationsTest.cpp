@@ -217,6 +217,22 @@ TEST_P(Languages, TheAboutBoxShowsEveryTextWhole) {
     EXPECT_NE(about.findChildren<ElidingLabel*>()[1]->text(), MakersName) << "the makers' line is translated";
 }
 
+// The mode panel keeps the original's width: each mode's word fits it whole at zoom 1.
+TEST_P(Languages, TheModePanelShowsEveryModeWhole) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    DialogScript script;
+    TMainForm form(std::make_unique<ScriptedDialogs>(script));
+    form.show();
+    const auto* mode = form.StatusBar1().findChildren<ElidingLabel*>()[static_cast<int>(StatusPanel::Mode)];
+    for (const MessageId id : {MessageId::ModePlay, MessageId::ModeEdit, MessageId::ModeDeadEnd, MessageId::ModeExit,
+                               MessageId::CaughtMode}) {
+        form.StatusBar1().SetText(StatusPanel::Mode, MessageText(Say(id)));
+        EXPECT_EQ(mode->text(), mode->WholeText());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages, testing::Values("de_DE", "ru_RU"));
 
 // English too, the source of the others.

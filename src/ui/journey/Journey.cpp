@@ -3,6 +3,7 @@
 #include "journey/Journey.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <filesystem>
 #include <system_error>
 
@@ -126,12 +127,12 @@ void Journey::NoteGameEnd(const Outcome& outcome) {
 
 QString Journey::EscapeFeedback(int moves, bool recorded, const LabyrinthProgress& progress) const {
     const QString shortest =
-        game_.Record().HasSolution() ? QString::number(game_.Record().SolutionLength()) : tr("none recorded");
+        game_.Record().HasSolution() ? QLocale().toString(game_.Record().SolutionLength()) : tr("none recorded");
     // The English text has its singular apart: the source is the English, and no English translation is loaded.
     QString text = (moves == 1 ? tr("Escaped in 1 move!") : tr("Escaped in %n moves!", nullptr, moves)) +
                    QLatin1Char(' ') +
                    tr("Shortest known escape: %1. Your best: %2.")
-                       .arg(shortest, QString::number(progress.bestEscape.value_or(moves)));
+                       .arg(shortest, QLocale().toString(progress.bestEscape.value_or(moves)));
     // The moves panel counts from 0 again, as the recorded moves are no longer the game's.
     if (recorded) text += QLatin1Char('\n') + tr("Your moves are the recorded solution now; the count starts again.");
     if (!HasCurrentFile()) return text;

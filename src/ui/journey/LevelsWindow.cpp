@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,7 +19,7 @@ namespace {
 
 const QString NoValue = QStringLiteral(u"—");
 
-QString Count(std::optional<int> value) { return value ? QString::number(*value) : NoValue; }
+QString Count(std::optional<int> value) { return value ? QLocale().toString(*value) : NoValue; }
 
 QPushButton* Button(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
