@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                         With(MessageId::EditVerdict, {},
                              {Say(MessageId::VerdictEscapeIn, {N{22}}),
                               With(MessageId::VerdictRating, {Tenths{61}}, {Say(MessageId::BandHard)})}),
-                        "Entkommen in 22 Zügen, Bewertung 6,1 Schwer"},
+                        "Fluchtweg in 22 Zügen, Bewertung 6,1 Schwer"},
         MessageTextCase{"RatingInTheLevelsList", "de_DE",
                         With(MessageId::RatingWithBand, {Tenths{45}}, {Say(MessageId::BandMedium)}), "4,5 Mittel"},
         MessageTextCase{"RatingInEnglish", "en_US",

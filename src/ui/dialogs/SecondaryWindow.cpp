@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 
 namespace vg::ui {
@@ -38,9 +39,23 @@ void SecondaryWindow::Open() {
     mainWindow_->setEnabled(false);
     setEnabled(true);
     FormActivate();
+    MirrorForDirection();
     show();
     raise();
     activateWindow();
+}
+
+// The controls stand where the window's own geometry puts them, which no layout mirrors.
+void SecondaryWindow::MirrorForDirection() {
+    if (layoutDirection() == mirroredFor_) return;
+    // The window's own controls and those in its group boxes; a control's inner parts are its own to place.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        QWidget* parent = child->parentWidget();
+        if (child->isWindow() || (parent != this && !qobject_cast<QGroupBox*>(parent))) continue;
+        const QRect geometry = child->geometry();
+        child->setGeometry(parent->width() - geometry.right() - 1, geometry.y(), geometry.width(), geometry.height());
+    }
+    mirroredFor_ = layoutDirection();
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QtWidgets/qdrawutil.h>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -76,7 +77,9 @@ TAboutForm::TAboutForm(QWidget* mainWindow) : SecondaryWindow(mainWindow, tr("Ab
 
 void TAboutForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    for (const QRect& cell : EmptyCells) qDrawShadePanel(&painter, Widened(cell, widen_), palette(), true, 1);
+    for (const QRect& cell : EmptyCells)
+        qDrawShadePanel(&painter, QStyle::visualRect(layoutDirection(), rect(), Widened(cell, widen_)), palette(), true,
+                        1);
 }
 
 // The button has the focus at every showing, so that a reader hears the box and its one button.
