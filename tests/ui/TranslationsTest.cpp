@@ -273,7 +273,7 @@ QString ShownText(const QLabel& label) {
 }
 
 // A label's accessible name may add to its text ("Moves: 4"), never replace it: Qt 6.4 gives readers a label's
-// name and no text of its own. The levels window is the journey's and left out here.
+// name and no text of its own.
 TEST_P(NamedControls, EveryLabelShowsItsTextToReaders) {
     const QLocale locale(QString::fromLatin1(GetParam()));
     Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
@@ -283,8 +283,10 @@ TEST_P(NamedControls, EveryLabelShowsItsTextToReaders) {
     form.show();
     form.JourneyState().Tell(QStringLiteral("A note over the board"));
     QStringList faults;
-    for (QWidget* top : std::initializer_list<QWidget*>{&form, &form.SizeForm(), &form.AboutForm(), &form.RandomForm(),
-                                                        &form.JourneyState().HowToPlayBox()}) {
+    form.JourneyState().Levels().ShowFolder(QStringLiteral(VG_PACK_FOLDER_FOR_TESTS), QString());
+    for (QWidget* top :
+         std::initializer_list<QWidget*>{&form, &form.SizeForm(), &form.AboutForm(), &form.RandomForm(),
+                                         &form.JourneyState().HowToPlayBox(), &form.JourneyState().Levels()}) {
         for (const QLabel* label : top->findChildren<QLabel*>()) {
             if (label->window() != top) continue;
             const QString shown = ShownText(*label);
