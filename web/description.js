@@ -10,11 +10,12 @@ const plural = (count, one, many) => `${count} ${count === 1 ? one : many}`;
 // Rows and columns count the interior from 1, as the status bar counts the size.
 function place(cell) { return `row ${cell.row}, column ${cell.col}`; }
 
+// The way out in the words of a step, as the desktop says it: "up from column 2".
 function exitPlace(position, exit) {
-  if (exit.row === 0) return `on the top side, column ${exit.col}`;
-  if (exit.row === position.rows - 1) return `on the bottom side, column ${exit.col}`;
-  if (exit.col === 0) return `on the left side, row ${exit.row}`;
-  return `on the right side, row ${exit.row}`;
+  if (exit.row === 0) return `up from column ${exit.col}`;
+  if (exit.row === position.rows - 1) return `down from column ${exit.col}`;
+  if (exit.col === 0) return `left from row ${exit.row}`;
+  return `right from row ${exit.row}`;
 }
 
 export function describeBoard(position) {
