@@ -694,10 +694,6 @@ Baumtiefe=%2</translation>
         <source>Cursor</source>
         <translation>Zellcursor</translation>
     </message>
-    <message>
-        <source>Review cursor</source>
-        <translation>Erkundungscursor</translation>
-    </message>
 </context>
 <context>
     <name>vg::ui::EditFeedbackLabel</name>

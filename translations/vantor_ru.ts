@@ -704,10 +704,6 @@
         <source>Cursor</source>
         <translation>Курсор</translation>
     </message>
-    <message>
-        <source>Review cursor</source>
-        <translation>Курсор обзора</translation>
-    </message>
 </context>
 <context>
     <name>vg::ui::EditFeedbackLabel</name>

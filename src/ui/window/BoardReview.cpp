@@ -9,9 +9,7 @@
 namespace vg::ui {
 
 BoardReview::BoardReview(BoardCanvas& canvas, const Game& game, BoardSpeech& speech)
-    : canvas_(canvas), game_(game), speech_(speech), mark_(new CursorMark(&canvas)) {
-    mark_->setAccessibleName(CursorMark::tr("Review cursor"));
-}
+    : canvas_(canvas), game_(game), speech_(speech), mark_(new CursorMark(&canvas)) {}
 
 std::optional<MoveCode> BoardReview::StepOfKey(const QKeyEvent& event) {
     if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return std::nullopt;
