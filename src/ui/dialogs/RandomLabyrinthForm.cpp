@@ -198,6 +198,7 @@ void RandomLabyrinthForm::GenerateClick() {
     SetInputsEnabled(false);
     stepsMade_ = {};
     closest_ = {};
+    pace_.Restart();
     controls_.progress->setValue(0);
     controls_.status->setText(tr("Searching..."));
     const QPointer<RandomLabyrinthForm> form(this);
@@ -225,7 +226,6 @@ void RandomLabyrinthForm::GenerateClick() {
 // nearest the bounds that any of them has met.
 void RandomLabyrinthForm::ShowProgress(const GeneratorProgress& progress) {
     stepsMade_[static_cast<std::size_t>(progress.run - 1)] = progress.step;
-    controls_.progress->setValue(std::accumulate(stepsMade_.begin(), stepsMade_.end(), 0));
     const GeneratorSettings settings = Settings();
     if (progress.closestMoves > 0 &&
         (closest_.closestMoves == 0 ||
@@ -233,6 +233,8 @@ void RandomLabyrinthForm::ShowProgress(const GeneratorProgress& progress) {
              DistanceFromBounds(settings, closest_.closestMoves, closest_.closestTenths))) {
         closest_ = progress;
     }
+    if (!pace_.Due()) return;
+    controls_.progress->setValue(std::accumulate(stepsMade_.begin(), stepsMade_.end(), 0));
     QString text = tr("Run %1 of %2").arg(progress.run).arg(GeneratorRunCount);
     if (closest_.closestMoves > 0) text += QStringLiteral("; ") + Closest();
     controls_.status->setText(text);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stop_token>
 
+#include "dialogs/ProgressPace.h"
 #include "levels/Difficulty.h"
 #include "levels/LabyrinthGenerator.h"
 
@@ -82,6 +83,8 @@ private:
     // What the search has met so far: the steps each run has made, and the labyrinth nearest the bounds.
     std::array<int, GeneratorRunCount> stepsMade_{};
     GeneratorProgress closest_{};
+    // The bar and the status line change at most every two seconds, so that a reader keeps up.
+    ProgressPace pace_;
     std::shared_ptr<Job> job_;
 };
 
