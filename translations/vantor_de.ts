@@ -94,7 +94,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Entkommen</translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>no</source>
@@ -102,21 +102,21 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>This labyrinth has no escape. Play it anyway?</source>
-        <translation>Aus diesem Labyrinth gibt es kein Entkommen. Trotzdem spielen?</translation>
+        <translation>Aus diesem Labyrinth gibt es keinen Fluchtweg. Trotzdem spielen?</translation>
     </message>
     <message>
         <source>No escape from here: take moves back</source>
-        <translation>Von hier gibt es kein Entkommen: Nimm Züge zurück</translation>
+        <translation>Von hier gibt es keinen Fluchtweg: Nimm Züge zurück</translation>
     </message>
     <message>
         <source>This labyrinth has no escape.</source>
-        <translation>Aus diesem Labyrinth gibt es kein Entkommen.</translation>
+        <translation>Aus diesem Labyrinth gibt es keinen Fluchtweg.</translation>
     </message>
     <message numerus="yes">
         <source>The shortest escape takes %Ln moves; the recorded solution is not longer.</source>
         <translation>
-            <numerusform>Das kürzeste Entkommen braucht %Ln Zug; die aufgezeichnete Lösung ist nicht länger.</numerusform>
-            <numerusform>Das kürzeste Entkommen braucht %Ln Züge; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+            <numerusform>Der kürzeste Fluchtweg braucht %Ln Zug; die aufgezeichnete Lösung ist nicht länger.</numerusform>
+            <numerusform>Der kürzeste Fluchtweg braucht %Ln Züge; die aufgezeichnete Lösung ist nicht länger.</numerusform>
         </translation>
     </message>
     <message>
@@ -155,13 +155,13 @@ Baumtiefe=%2</translation>
     <message numerus="yes">
         <source>escape in %Ln</source>
         <translation>
-            <numerusform>Entkommen in %Ln Zug</numerusform>
-            <numerusform>Entkommen in %Ln Zügen</numerusform>
+            <numerusform>Fluchtweg in %Ln Zug</numerusform>
+            <numerusform>Fluchtweg in %Ln Zügen</numerusform>
         </translation>
     </message>
     <message>
         <source>no escape</source>
-        <translation>kein Entkommen</translation>
+        <translation>kein Fluchtweg</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
@@ -297,7 +297,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Saved; this labyrinth has no escape yet</source>
-        <translation>Gespeichert; aus diesem Labyrinth gibt es noch kein Entkommen</translation>
+        <translation>Gespeichert; aus diesem Labyrinth gibt es noch keinen Fluchtweg</translation>
     </message>
     <message>
         <source>Nightmare</source>
@@ -329,7 +329,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Escaped: %1 starts again</source>
-        <translation>Entkommen: %1 beginnt von vorn</translation>
+        <translation>Geschafft! %1 beginnt von vorn</translation>
     </message>
     <message>
         <source>Save changes?</source>
@@ -365,7 +365,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Edit mode.</source>
-        <translation>Bearbeitungsmodus.</translation>
+        <translation>Editormodus.</translation>
     </message>
     <message>
         <source>The hero is caught.</source>
@@ -394,22 +394,6 @@ Baumtiefe=%2</translation>
     <message>
         <source>No exit.</source>
         <translation>Kein Ausgang.</translation>
-    </message>
-    <message>
-        <source>Exit on the top side, column %1.</source>
-        <translation>Ausgang an der oberen Seite, Spalte %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the bottom side, column %1.</source>
-        <translation>Ausgang an der unteren Seite, Spalte %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the left side, row %1.</source>
-        <translation>Ausgang an der linken Seite, Zeile %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the right side, row %1.</source>
-        <translation>Ausgang an der rechten Seite, Zeile %1.</translation>
     </message>
     <message>
         <source>Moved up.</source>
@@ -475,48 +459,12 @@ Baumtiefe=%2</translation>
         <translation>Neues Labyrinth.</translation>
     </message>
     <message>
-        <source>north</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
-        <translation>Norden</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Osten</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Süden</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>Westen</translation>
-    </message>
-    <message>
         <source>No walls around the hero.</source>
         <translation>Keine Wände um den Helden.</translation>
     </message>
     <message>
         <source>Walls on every side.</source>
         <translation>Wände auf allen Seiten.</translation>
-    </message>
-    <message>
-        <source>Wall to the %1.</source>
-        <translation>Wand im %1.</translation>
-    </message>
-    <message>
-        <source>Walls to the %1.</source>
-        <translation>Wände im %1.</translation>
-    </message>
-    <message>
-        <source>The exit is to the %1.</source>
-        <translation>Der Ausgang liegt im %1.</translation>
-    </message>
-    <message>
-        <source>The monster is next to the hero, to the %1.</source>
-        <translation>Das Monster steht neben dem Helden, im %1.</translation>
     </message>
     <message>
         <source>Caught at row %1, column %2.</source>
@@ -545,31 +493,31 @@ Baumtiefe=%2</translation>
     <message numerus="yes">
         <source>escape in %Ln (the only one)</source>
         <translation>
-            <numerusform>Entkommen in %Ln Zug (das einzige)</numerusform>
-            <numerusform>Entkommen in %Ln Zügen (das einzige)</numerusform>
+            <numerusform>Fluchtweg in %Ln Zug (der einzige)</numerusform>
+            <numerusform>Fluchtweg in %Ln Zügen (der einzige)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln equal escapes</source>
         <translation>
-            <numerusform>%Ln gleich kurzes Entkommen</numerusform>
-            <numerusform>%Ln gleich kurze Wege zum Entkommen</numerusform>
+            <numerusform>%Ln gleich kurzer Fluchtweg</numerusform>
+            <numerusform>%Ln gleich kurze Fluchtwege</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>at least %Ln equal escapes</source>
         <translation>
-            <numerusform>mindestens %Ln gleich kurzes Entkommen</numerusform>
-            <numerusform>mindestens %Ln gleich kurze Wege zum Entkommen</numerusform>
+            <numerusform>mindestens %Ln gleich kurzer Fluchtweg</numerusform>
+            <numerusform>mindestens %Ln gleich kurze Fluchtwege</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: escape %2 → %3, rating %4 → %5</source>
-        <translation>%1: Entkommen %2 → %3, Bewertung %4 → %5</translation>
+        <translation>%1: Fluchtweg %2 → %3, Bewertung %4 → %5</translation>
     </message>
     <message>
         <source>%1: escape %2 → none</source>
-        <translation>%1: Entkommen %2 → keins</translation>
+        <translation>%1: Fluchtweg %2 → keiner</translation>
     </message>
     <message>
         <source>walls cleared</source>
@@ -606,13 +554,13 @@ Baumtiefe=%2</translation>
     <message numerus="yes">
         <source>The shortest escape is drawn on the board: %Ln moves.</source>
         <translation>
-            <numerusform>Das kürzeste Entkommen ist auf dem Brett eingezeichnet: %Ln Zug.</numerusform>
-            <numerusform>Das kürzeste Entkommen ist auf dem Brett eingezeichnet: %Ln Züge.</numerusform>
+            <numerusform>Der kürzeste Fluchtweg ist auf dem Brett eingezeichnet: %Ln Zug.</numerusform>
+            <numerusform>Der kürzeste Fluchtweg ist auf dem Brett eingezeichnet: %Ln Züge.</numerusform>
         </translation>
     </message>
     <message>
         <source>There is no escape to show.</source>
-        <translation>Es gibt kein Entkommen zu zeigen.</translation>
+        <translation>Es gibt keinen Fluchtweg zu zeigen.</translation>
     </message>
     <message>
         <source>chapters.txt, line %1: a chapter is FIRST-LAST (two digits each), a tab, its title, a tab and its idea</source>
@@ -665,6 +613,105 @@ Baumtiefe=%2</translation>
     <message>
         <source>The labyrinth code cannot hold &quot;%1&quot; (character %2)</source>
         <translation>Ein Labyrinth-Code kann &quot;%1&quot; nicht enthalten (Zeichen %2)</translation>
+    </message>
+    <message>
+        <source>Exit up from column %1.</source>
+        <extracomment>Where the exit lies: the direction to step from the cell of the labyrinth&apos;s edge in that column or row</extracomment>
+        <translation>Ausgang nach oben aus Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Exit down from column %1.</source>
+        <translation>Ausgang nach unten aus Spalte %1.</translation>
+    </message>
+    <message>
+        <source>Exit left from row %1.</source>
+        <translation>Ausgang nach links aus Zeile %1.</translation>
+    </message>
+    <message>
+        <source>Exit right from row %1.</source>
+        <translation>Ausgang nach rechts aus Zeile %1.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A side of a cell, the direction of a step (&quot;Walls up and left.&quot;, &quot;The exit is one step up.&quot;)</extracomment>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Wall %1.</source>
+        <translation>Wand %1.</translation>
+    </message>
+    <message>
+        <source>Walls %1.</source>
+        <translation>Wände %1.</translation>
+    </message>
+    <message>
+        <source>The exit is one step %1.</source>
+        <translation>Der Ausgang liegt einen Schritt weiter %1.</translation>
+    </message>
+    <message>
+        <source>The monster is one step %1.</source>
+        <translation>Das Monster steht einen Schritt weiter %1.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3.</source>
+        <extracomment>A cell the review cursor or the editor&apos;s cursor is on: its row, its column, then what is said of it</extracomment>
+        <translation>Zeile %1, Spalte %2: %3.</translation>
+    </message>
+    <message>
+        <source>no walls</source>
+        <translation>keine Wände</translation>
+    </message>
+    <message>
+        <source>wall %1</source>
+        <translation>Wand %1</translation>
+    </message>
+    <message>
+        <source>walls %1</source>
+        <translation>Wände %1</translation>
+    </message>
+    <message>
+        <source>walls on every side</source>
+        <translation>Wände auf allen Seiten</translation>
+    </message>
+    <message>
+        <source>hero here</source>
+        <translation>Held hier</translation>
+    </message>
+    <message>
+        <source>monster here</source>
+        <translation>Monster hier</translation>
+    </message>
+    <message>
+        <source>the hero caught here</source>
+        <translation>Held hier gefangen</translation>
+    </message>
+    <message>
+        <source>exit here</source>
+        <translation>Ausgang hier</translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <extracomment>The exit beside the cell, one step in the direction</extracomment>
+        <translation>Zeile %1, Spalte %2: %3.</translation>
+    </message>
+    <message>
+        <source>Edge of the labyrinth.</source>
+        <translation>Rand des Labyrinths.</translation>
     </message>
 </context>
 <context>
@@ -769,50 +816,6 @@ Baumtiefe=%2</translation>
         <source>Cursor</source>
         <translation>Zellcursor</translation>
     </message>
-    <message>
-        <source>the hero</source>
-        <translation>der Held</translation>
-    </message>
-    <message>
-        <source>the monster</source>
-        <translation>das Monster</translation>
-    </message>
-    <message>
-        <source>the exit</source>
-        <translation>der Ausgang</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>above</source>
-        <translation>oben</translation>
-    </message>
-    <message>
-        <source>below</source>
-        <translation>unten</translation>
-    </message>
-    <message>
-        <source>on the left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>on the right</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Zeile %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>%1; no walls</source>
-        <translation>%1; keine Wände</translation>
-    </message>
-    <message>
-        <source>%1; walls %2</source>
-        <translation>%1; Wände %2</translation>
-    </message>
 </context>
 <context>
     <name>vg::ui::EditFeedbackLabel</name>
@@ -822,7 +825,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>What the labyrinth being drawn lacks, or its shortest escape</source>
-        <translation>Was dem gezeichneten Labyrinth fehlt, oder sein kürzestes Entkommen</translation>
+        <translation>Was dem gezeichneten Labyrinth fehlt, oder sein kürzester Fluchtweg</translation>
     </message>
     <message>
         <source>Editor&apos;s verdict: %1</source>
@@ -853,7 +856,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>&amp;Rotate a Quarter Turn</source>
-        <translation>Eine Vierteldrehung d&amp;rehen</translation>
+        <translation>Um eine Vierteldrehung d&amp;rehen</translation>
     </message>
     <message>
         <source>Re&amp;size...</source>
@@ -865,7 +868,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Show the &amp;Escape</source>
-        <translation>Entkommen ze&amp;igen</translation>
+        <translation>Fluchtweg ze&amp;igen</translation>
     </message>
     <message>
         <source>Test &amp;From Here</source>
@@ -876,7 +879,7 @@ Baumtiefe=%2</translation>
     <name>vg::ui::EscapePathMark</name>
     <message>
         <source>The shortest escape</source>
-        <translation>Das kürzeste Entkommen</translation>
+        <translation>Der kürzeste Fluchtweg</translation>
     </message>
 </context>
 <context>
@@ -989,15 +992,15 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>frame the cell a shortest escape from here goes to first (the hero&apos;s own for a pass)</source>
-        <translation>das Feld umrahmen, auf das ein kürzestes Entkommen von hier zuerst führt (das Feld des Helden beim Stehenbleiben)</translation>
+        <translation>das Feld umrahmen, auf das ein kürzester Fluchtweg von hier zuerst führt (das Feld des Helden beim Stehenbleiben)</translation>
     </message>
     <message>
         <source>play that escape to the exit; its moves count as yours, as help</source>
-        <translation>dieses Entkommen bis zum Ausgang spielen; seine Züge zählen als deine, als Hilfe</translation>
+        <translation>diesen Fluchtweg bis zum Ausgang spielen; seine Züge zählen als deine, als Hilfe</translation>
     </message>
     <message>
         <source>Escape, during Show Solution or the escape from here</source>
-        <translation>Esc, während Lösung zeigen oder dem Entkommen von hier</translation>
+        <translation>Esc, während »Lösung zeigen« oder »Fluchtweg von hier« läuft</translation>
     </message>
     <message>
         <source>stop after the move being drawn; %1 then goes on one move at a time</source>
@@ -1101,7 +1104,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>In Edit mode dragging from a wall draws or takes away every wall the pointer crosses, as one step of undo; the outer wall never changes. The line under the palette tells what the labyrinth lacks, or its shortest escape and rating. The Editor menu:</source>
-        <translation>Im Bearbeitungsmodus zieht oder entfernt Ziehen von einer Wand aus jede Wand, über die der Zeiger fährt, als ein Schritt zum Zurücknehmen; die äußere Wand ändert sich nie. Die Zeile unter der Palette sagt, was dem Labyrinth fehlt, oder sein kürzestes Entkommen und seine Bewertung. Das Menü Editor:</translation>
+        <translation>Im Editormodus zieht oder entfernt Ziehen von einer Wand aus jede Wand, über die der Zeiger fährt, als ein Schritt zum Zurücknehmen; die äußere Wand ändert sich nie. Die Zeile unter der Palette sagt, was dem Labyrinth fehlt, oder sein kürzester Fluchtweg und seine Bewertung. Das Menü Editor:</translation>
     </message>
     <message>
         <source>Test: play it from the start; %1 again, or Options, Edit, goes back to editing with its undo</source>
@@ -1157,7 +1160,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
-        <translation>Spiel, Editor, Entkommen oder Gefangen</translation>
+        <translation>Spiel, Editor, Frei oder Gefangen</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1209,7 +1212,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>save while editing, after OK&apos;s checks, with the shortest escape as the solution; a labyrinth that has its file is saved there without the dialog</source>
-        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK, mit dem kürzesten Entkommen als Lösung; ein Labyrinth mit eigener Datei wird ohne Dialog dort gespeichert</translation>
+        <translation>beim Bearbeiten speichern, nach den Prüfungen von OK, mit dem kürzesten Fluchtweg als Lösung; ein Labyrinth mit eigener Datei wird ohne Dialog dort gespeichert</translation>
     </message>
     <message>
         <source>Arrows</source>
@@ -1249,7 +1252,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Show the Escape: its path drawn over the board until the next edit</source>
-        <translation>Entkommen zeigen: sein Weg über dem Brett eingezeichnet, bis zur nächsten Änderung</translation>
+        <translation>Fluchtweg zeigen: über dem Brett eingezeichnet, bis zur nächsten Änderung</translation>
     </message>
     <message>
         <source>Test From Here: play the pieces where they stand, without OK&apos;s question</source>
@@ -1271,6 +1274,18 @@ Baumtiefe=%2</translation>
         <source>Lead the hero (the green disc marked T) out through the gap marked EXIT in the outer wall before the monster (the black disc marked M) catches him.</source>
         <translation>Führe den Helden (die grüne Scheibe mit dem T) durch die mit EXIT bezeichnete Lücke in der Außenwand hinaus, bevor ihn das Monster (die schwarze Scheibe mit dem M) fängt.</translation>
     </message>
+    <message>
+        <source>Alt+Arrows</source>
+        <translation>Alt+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the review cursor over the cells without moving the hero; each cell is said</source>
+        <translation>den Erkundungscursor über die Felder bewegen, ohne den Helden zu bewegen; jedes Feld wird angesagt</translation>
+    </message>
+    <message>
+        <source>put the review cursor on the hero, the monster (its walls said) or the cell in front of the exit</source>
+        <translation>den Erkundungscursor auf den Helden, das Monster (mit seinen Wänden) oder das Feld vor dem Ausgang setzen</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::Journey</name>
@@ -1280,7 +1295,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>none recorded</source>
-        <translation>keine aufgezeichnet</translation>
+        <translation>keiner aufgezeichnet</translation>
     </message>
     <message>
         <source>Escaped in 1 move!</source>
@@ -1295,7 +1310,7 @@ Baumtiefe=%2</translation>
     </message>
     <message>
         <source>Shortest known escape: %1. Your best: %2.</source>
-        <translation>Kürzestes bekanntes Entkommen: %1. Dein bestes: %2.</translation>
+        <translation>Kürzester bekannter Fluchtweg: %1. Dein Bestwert: %2.</translation>
     </message>
     <message>
         <source>Next labyrinth: %1</source>
@@ -1465,11 +1480,11 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Escape from Here</source>
-        <translation>Von hier &amp;entkommen</translation>
+        <translation>&amp;Fluchtweg von hier</translation>
     </message>
     <message>
         <source>Record &amp;Shortest Escape</source>
-        <translation>Kürzestes Entkommen &amp;aufzeichnen</translation>
+        <translation>Kürzesten Fluchtweg &amp;aufzeichnen</translation>
     </message>
     <message>
         <source>Random L&amp;abyrinth...</source>
@@ -1508,7 +1523,7 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Your best</source>
-        <translation>Dein bestes</translation>
+        <translation>Dein Bestwert</translation>
     </message>
     <message>
         <source>Solved</source>
@@ -1662,7 +1677,7 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Shortest &amp;escape:</source>
-        <translation>&amp;Kürzestes Entkommen:</translation>
+        <translation>&amp;Kürzester Fluchtweg:</translation>
     </message>
     <message>
         <source>&amp;Walls, %:</source>
@@ -1674,11 +1689,11 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Shortest escape, at least</source>
-        <translation>Kürzestes Entkommen, mindestens</translation>
+        <translation>Kürzester Fluchtweg, mindestens</translation>
     </message>
     <message>
         <source>Shortest escape, at most</source>
-        <translation>Kürzestes Entkommen, höchstens</translation>
+        <translation>Kürzester Fluchtweg, höchstens</translation>
     </message>
     <message>
         <source>Seed</source>
@@ -1719,13 +1734,13 @@ Soll sie ersetzt werden?</translation>
     <message numerus="yes">
         <source>the closest so far: escape in %n moves, rated %1</source>
         <translation>
-            <numerusform>das nächste bisher: Entkommen in %n Zug, bewertet %1</numerusform>
-            <numerusform>das nächste bisher: Entkommen in %n Zügen, bewertet %1</numerusform>
+            <numerusform>das nächste bisher: Fluchtweg in %n Zug, bewertet %1</numerusform>
+            <numerusform>das nächste bisher: Fluchtweg in %n Zügen, bewertet %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No labyrinth with an escape was found; try other walls or another seed.</source>
-        <translation>Es wurde kein Labyrinth mit einem Entkommen gefunden; versuche andere Wände oder einen anderen Startwert.</translation>
+        <translation>Es wurde kein Labyrinth mit einem Fluchtweg gefunden; versuche andere Wände oder einen anderen Startwert.</translation>
     </message>
     <message>
         <source>No labyrinth rated %1 to %2 was found; the closest was rated %3.</source>
@@ -1761,11 +1776,11 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Maze</source>
-        <translation>Irrgarten</translation>
+        <translation>Gänge</translation>
     </message>
     <message>
         <source>A corridor maze with a few loops</source>
-        <translation>Ein Irrgarten aus Gängen mit einigen Schleifen</translation>
+        <translation>Ein Gewirr aus Gängen mit einigen Schleifen</translation>
     </message>
     <message>
         <source>Rooms</source>
@@ -1816,7 +1831,7 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: it is larger than 4 MiB. What you do in this run is remembered until the game closes.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Sie ist größer als 4 MiB. Was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: sie ist größer als 4 MiB. Was du in diesem Lauf tust, wird nur bis zum Schließen des Spiels gemerkt.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read completely and is left as it is; what you do in this run is remembered until the game closes.</source>
@@ -1870,11 +1885,11 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Shortest escape</source>
-        <translation>Kürzestes Entkommen</translation>
+        <translation>Kürzester Fluchtweg</translation>
     </message>
     <message>
         <source>The moves of the recorded solution, the shortest escape known, or &quot;no&quot; when none is recorded</source>
-        <translation>Die Züge der aufgezeichneten Lösung, des kürzesten bekannten Entkommens, oder „nein“, wenn keine aufgezeichnet ist</translation>
+        <translation>Die Züge der aufgezeichneten Lösung, des kürzesten bekannten Fluchtwegs, oder „nein“, wenn keine aufgezeichnet ist</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1882,7 +1897,7 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
-        <translation>Spiel, Editor, Entkommen oder Gefangen</translation>
+        <translation>Spiel, Editor, Frei oder Gefangen</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1902,7 +1917,7 @@ Soll sie ersetzt werden?</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>E-Mail:</translation>
+        <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -1911,6 +1926,10 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source> Vantor and Grusvald team </source>
+        <translation> Das Team von Vantor und Grusvald </translation>
     </message>
 </context>
 <context>
@@ -1934,8 +1953,8 @@ Soll sie ersetzt werden?</translation>
     <message numerus="yes">
         <source>A new labyrinth, rated %1: its shortest escape takes %n moves.</source>
         <translation>
-            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzestes Entkommen braucht %n Zug.</numerusform>
-            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzestes Entkommen braucht %n Züge.</numerusform>
+            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzester Fluchtweg braucht %n Zug.</numerusform>
+            <numerusform>Ein neues Labyrinth, bewertet %1: sein kürzester Fluchtweg braucht %n Züge.</numerusform>
         </translation>
     </message>
     <message>
@@ -1953,6 +1972,18 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>The hero cannot go that way.</source>
         <translation>Der Held kann nicht in diese Richtung.</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the &amp;Hero</source>
+        <translation>Erkundungscursor zum &amp;Helden</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the &amp;Monster</source>
+        <translation>Erkundungscursor zum &amp;Monster</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the E&amp;xit</source>
+        <translation>Erkundungscursor zum A&amp;usgang</translation>
     </message>
 </context>
 <context>

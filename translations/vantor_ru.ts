@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>            Save labirint and solution?</source>
-        <translation>            Сохранить лабиринт и решение?</translation>
+        <translation>            Оставить лабиринт и решение?</translation>
     </message>
     <message>
         <source>	   Save solution?</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Спасён</translation>
+        <translation>Сбежал</translation>
     </message>
     <message>
         <source>no</source>
@@ -103,15 +103,15 @@
     </message>
     <message>
         <source>This labyrinth has no escape. Play it anyway?</source>
-        <translation>Из этого лабиринта не спастись. Всё равно играть?</translation>
+        <translation>Из этого лабиринта нет побега. Всё равно играть?</translation>
     </message>
     <message>
         <source>No escape from here: take moves back</source>
-        <translation>Отсюда не спастись: отмените ходы</translation>
+        <translation>Отсюда побега нет: отмените ходы</translation>
     </message>
     <message>
         <source>This labyrinth has no escape.</source>
-        <translation>Из этого лабиринта не спастись.</translation>
+        <translation>Из этого лабиринта нет побега.</translation>
     </message>
     <message numerus="yes">
         <source>The shortest escape takes %Ln moves; the recorded solution is not longer.</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Range check error</source>
-        <translation>Выход за границы строки</translation>
+        <translation>Ошибка проверки диапазона</translation>
     </message>
     <message>
         <source>Labyrinth size %1 is out of range: rows and columns must be %2 to %3</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Saved; this labyrinth has no escape yet</source>
-        <translation>Сохранено; из этого лабиринта пока нет выхода</translation>
+        <translation>Сохранено; из этого лабиринта пока нет побега</translation>
     </message>
     <message>
         <source>Nightmare</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Escaped: %1 starts again</source>
-        <translation>Спасён: %1 начинает заново</translation>
+        <translation>Сбежал! %1 начинает заново</translation>
     </message>
     <message>
         <source>Save changes?</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>The hero has escaped.</source>
-        <translation>Герой спасся.</translation>
+        <translation>Герой сбежал.</translation>
     </message>
     <message>
         <source>No hero.</source>
@@ -400,22 +400,6 @@
     <message>
         <source>No exit.</source>
         <translation>Выхода нет.</translation>
-    </message>
-    <message>
-        <source>Exit on the top side, column %1.</source>
-        <translation>Выход на верхней стороне, столбец %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the bottom side, column %1.</source>
-        <translation>Выход на нижней стороне, столбец %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the left side, row %1.</source>
-        <translation>Выход на левой стороне, строка %1.</translation>
-    </message>
-    <message>
-        <source>Exit on the right side, row %1.</source>
-        <translation>Выход на правой стороне, строка %1.</translation>
     </message>
     <message>
         <source>Moved up.</source>
@@ -455,14 +439,14 @@
     </message>
     <message>
         <source>Escaped in 1 move.</source>
-        <translation>Спасён за 1 ход.</translation>
+        <translation>Сбежал за 1 ход.</translation>
     </message>
     <message numerus="yes">
         <source>Escaped in %Ln moves.</source>
         <translation>
-            <numerusform>Спасён за %Ln ход.</numerusform>
-            <numerusform>Спасён за %Ln хода.</numerusform>
-            <numerusform>Спасён за %Ln ходов.</numerusform>
+            <numerusform>Сбежал за %Ln ход.</numerusform>
+            <numerusform>Сбежал за %Ln хода.</numerusform>
+            <numerusform>Сбежал за %Ln ходов.</numerusform>
         </translation>
     </message>
     <message>
@@ -482,48 +466,12 @@
         <translation>Новый лабиринт.</translation>
     </message>
     <message>
-        <source>north</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot; (&quot;Walls to the north and east.&quot;)</extracomment>
-        <translation>севере</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>востоке</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>юге</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <extracomment>A side of the hero&apos;s cell, after &quot;to the&quot;</extracomment>
-        <translation>западе</translation>
-    </message>
-    <message>
         <source>No walls around the hero.</source>
         <translation>Вокруг героя нет стен.</translation>
     </message>
     <message>
         <source>Walls on every side.</source>
         <translation>Стены со всех сторон.</translation>
-    </message>
-    <message>
-        <source>Wall to the %1.</source>
-        <translation>Стена на %1.</translation>
-    </message>
-    <message>
-        <source>Walls to the %1.</source>
-        <translation>Стены на %1.</translation>
-    </message>
-    <message>
-        <source>The exit is to the %1.</source>
-        <translation>Выход на %1.</translation>
-    </message>
-    <message>
-        <source>The monster is next to the hero, to the %1.</source>
-        <translation>Монстр рядом с героем, на %1.</translation>
     </message>
     <message>
         <source>Caught at row %1, column %2.</source>
@@ -603,7 +551,7 @@
     </message>
     <message>
         <source>the resize dropped the monster</source>
-        <translation>изменение размера убрало чудовище</translation>
+        <translation>изменение размера убрало монстра</translation>
     </message>
     <message>
         <source>the resize dropped the exit</source>
@@ -611,7 +559,7 @@
     </message>
     <message>
         <source>the recorded solution no longer escapes</source>
-        <translation>записанное решение больше не ведёт к выходу</translation>
+        <translation>записанное решение больше не ведёт к побегу</translation>
     </message>
     <message numerus="yes">
         <source>The shortest escape is drawn on the board: %Ln moves.</source>
@@ -676,6 +624,105 @@
     <message>
         <source>The labyrinth code cannot hold &quot;%1&quot; (character %2)</source>
         <translation>В коде лабиринта не может быть &quot;%1&quot; (символ %2)</translation>
+    </message>
+    <message>
+        <source>Exit up from column %1.</source>
+        <extracomment>Where the exit lies: the direction to step from the cell of the labyrinth&apos;s edge in that column or row</extracomment>
+        <translation>Выход вверх из столбца %1.</translation>
+    </message>
+    <message>
+        <source>Exit down from column %1.</source>
+        <translation>Выход вниз из столбца %1.</translation>
+    </message>
+    <message>
+        <source>Exit left from row %1.</source>
+        <translation>Выход влево из строки %1.</translation>
+    </message>
+    <message>
+        <source>Exit right from row %1.</source>
+        <translation>Выход вправо из строки %1.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A side of a cell, the direction of a step (&quot;Walls up and left.&quot;, &quot;The exit is one step up.&quot;)</extracomment>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>снизу</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A side of a cell, the direction of a step</extracomment>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>Wall %1.</source>
+        <translation>Стена %1.</translation>
+    </message>
+    <message>
+        <source>Walls %1.</source>
+        <translation>Стены %1.</translation>
+    </message>
+    <message>
+        <source>The exit is one step %1.</source>
+        <translation>Выход рядом, %1.</translation>
+    </message>
+    <message>
+        <source>The monster is one step %1.</source>
+        <translation>Монстр рядом, %1.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3.</source>
+        <extracomment>A cell the review cursor or the editor&apos;s cursor is on: its row, its column, then what is said of it</extracomment>
+        <translation>Строка %1, столбец %2: %3.</translation>
+    </message>
+    <message>
+        <source>no walls</source>
+        <translation>стен нет</translation>
+    </message>
+    <message>
+        <source>wall %1</source>
+        <translation>стена %1</translation>
+    </message>
+    <message>
+        <source>walls %1</source>
+        <translation>стены %1</translation>
+    </message>
+    <message>
+        <source>walls on every side</source>
+        <translation>стены со всех сторон</translation>
+    </message>
+    <message>
+        <source>hero here</source>
+        <translation>здесь герой</translation>
+    </message>
+    <message>
+        <source>monster here</source>
+        <translation>здесь монстр</translation>
+    </message>
+    <message>
+        <source>the hero caught here</source>
+        <translation>здесь героя поймали</translation>
+    </message>
+    <message>
+        <source>exit here</source>
+        <translation>здесь выход</translation>
+    </message>
+    <message>
+        <source>exit %1</source>
+        <extracomment>The exit beside the cell, one step in the direction</extracomment>
+        <translation>Строка %1, столбец %2: %3.</translation>
+    </message>
+    <message>
+        <source>Edge of the labyrinth.</source>
+        <translation>Край лабиринта.</translation>
     </message>
 </context>
 <context>
@@ -745,7 +792,7 @@
     </message>
     <message>
         <source>Show the board at zoom N, 1 to 4 (as far as the screen allows); remembered for the next start.</source>
-        <translation>Показать поле в масштабе N, от 1 до 4 (насколько позволяет экран); запоминается до следующего запуска.</translation>
+        <translation>Показать поле в масштабе N, от 1 до 4 (насколько позволяет экран); запоминается и для следующих запусков.</translation>
     </message>
     <message>
         <source>A labyrinth file (.lbr) to open.</source>
@@ -779,50 +826,6 @@
     <message>
         <source>Cursor</source>
         <translation>Курсор</translation>
-    </message>
-    <message>
-        <source>the hero</source>
-        <translation>герой</translation>
-    </message>
-    <message>
-        <source>the monster</source>
-        <translation>чудовище</translation>
-    </message>
-    <message>
-        <source>the exit</source>
-        <translation>выход</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>пусто</translation>
-    </message>
-    <message>
-        <source>above</source>
-        <translation>сверху</translation>
-    </message>
-    <message>
-        <source>below</source>
-        <translation>снизу</translation>
-    </message>
-    <message>
-        <source>on the left</source>
-        <translation>слева</translation>
-    </message>
-    <message>
-        <source>on the right</source>
-        <translation>справа</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: %3</source>
-        <translation>Строка %1, столбец %2: %3</translation>
-    </message>
-    <message>
-        <source>%1; no walls</source>
-        <translation>%1; стен нет</translation>
-    </message>
-    <message>
-        <source>%1; walls %2</source>
-        <translation>%1; стены %2</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1171,7 @@
     </message>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
-        <translation>Игра, Правка, Спасён или Пойман</translation>
+        <translation>Игра, Правка, Сбежал или Пойман</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1240,7 +1243,7 @@
     </message>
     <message>
         <source>place the hero, the monster or the exit at the cursor (the exit on the rim nearest it)</source>
-        <translation>поставить героя, чудовище или выход у курсора (выход — на ближайший край)</translation>
+        <translation>поставить героя, монстра или выход у курсора (выход — на ближайший край)</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -1282,6 +1285,18 @@
         <source>Lead the hero (the green disc marked T) out through the gap marked EXIT in the outer wall before the monster (the black disc marked M) catches him.</source>
         <translation>Выведите героя (зелёный круг с буквой T) через проём с надписью EXIT во внешней стене, пока его не поймал монстр (чёрный круг с буквой M).</translation>
     </message>
+    <message>
+        <source>Alt+Arrows</source>
+        <translation>Alt+стрелки</translation>
+    </message>
+    <message>
+        <source>move the review cursor over the cells without moving the hero; each cell is said</source>
+        <translation>водить курсор обзора по клеткам, не двигая героя; каждая клетка называется вслух</translation>
+    </message>
+    <message>
+        <source>put the review cursor on the hero, the monster (its walls said) or the cell in front of the exit</source>
+        <translation>поставить курсор обзора на героя, на монстра (со стенами вокруг него) или на клетку перед выходом</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::Journey</name>
@@ -1295,19 +1310,19 @@
     </message>
     <message>
         <source>Escaped in 1 move!</source>
-        <translation>Спасён за 1 ход!</translation>
+        <translation>Сбежал за 1 ход!</translation>
     </message>
     <message numerus="yes">
         <source>Escaped in %n moves!</source>
         <translation>
-            <numerusform>Спасён за %n ход!</numerusform>
-            <numerusform>Спасён за %n хода!</numerusform>
-            <numerusform>Спасён за %n ходов!</numerusform>
+            <numerusform>Сбежал за %n ход!</numerusform>
+            <numerusform>Сбежал за %n хода!</numerusform>
+            <numerusform>Сбежал за %n ходов!</numerusform>
         </translation>
     </message>
     <message>
         <source>Shortest known escape: %1. Your best: %2.</source>
-        <translation>Кратчайший известный побег: %1. Ваш лучший: %2.</translation>
+        <translation>Кратчайший известный побег: %1. Ваш рекорд: %2.</translation>
     </message>
     <message>
         <source>Next labyrinth: %1</source>
@@ -1521,7 +1536,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Your best</source>
-        <translation>Ваш лучший</translation>
+        <translation>Ваш рекорд</translation>
     </message>
     <message>
         <source>Solved</source>
@@ -1740,7 +1755,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No labyrinth with an escape was found; try other walls or another seed.</source>
-        <translation>Не найдено ни одного лабиринта с выходом; попробуйте другие стены или другое зерно.</translation>
+        <translation>Не найдено ни одного лабиринта с побегом; попробуйте другие стены или другое зерно.</translation>
     </message>
     <message>
         <source>No labyrinth rated %1 to %2 was found; the closest was rated %3.</source>
@@ -1897,7 +1912,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Play, Edit, Exit (escaped) or Dead-end (caught)</source>
-        <translation>Игра, Правка, Спасён или Пойман</translation>
+        <translation>Игра, Правка, Сбежал или Пойман</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1917,7 +1932,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>Почта:</translation>
+        <translation>Почта: </translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -1926,6 +1941,10 @@ Do you want to replace it?</source>
     <message>
         <source>ok</source>
         <translation>ок</translation>
+    </message>
+    <message>
+        <source> Vantor and Grusvald team </source>
+        <translation> Команда «Вантора и Грусвальда» </translation>
     </message>
 </context>
 <context>
@@ -1970,6 +1989,18 @@ Do you want to replace it?</source>
         <source>The hero cannot go that way.</source>
         <translation>Герой не может пройти туда.</translation>
     </message>
+    <message>
+        <source>Review Cursor to the &amp;Hero</source>
+        <translation>Курсор обзора к &amp;герою</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the &amp;Monster</source>
+        <translation>Курсор обзора к мо&amp;нстру</translation>
+    </message>
+    <message>
+        <source>Review Cursor to the E&amp;xit</source>
+        <translation>Курсор обзора к &amp;выходу</translation>
+    </message>
 </context>
 <context>
     <name>vg::ui::TSizeForm</name>
@@ -1995,11 +2026,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Keep the labyrinth</source>
-        <translation>&amp;Сохранить лабиринт</translation>
+        <translation>&amp;Оставить лабиринт</translation>
     </message>
     <message>
         <source>Keep the labyrinth</source>
-        <translation>Сохранить лабиринт</translation>
+        <translation>Оставить лабиринт</translation>
     </message>
     <message>
         <source>Resize the labyrinth being edited instead of starting an empty one</source>

@@ -38,35 +38,27 @@ Message ModeWords(GameMode mode) {
     return Say(MessageId::InPlayMode);
 }
 
-// The sides of a cell in compass order, each with its place in WalkingMoves' order (up, down, left, right).
-struct Side {
-    std::size_t walking;
-    MessageId name;
-};
-constexpr std::array<Side, 4> CompassSides{{
-    {0, MessageId::SideNorth},
-    {3, MessageId::SideEast},
-    {1, MessageId::SideSouth},
-    {2, MessageId::SideWest},
-}};
+// The sides of a cell, in WalkingMoves' order (up, down, left, right), by the words of a step's direction.
+constexpr std::array<MessageId, 4> SideNames{MessageId::SideUp, MessageId::SideDown, MessageId::SideLeft,
+                                             MessageId::SideRight};
 
 std::vector<Message> WallsAround(const Lattice& board, Cell cell) {
     const Surroundings around = SurroundingsOf(board, cell);
     std::vector<Message> walls;
     std::optional<Message> exit;
     std::optional<Message> monster;
-    for (const Side& side : CompassSides) {
-        switch (around[side.walking]) {
-        case Beyond::Wall: walls.push_back(Say(side.name)); break;
-        case Beyond::Exit: exit = Message{MessageId::ExitToThe, {}, {Say(side.name)}}; break;
-        case Beyond::Monster: monster = Message{MessageId::MonsterNextTo, {}, {Say(side.name)}}; break;
+    for (std::size_t side = 0; side < SideNames.size(); ++side) {
+        switch (around[side]) {
+        case Beyond::Wall: walls.push_back(Say(SideNames[side])); break;
+        case Beyond::Exit: exit = Message{MessageId::ExitToThe, {}, {Say(SideNames[side])}}; break;
+        case Beyond::Monster: monster = Message{MessageId::MonsterNextTo, {}, {Say(SideNames[side])}}; break;
         case Beyond::Open: break;
         }
     }
     std::vector<Message> said;
     if (walls.empty()) {
         said.push_back(Say(MessageId::NoWallsAround));
-    } else if (walls.size() == CompassSides.size()) {
+    } else if (walls.size() == SideNames.size()) {
         said.push_back(Say(MessageId::WallsOnEverySide));
     } else {
         said.push_back(Message{walls.size() == 1 ? MessageId::WallToThe : MessageId::WallsToThe, {}, walls});
@@ -108,6 +100,35 @@ Message WallsAroundHero(const PlayState& play) {
     }
     if (!pieces.hero) return Say(MessageId::NoHero);
     return Sentences(WallsAround(play.Board(), *pieces.hero));
+}
+
+Message DescribeCell(const PlayState& play, Cell cell) {
+    const Lattice& board = play.Board();
+    std::vector<Message> walls;
+    std::optional<Message> exit;
+    const Surroundings around = SurroundingsOf(board, cell);
+    for (std::size_t side = 0; side < SideNames.size(); ++side) {
+        if (around[side] == Beyond::Wall) walls.push_back(Say(SideNames[side]));
+        if (around[side] == Beyond::Exit) exit = Message{MessageId::CellExitBeside, {}, {Say(SideNames[side])}};
+    }
+    std::vector<Message> said;
+    if (walls.empty()) {
+        said.push_back(Say(MessageId::CellNoWalls));
+    } else if (walls.size() == SideNames.size()) {
+        said.push_back(Say(MessageId::CellWallsEverySide));
+    } else {
+        said.push_back(Message{walls.size() == 1 ? MessageId::CellWall : MessageId::CellWalls, {}, walls});
+    }
+    switch (At(board, cell)) {
+    case CellHero: said.push_back(Say(MessageId::CellHeroHere)); break;
+    case CellMonster:
+        said.push_back(Say(play.Mode() == ModeDeadEnd ? MessageId::CellCaughtHere : MessageId::CellMonsterHere));
+        break;
+    case CellExit: said.push_back(Say(MessageId::CellExitHere)); break;
+    default: break;
+    }
+    if (exit) said.push_back(*exit);
+    return Message{MessageId::CellAt, {Number{cell.row}, Number{cell.col}}, std::move(said)};
 }
 
 Message HintWords(const PlayState& play, Cell cell) {

@@ -1,5 +1,6 @@
 // The position in words, for players who listen instead of look: the whole board (the W key), the walls around the
-// hero (Shift+W) and the hint's direction, as messages each front end renders in the player's language.
+// hero (Shift+W), one cell (the review cursor) and the hint's direction, as messages each front end renders in the
+// player's language.
 #pragma once
 
 #include "model/Lattice.h"
@@ -17,6 +18,9 @@ Message PiecePlaces(const PositionFacts& facts);
 // The walls around the hero, and the exit or the monster beside it; after a catch the cell it was caught on with
 // its walls, after an escape the escape.
 Message WallsAroundHero(const PlayState& play);
+// One cell, as the review cursor and the editor's cursor tell it: "Row 3, column 4: walls up and left; monster
+// here; exit down."
+Message DescribeCell(const PlayState& play, Cell cell);
 // The direction of the hint's first move, towards `cell`.
 Message HintWords(const PlayState& play, Cell cell);
 

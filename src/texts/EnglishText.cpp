@@ -55,7 +55,7 @@ std::string Sentences(const Message& message) {
     return text;
 }
 
-// "north and east", "north, east and south".
+// "up and left", "up, down and left".
 std::string SideList(const Message& message) {
     std::string text;
     for (std::size_t index = 0; index + 1 < message.parts.size(); ++index) {
@@ -63,6 +63,16 @@ std::string SideList(const Message& message) {
         text += Part(message, index);
     }
     return text + " and " + Part(message, message.parts.size() - 1);
+}
+
+// "walls up and left; monster here; exit down".
+std::string CellParts(const Message& message) {
+    std::string text;
+    for (const Message& part : message.parts) {
+        if (!text.empty()) text += "; ";
+        text += EnglishText(part);
+    }
+    return text;
 }
 
 std::string RowAndColumn(const Message& message) {
@@ -206,10 +216,10 @@ std::string EnglishText(const Message& message) {
     case MessageId::MonsterAt: return "Monster at " + RowAndColumn(message) + ".";
     case MessageId::NoMonster: return "No monster.";
     case MessageId::NoExit: return "No exit.";
-    case MessageId::ExitOnTop: return "Exit on the top side, column " + Count(message, 0) + ".";
-    case MessageId::ExitOnBottom: return "Exit on the bottom side, column " + Count(message, 0) + ".";
-    case MessageId::ExitOnLeft: return "Exit on the left side, row " + Count(message, 0) + ".";
-    case MessageId::ExitOnRight: return "Exit on the right side, row " + Count(message, 0) + ".";
+    case MessageId::ExitOnTop: return "Exit up from column " + Count(message, 0) + ".";
+    case MessageId::ExitOnBottom: return "Exit down from column " + Count(message, 0) + ".";
+    case MessageId::ExitOnLeft: return "Exit left from row " + Count(message, 0) + ".";
+    case MessageId::ExitOnRight: return "Exit right from row " + Count(message, 0) + ".";
     case MessageId::MovedUp: return "Moved up.";
     case MessageId::MovedDown: return "Moved down.";
     case MessageId::MovedLeft: return "Moved left.";
@@ -225,16 +235,16 @@ std::string EnglishText(const Message& message) {
     case MessageId::StartedAgain: return "Started again.";
     case MessageId::LabyrinthOpened: return "Opened " + Verbatim(message, 0) + ".";
     case MessageId::NewLabyrinth: return "New labyrinth.";
-    case MessageId::SideNorth: return "north";
-    case MessageId::SideEast: return "east";
-    case MessageId::SideSouth: return "south";
-    case MessageId::SideWest: return "west";
+    case MessageId::SideUp: return "up";
+    case MessageId::SideDown: return "down";
+    case MessageId::SideLeft: return "left";
+    case MessageId::SideRight: return "right";
     case MessageId::NoWallsAround: return "No walls around the hero.";
     case MessageId::WallsOnEverySide: return "Walls on every side.";
-    case MessageId::WallToThe: return "Wall to the " + Part(message, 0) + ".";
-    case MessageId::WallsToThe: return "Walls to the " + SideList(message) + ".";
-    case MessageId::ExitToThe: return "The exit is to the " + Part(message, 0) + ".";
-    case MessageId::MonsterNextTo: return "The monster is next to the hero, to the " + Part(message, 0) + ".";
+    case MessageId::WallToThe: return "Wall " + Part(message, 0) + ".";
+    case MessageId::WallsToThe: return "Walls " + SideList(message) + ".";
+    case MessageId::ExitToThe: return "The exit is one step " + Part(message, 0) + ".";
+    case MessageId::MonsterNextTo: return "The monster is one step " + Part(message, 0) + ".";
     case MessageId::CaughtAt: return "Caught at " + RowAndColumn(message) + ".";
     case MessageId::HintStay: return "Hint: stay where you are.";
     case MessageId::HintUp: return "Hint: up.";
@@ -265,6 +275,18 @@ std::string EnglishText(const Message& message) {
     case MessageId::CodeBadLength: return "The labyrinth code is cut short or has a character too many";
     case MessageId::CodeBadCharacter:
         return "The labyrinth code cannot hold \"" + Verbatim(message, 0) + "\" (character " + Count(message, 1) + ")";
+    case MessageId::CellAt:
+        return "Row " + Count(message, 0) + ", column " + Count(message, 1) + ": " + CellParts(message) + ".";
+    case MessageId::CellNoWalls: return "no walls";
+    case MessageId::CellWall: return "wall " + Part(message, 0);
+    case MessageId::CellWalls: return "walls " + SideList(message);
+    case MessageId::CellWallsEverySide: return "walls on every side";
+    case MessageId::CellHeroHere: return "hero here";
+    case MessageId::CellMonsterHere: return "monster here";
+    case MessageId::CellCaughtHere: return "the hero caught here";
+    case MessageId::CellExitHere: return "exit here";
+    case MessageId::CellExitBeside: return "exit " + Part(message, 0);
+    case MessageId::EdgeOfLabyrinth: return "Edge of the labyrinth.";
     case MessageId::IdCount: break;
     }
     return {};

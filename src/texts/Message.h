@@ -159,10 +159,10 @@ enum class MessageId {
     StartedAgain,
     LabyrinthOpened,  // the labyrinth's name
     NewLabyrinth,
-    SideNorth,
-    SideEast,
-    SideSouth,
-    SideWest,
+    SideUp,
+    SideDown,
+    SideLeft,
+    SideRight,
     NoWallsAround,
     WallsOnEverySide,
     WallToThe,   // the side as the one part
@@ -194,6 +194,19 @@ enum class MessageId {
     CodeMissing,
     CodeBadLength,
     CodeBadCharacter,
+    // A cell in words, for the review cursor and the editor's cursor: its row and column with what is said of it
+    // (the parts: its walls, a piece on it, the exit beside it), and the edge the cursor cannot pass.
+    CellAt,
+    CellNoWalls,
+    CellWall,   // the side as the one part
+    CellWalls,  // the sides as the parts, two or three
+    CellWallsEverySide,
+    CellHeroHere,
+    CellMonsterHere,
+    CellCaughtHere,
+    CellExitHere,
+    CellExitBeside,  // the side as the one part
+    EdgeOfLabyrinth,
     // Not an id: the count of those above, so that a table over every id can tell when one has no row.
     IdCount
 };

@@ -39,36 +39,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PositionCase{"TheWorkedExamplesStart", WorkedExample(), "",
                      "Labyrinth of 5 rows and 5 columns. Play mode. Hero at row 5, column 1. Monster at row 5, column "
-                     "5. Exit on the top side, column 2.",
-                     "Walls to the south and west."},
+                     "5. Exit up from column 2.",
+                     "Walls down and left."},
         PositionCase{"TheMonsterBesideTheHero", WorkedExample(), "UUU",
                      "Labyrinth of 5 rows and 5 columns. Play mode. Hero at row 2, column 1. Monster at row 3, column "
-                     "1. Exit on the top side, column 2.",
-                     "Wall to the west. The monster is next to the hero, to the south."},
+                     "1. Exit up from column 2.",
+                     "Wall left. The monster is one step down."},
         PositionCase{"TheExitBesideTheHeroOnTheLeft", Corner(), "",
                      "Labyrinth of 3 rows and 4 columns. Play mode. Hero at row 1, column 1. Monster at row 3, column "
-                     "4. Exit on the left side, row 1.",
-                     "Walls to the north, east and south. The exit is to the west."},
+                     "4. Exit left from row 1.",
+                     "Walls up, down and right. The exit is one step left."},
         PositionCase{"OpenOnEverySide", Drawing(3, 3).Hero({2, 2}).Monster({3, 3}).Exit({2, 4}).Text(), "",
                      "Labyrinth of 3 rows and 3 columns. Play mode. Hero at row 2, column 2. Monster at row 3, column "
-                     "3. Exit on the right side, row 2.",
+                     "3. Exit right from row 2.",
                      "No walls around the hero."},
         PositionCase{"WalledIn", Drawing(1, 1).Hero({1, 1}).Text(), "",
                      "Labyrinth of 1 rows and 1 columns. Play mode. Hero at row 1, column 1. No monster. No exit.",
                      "Walls on every side."},
         PositionCase{"NoHeroAndTheExitBelow", Drawing(2, 2).Monster({1, 1}).Exit({3, 2}).Text(), "",
-                     "Labyrinth of 2 rows and 2 columns. Play mode. No hero. Monster at row 1, column 1. Exit on the "
-                     "bottom side, column 2.",
+                     "Labyrinth of 2 rows and 2 columns. Play mode. No hero. Monster at row 1, column 1. Exit down "
+                     "from column 2.",
                      "No hero."},
         // A caught hero stands under the monster: the cell it was caught on, with that cell's walls.
         PositionCase{"Caught", Drawing(5, 5).Monster({1, 3}).Hero({3, 3}).Exit({0, 1}).Text(), "P",
-                     "Labyrinth of 5 rows and 5 columns. The hero is caught. Monster at row 3, column 3. Exit on the "
-                     "top side, column 1.",
+                     "Labyrinth of 5 rows and 5 columns. The hero is caught. Monster at row 3, column 3. Exit "
+                     "up from column 1.",
                      "Caught at row 3, column 3. No walls around the hero."},
         // An escaped hero stands on the exit, which is still told.
         PositionCase{"Escaped", WorkedExample(), "UUURUU",
-                     "Labyrinth of 5 rows and 5 columns. The hero has escaped. Monster at row 3, column 2. Exit on the "
-                     "top side, column 2.",
+                     "Labyrinth of 5 rows and 5 columns. The hero has escaped. Monster at row 3, column 2. Exit "
+                     "up from column 2.",
                      "The hero has escaped."}),
     CaseName);
 

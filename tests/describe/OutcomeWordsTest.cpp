@@ -94,13 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "AHint", Worked, [](DrivenGame& game) { return game.ShowHint(); }, "Hint: up."),
                     MenuCase(
                         "EditMode", Worked, [](DrivenGame& game) { return game.Edit1Click(); },
-                        "Labyrinth of 5 rows and 5 columns. Edit mode. " + Start + " Exit on the top side, column 2."),
+                        "Labyrinth of 5 rows and 5 columns. Edit mode. " + Start + " Exit up from column 2."),
                     MenuCase(
                         "ANewLabyrinth", Worked, [](DrivenGame& game) { return game.StartNewLabyrinth(3, 4); },
                         "New labyrinth. Labyrinth of 3 rows and 4 columns. Edit mode. No hero. No monster. No exit."),
                     MenuCase(
                         "ARedrawSaysNothingNew", Worked, [](DrivenGame& game) { return game.RedrawBoard(); },
-                        "Labyrinth of 5 rows and 5 columns. Play mode. " + Start + " Exit on the top side, column 2.")),
+                        "Labyrinth of 5 rows and 5 columns. Play mode. " + Start + " Exit up from column 2.")),
     CaseName);
 
 // A labyrinth read is told by its file's name, without the folder and the extension, then the whole board.
@@ -110,7 +110,7 @@ TEST_F(GameTest, ALabyrinthBegunIsToldWithItsNameAndTheWholeBoard) {
     const std::optional<Message> words = OutcomeWords(Request{}, outcome, game.Play());
     ASSERT_TRUE(words);
     EXPECT_EQ(EnglishText(*words), "Opened 01-first: steps. Labyrinth of 5 rows and 5 columns. Play mode. " + Start +
-                                       " Exit on the top side, column 2.");
+                                       " Exit up from column 2.");
 }
 
 // A key asks of the game what Game::FormKeyDown does with it in the mode the game is in.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs Debian's screen reader, Orca, against the game under Xvfb, on a private session and accessibility bus, and
-# checks from Orca's debug log that it speaks a blocked move, each move of level 01's escape and the escape.
+# checks from Orca's debug log that it speaks a blocked move, the review cursor's cells, each move of level 01's escape
+# and the escape.
 # Usage: orca-hears-the-game.sh VANTOR LEVEL_FOLDER   (exits 77, skipped, where Orca or Xvfb is not installed)
 set -euo pipefail
 vantor=$1
@@ -37,7 +38,8 @@ for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$scratch/display")" XDG_RUNTIME_DIR=$scratch/run HOME=$scratch/home
 export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 log=$scratch/orca.log
-# Level 01: Left runs into a wall; down, right, down, left, down, left escapes; W and Shift+W; PgDown opens level 02;
+# Level 01: Left runs into a wall; the review cursor looks up from the hero, then jumps to the exit, the monster and
+# the hero, none of which moves; down, right, down, left, down, left escapes; W and Shift+W; PgDown opens level 02;
 # How to Play closed gives the focus back to the board, which is named alone, not read again.
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
@@ -45,7 +47,10 @@ dbus-run-session -- bash -c '
   for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$1" 2>/dev/null && break; sleep 0.1; done
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$2" "$3/01-first-steps.lbr" >"$0/game.out" 2>&1 &
   game=$!
-  /usr/bin/python3 "$4/press-keys.py" "$1" "Left=Blocked by a wall." "Down=Moved down." "Right=Moved right." \
+  /usr/bin/python3 "$4/press-keys.py" "$1" "Left=Blocked by a wall." \
+    "A-Up=Row 1, column 1: walls up and left." "C-A-x=Row 5, column 1: wall down; exit left." \
+    "C-A-m=Row 2, column 5: walls up and right; monster here." "C-A-h=Row 2, column 1: walls left and right; hero here." \
+    "Down=Moved down." "Right=Moved right." \
     "Down=Moved down." "Left=Moved left." "Down=Moved down." "Left=Escaped in 6 moves!" \
     "S-w=The hero has escaped." "w=Labyrinth of 5 rows and 5 columns." "Next=Opened 02-past-the-guard. Labyrinth" \
     "F1=How to Play dialog The goal" "Escape=" "focus=Labyrinth canvas."

@@ -1,5 +1,6 @@
 # Presses keys in the game's window under Xvfb and waits after each for Orca to say what is expected, from its log.
-# Usage: press-keys.py ORCA_LOG KEY=EXPECTED... (a key as X names it, S- for Shift, or "focus" for the main window
+# Usage: press-keys.py ORCA_LOG KEY=EXPECTED... (a key as X names it after S- for Shift, C- for Control and A- for
+# Alt, or "focus" for the main window
 # given the focus back; EXPECTED begins what Orca says, any saying when it is empty)
 # Plain ctypes over libX11 and libXtst: no window manager runs, so the window is given the focus directly.
 import ctypes
@@ -53,16 +54,22 @@ def spoken(log):
         return [said.replace('\n', ' ') for said in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", text.read(), re.S)]
 
 
+MODIFIERS = {'S-': b'Shift_L', 'C-': b'Control_L', 'A-': b'Alt_L'}
+
+
 def press(name):
-    shift = name.startswith('S-')
-    code = x11.XKeysymToKeycode(display, x11.XStringToKeysym((name[2:] if shift else name).encode()))
-    shift_code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(b'Shift_L'))
-    if shift:
-        xtst.XTestFakeKeyEvent(display, shift_code, 1, 0)
+    """A key with the modifiers its name begins with, held in order and let go in reverse."""
+    held = []
+    while name[:2] in MODIFIERS:
+        held.append(x11.XKeysymToKeycode(display, x11.XStringToKeysym(MODIFIERS[name[:2]])))
+        name = name[2:]
+    code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode()))
+    for modifier in held:
+        xtst.XTestFakeKeyEvent(display, modifier, 1, 0)
     xtst.XTestFakeKeyEvent(display, code, 1, 0)
     xtst.XTestFakeKeyEvent(display, code, 0, 0)
-    if shift:
-        xtst.XTestFakeKeyEvent(display, shift_code, 0, 0)
+    for modifier in reversed(held):
+        xtst.XTestFakeKeyEvent(display, modifier, 0, 0)
     x11.XFlush(display)
 
 

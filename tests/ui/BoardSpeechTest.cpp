@@ -55,7 +55,7 @@ TEST_F(BoardSpeechTest, ALabyrinthOpenedIsToldOnceWithItsNameAndTheWholeBoard) {
     form.Open1Click();
     EXPECT_EQ(spokenOnce(),
               "Opened worked-example. Labyrinth of 5 rows and 5 columns. Play mode. Hero at row 5, column 1. Monster "
-              "at row 5, column 5. Exit on the top side, column 2.");
+              "at row 5, column 5. Exit up from column 2.");
     QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&form.Canvas());
     EXPECT_EQ(canvas->role(), QAccessible::Canvas);
     EXPECT_EQ(canvas->text(QAccessible::Description).toStdString(), "") << "focus reads no whole board";
@@ -132,11 +132,11 @@ TEST_F(BoardSpeechTest, WTellsTheWholeBoardAndShiftWTheWallsAroundTheHero) {
     EXPECT_EQ(spokenOnce(), form.Speech().Description().toStdString());
     EXPECT_EQ(form.JourneyState().Notice().text(), form.Speech().Description()) << "shown over the board as well";
     press(Qt::Key_W, Qt::ShiftModifier);
-    EXPECT_EQ(spokenOnce(), "Walls to the south and west.");
+    EXPECT_EQ(spokenOnce(), "Walls down and left.");
     for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) press(key);
     events.clear();
     press(Qt::Key_W, Qt::ShiftModifier);
-    EXPECT_EQ(spokenOnce(), "Wall to the west. The monster is next to the hero, to the south.");
+    EXPECT_EQ(spokenOnce(), "Wall left. The monster is one step down.");
 }
 
 // Closing a dialog gives the focus back to the board: a reader then hears its name, not the last saying again.

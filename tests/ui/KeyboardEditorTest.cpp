@@ -75,7 +75,7 @@ TEST_F(KeyboardEditor, BuildsTheWorkedExamplesLabyrinthWithKeysOnly) {
 
     typeLabyrinth(WorkedExampleKeys);
     EXPECT_EQ(form.Cursor().geometry(), cellArea({5, 5}));
-    EXPECT_EQ(form.Cursor().accessibleName().toStdString(), "Row 5, column 5: the monster; walls below, on the right");
+    EXPECT_EQ(form.Cursor().accessibleName().toStdString(), "Row 5, column 5: walls down and right; monster here.");
     type(Qt::Key_Return);  // OK
 
     ASSERT_EQ(game().Play().Mode(), ModePlay);
@@ -91,7 +91,7 @@ TEST_F(KeyboardEditor, InEditModeHIsTheHeroNotTheHintAndEachKeyIsOneStepOfUndo) 
     type(Qt::Key_H);
     EXPECT_EQ(At(game().Play().Board(), Cell{2, 1}), CellHero);
     EXPECT_FALSE(form.Hint().isVisible());
-    EXPECT_EQ(form.Cursor().accessibleName().toStdString(), "Row 2, column 1: the hero; walls on the left");
+    EXPECT_EQ(form.Cursor().accessibleName().toStdString(), "Row 2, column 1: wall left; hero here.");
     type(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(At(game().Play().Board(), LatticePos{5, 4}), SlotWall);
     type(Qt::Key_Z, Qt::ControlModifier);

@@ -311,6 +311,9 @@ TEST_F(RandomDialog, TheRunCountGoesForwardsWithTheBarAndTheClosestLabyrinthShow
         previewed = previewed || form.Presenter().Shown() != game().Play().Board();
     };
     QObject::connect(dialog().Widgets().progress, &QProgressBar::valueChanged, record);
+    // Every report shown, as though each came long after the one before.
+    dialog().PaceProgress(ProgressPace(
+        [moment = std::chrono::steady_clock::time_point{}]() mutable { return moment += 2 * ProgressPace::Every; }));
     dialog().GenerateClick();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog().Generating(), 60000);
     drain();

@@ -1,6 +1,10 @@
 // The levels window lists a folder's labyrinths with the player's progress and opens them as File > Open does.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "JourneyFixture.h"
@@ -157,6 +161,40 @@ TEST_F(LevelsWindowTest, AnUnreadableRowShowsTheErrorThatFileOpenShows) {
     EXPECT_EQ(script.shown, std::vector<std::string>{openError});
     EXPECT_EQ(current(), solved) << "a failed read changes nothing";
     EXPECT_EQ(table().item(2, 0)->toolTip().toStdString(), openError.substr(6));
+}
+
+}  // namespace
+}  // namespace vg::ui::test
+
+namespace vg::ui::test {
+namespace {
+
+// Tab leaves the table for Open, Choose folder and Close, and Shift+Tab comes back; the folder's label gives readers
+// its text, the folder, as its name.
+TEST_F(LevelsWindowTest, TabLeavesTheTableForItsButtonsAndTheFolderIsReadable) {
+    showFolder();
+    form->LevelsWindow1Click();
+    LevelsWindow& window = journey().Levels();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    table().setFocus();
+    QStringList reached;
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        reached << (button ? button->text() : QStringLiteral("not a button"));
+    }
+    EXPECT_EQ(reached, QStringList({"&Open", "C&hoose folder...", "Close"}));
+    for (int press = 0; press < 3; ++press) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &table());
+
+    QAccessibleInterface* readers = nullptr;
+    for (auto* label : window.findChildren<QLabel*>()) {
+        if (label->text() == window.Folder()) readers = QAccessible::queryAccessibleInterface(label);
+    }
+    ASSERT_NE(readers, nullptr);
+    EXPECT_EQ(readers->text(QAccessible::Name), window.Folder());
+    window.close();
 }
 
 }  // namespace

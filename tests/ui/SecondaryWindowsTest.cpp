@@ -2,6 +2,8 @@
 // kept disabled until they close, however they are closed.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -190,8 +192,16 @@ TEST_F(SecondaryWindows, AboutBoxShowsTheGridOfTextsAndTheOkButton) {
     }
     const QPushButton& ok = aboutForm().Button1();
     EXPECT_EQ(ok.text(), "ok");
-    EXPECT_EQ(ok.geometry(), QRect(1, 1, 47, 17));
-    EXPECT_EQ(ok.parentWidget()->geometry(), QRect(172, 72, 49, 18));
+    EXPECT_EQ(ok.geometry(), QRect(173, 73, 47, 17)) << "within its sunken cell";
+    // To readers a dialog of the texts and its button, without an empty frame.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&aboutForm());
+    EXPECT_EQ(box->role(), QAccessible::Dialog);
+    QStringList children;
+    for (int k = 0; k < box->childCount(); ++k) children << box->child(k)->text(QAccessible::Name);
+    EXPECT_EQ(children,
+              QStringList({"Vantor and Grusvald by:", " Vantor and Grusvald team ", "E-mail:vantorgrusvald@github.io",
+                           "vantorgrusvald.github.io", "Version: 1.0.1", "ok"}));
+    EXPECT_EQ(aboutForm().focusWidget(), &ok) << "the button a reader hears first";
 }
 
 TEST_F(SecondaryWindows, AboutBoxIsCentredOnTheMainWindowAndKeepsItDisabledUntilClosed) {

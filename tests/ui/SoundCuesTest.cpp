@@ -105,7 +105,8 @@ TEST_F(SoundCuesTest, SoundIsOnAtAFirstStartAndOffOnceTurnedOffEvenAfterTheNextS
     EXPECT_TRUE(form->Sound1().isChecked());
     EXPECT_EQ(form->Sound1().menu(), nullptr);
     QList<QAction*> view = form->View1().Menu().actions();
-    EXPECT_EQ(view.constLast(), &form->Sound1()) << "after the View menu's other items";
+    EXPECT_GT(view.indexOf(&form->Sound1()), view.indexOf(&form->View1().ReopenLastItem()))
+        << "after the View menu's items that were there";
 
     form->Sound1().trigger();
     open(level("01.lbr", NearExit()));

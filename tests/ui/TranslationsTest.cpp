@@ -29,7 +29,7 @@
 namespace vg::ui::test {
 namespace {
 
-// What may stay as English has it: the names of the game and its pieces' makers, words the languages share, and
+// What may stay as English has it: the names of the game and its pieces, words the languages share, and
 // what is code or an address rather than words (a vantor-cli command, a file's path, a web address).
 // Names, and words that German spells as English does.
 const QStringList AllowedWords{QStringLiteral("Vantor"),  QStringLiteral("Grusvald"), QStringLiteral("OK"),
@@ -38,7 +38,7 @@ const QStringList AllowedWords{QStringLiteral("Vantor"),  QStringLiteral("Grusva
 const QString MakersName = QStringLiteral(" Vantor and Grusvald team ");
 
 bool LeftInEnglish(const QString& english, const QString& shown) {
-    if (shown != english || shown == MakersName) return false;
+    if (shown != english) return false;
     QString rest = QString(shown).remove(QLatin1Char('&'));
     rest.remove(QRegularExpression(QStringLiteral("vantor-cli .*")));
     rest.remove(QRegularExpression(QStringLiteral("\\S*[/@.]\\w\\S*")));
@@ -200,6 +200,39 @@ TEST_P(Languages, TextsThatGrowWidenTheSizeDialogAndElideInTheStatusPanelsWithTh
     EXPECT_TRUE(mode->toolTip().startsWith(caught + caught + QLatin1Char('\n'))) << mode->toolTip().toStdString();
 }
 
+// The About box widens for a translation longer than its cells, so that no text is cut off; English keeps the
+// original's size.
+TEST_P(Languages, TheAboutBoxShowsEveryTextWhole) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    DialogScript script;
+    TMainForm form(std::make_unique<ScriptedDialogs>(script));
+    const TAboutForm& about = form.AboutForm();
+    for (const ElidingLabel* label : about.findChildren<ElidingLabel*>()) {
+        EXPECT_EQ(label->text(), label->WholeText());
+        EXPECT_LE(label->geometry().right(), about.width() - 1) << label->WholeText().toStdString();
+    }
+    EXPECT_LE(about.Button1().geometry().right(), about.width() - 1);
+    EXPECT_NE(about.findChildren<ElidingLabel*>()[1]->text(), MakersName) << "the makers' line is translated";
+}
+
+// The mode panel keeps the original's width: each mode's word fits it whole at zoom 1.
+TEST_P(Languages, TheModePanelShowsEveryModeWhole) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
+    translations.Load(locale);
+    DialogScript script;
+    TMainForm form(std::make_unique<ScriptedDialogs>(script));
+    form.show();
+    const auto* mode = form.StatusBar1().findChildren<ElidingLabel*>()[static_cast<int>(StatusPanel::Mode)];
+    for (const MessageId id : {MessageId::ModePlay, MessageId::ModeEdit, MessageId::ModeDeadEnd, MessageId::ModeExit,
+                               MessageId::CaughtMode}) {
+        form.StatusBar1().SetText(StatusPanel::Mode, MessageText(Say(id)));
+        EXPECT_EQ(mode->text(), mode->WholeText());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Languages, testing::Values("de_DE", "ru_RU"));
 
 // English too, the source of the others.
@@ -240,7 +273,7 @@ QString ShownText(const QLabel& label) {
 }
 
 // A label's accessible name may add to its text ("Moves: 4"), never replace it: Qt 6.4 gives readers a label's
-// name and no text of its own. The levels window is the journey's and left out here.
+// name and no text of its own.
 TEST_P(NamedControls, EveryLabelShowsItsTextToReaders) {
     const QLocale locale(QString::fromLatin1(GetParam()));
     Translations translations(QStringLiteral(VG_TRANSLATIONS_FOR_TESTS));
@@ -250,8 +283,10 @@ TEST_P(NamedControls, EveryLabelShowsItsTextToReaders) {
     form.show();
     form.JourneyState().Tell(QStringLiteral("A note over the board"));
     QStringList faults;
-    for (QWidget* top : std::initializer_list<QWidget*>{&form, &form.SizeForm(), &form.AboutForm(), &form.RandomForm(),
-                                                        &form.JourneyState().HowToPlayBox()}) {
+    form.JourneyState().Levels().ShowFolder(QStringLiteral(VG_PACK_FOLDER_FOR_TESTS), QString());
+    for (QWidget* top :
+         std::initializer_list<QWidget*>{&form, &form.SizeForm(), &form.AboutForm(), &form.RandomForm(),
+                                         &form.JourneyState().HowToPlayBox(), &form.JourneyState().Levels()}) {
         for (const QLabel* label : top->findChildren<QLabel*>()) {
             if (label->window() != top) continue;
             const QString shown = ShownText(*label);
@@ -344,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                         With(MessageId::EditVerdict, {},
                              {Say(MessageId::VerdictEscapeIn, {N{22}}),
                               With(MessageId::VerdictRating, {Tenths{61}}, {Say(MessageId::BandHard)})}),
-                        "Entkommen in 22 Zügen, Bewertung 6,1 Schwer"},
+                        "Fluchtweg in 22 Zügen, Bewertung 6,1 Schwer"},
         MessageTextCase{"RatingInTheLevelsList", "de_DE",
                         With(MessageId::RatingWithBand, {Tenths{45}}, {Say(MessageId::BandMedium)}), "4,5 Mittel"},
         MessageTextCase{"RatingInEnglish", "en_US",

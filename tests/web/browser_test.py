@@ -174,7 +174,7 @@ class BrowserGame(unittest.TestCase):
     def test_a_step_says_where_it_went_or_what_stopped_it(self):
         self.load("?level=01-first-steps")
         self.assertEqual(self.board_label(), "Labyrinth of 5 rows and 5 columns. Play mode. Hero at row 2, column 1. "
-                         "Monster at row 2, column 5. Exit on the left side, row 5.")
+                         "Monster at row 2, column 5. Exit left from row 5.")
         self.press(Keys.ARROW_LEFT)
         self.wait_said("Blocked by a wall.")
         self.press(Keys.ARROW_DOWN)

@@ -1,5 +1,5 @@
-// The editor's cell cursor: a focus frame over one cell, drawn above the board, whose accessible name says the cell
-// and its walls.
+// A cell cursor, the editor's or the review cursor: a focus frame over one cell, drawn above the board, whose
+// accessible name says the cell and its walls.
 #pragma once
 
 #include <QColor>
@@ -20,9 +20,6 @@ public:
     // cell anew whenever the words change.
     void Mark(QRect cellArea, const QString& description);
     void SetColour(QColor colour);
-
-    // "Row 2, column 3: the hero; walls above and on the left", rows and columns counted from 1 inside the rim.
-    static QString Describe(const Lattice& board, Cell cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -39,5 +39,9 @@ inline const QKeySequence TestFromHereKey{Qt::SHIFT | Qt::Key_F5};
 inline const QKeySequence EditorHeroKey{Qt::Key_H};
 inline const QKeySequence EditorMonsterKey{Qt::Key_M};
 inline const QKeySequence EditorExitKey{Qt::Key_X};
+// The review cursor (View > Review Cursor to the Hero, …): Alt and an arrow steps it, these jump it.
+inline const QKeySequence ReviewHeroKey{Qt::CTRL | Qt::ALT | Qt::Key_H};
+inline const QKeySequence ReviewMonsterKey{Qt::CTRL | Qt::ALT | Qt::Key_M};
+inline const QKeySequence ReviewExitKey{Qt::CTRL | Qt::ALT | Qt::Key_X};
 
 }  // namespace vg::ui

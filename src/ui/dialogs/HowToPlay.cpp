@@ -67,6 +67,10 @@ QString HowToPlay::Text() const {
         {KeyName(ShowSolutionKey), tr("show the recorded solution")},
         {KeyName(DescribeBoardKey), tr("say where the hero, the monster and the exit are")},
         {KeyName(WallsAroundHeroKey), tr("say which walls stand around the hero")},
+        {tr("Alt+Arrows"), tr("move the review cursor over the cells without moving the hero; each cell is said")},
+        {KeyName(ReviewHeroKey) + QStringLiteral(", ") + KeyName(ReviewMonsterKey) + QStringLiteral(", ") +
+             KeyName(ReviewExitKey),
+         tr("put the review cursor on the hero, the monster (its walls said) or the cell in front of the exit")},
         {tr("%1, or Alt and a menu's underlined letter").arg(KeyName(FirstMenuKey)),
          tr("open the menus; Escape closes them")},
         {tr("Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q"), tr("File: New, Open, Save, Exit")},

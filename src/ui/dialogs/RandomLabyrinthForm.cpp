@@ -231,6 +231,7 @@ void RandomLabyrinthForm::GenerateClick() {
     SetInputsEnabled(false);
     stepsMade_ = {};
     closest_ = {};
+    pace_.Restart();
     controls_.progress->setValue(0);
     controls_.status->setText(tr("Searching..."));
     const QPointer<RandomLabyrinthForm> form(this);
@@ -258,7 +259,6 @@ void RandomLabyrinthForm::GenerateClick() {
 // nearest the bounds that any of them has met.
 void RandomLabyrinthForm::ShowProgress(const GeneratorProgress& progress) {
     stepsMade_[static_cast<std::size_t>(progress.run - 1)] = progress.step;
-    controls_.progress->setValue(std::accumulate(stepsMade_.begin(), stepsMade_.end(), 0));
     const GeneratorSettings settings = Settings();
     if (progress.closestMoves > 0 &&
         (closest_.closestMoves == 0 ||
@@ -270,6 +270,8 @@ void RandomLabyrinthForm::ShowProgress(const GeneratorProgress& progress) {
             preview_(progress.closestBoard.get(), FromInterior(settings.interiorRows, settings.interiorCols));
         }
     }
+    if (!pace_.Due()) return;
+    controls_.progress->setValue(std::accumulate(stepsMade_.begin(), stepsMade_.end(), 0));
     // Runs report side by side and in any order, so the count is of the runs ended, as the bar's steps are.
     QString text = tr("Run %1 of %2").arg(std::min(RunsEnded() + 1, GeneratorRunCount)).arg(GeneratorRunCount);
     if (closest_.closestMoves > 0) text += QStringLiteral("; ") + Closest();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stop_token>
 
+#include "dialogs/ProgressPace.h"
 #include "levels/Difficulty.h"
 #include "levels/LabyrinthGenerator.h"
 
@@ -62,6 +63,8 @@ public:
 
     // Starts the search in a worker thread; the dialog closes and the labyrinth opens when it is found.
     void GenerateClick();
+    // For tests, whose searches end before a real pace would show a second report.
+    void PaceProgress(ProgressPace pace) { pace_ = std::move(pace); }
     // While generating, abandons the search and keeps the dialog; otherwise closes it.
     void CancelClick();
 
@@ -100,6 +103,8 @@ private:
     // What the search has met so far: the steps each run has made, and the labyrinth nearest the bounds.
     std::array<int, GeneratorRunCount> stepsMade_{};
     GeneratorProgress closest_{};
+    // The bar and the status line change at most every two seconds, so that a reader keeps up.
+    ProgressPace pace_;
     std::shared_ptr<Job> job_;
 };
 

@@ -25,7 +25,11 @@ protected:
     QWidget& MainWindow() const { return *mainWindow_; }
 
 private:
+    // Under a right-to-left language the controls change sides, once for each change of direction.
+    void MirrorForDirection();
+
     QWidget* mainWindow_;
+    Qt::LayoutDirection mirroredFor_ = Qt::LeftToRight;
 };
 
 }  // namespace vg::ui

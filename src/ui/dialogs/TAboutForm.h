@@ -18,9 +18,11 @@ public:
 protected:
     void FormActivate() override;
     void EnterPressed() override { Button1Click(); }
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QPushButton* ok_;
+    double widen_ = 1.0;
 };
 
 }  // namespace vg::ui

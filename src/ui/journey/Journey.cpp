@@ -3,6 +3,7 @@
 #include "journey/Journey.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <filesystem>
 #include <system_error>
 
@@ -100,14 +101,14 @@ QString Journey::StarStillToWin(const EscapeNote& escape) const {
 }
 
 QString Journey::EscapeFeedback(const EscapeNote& escape) const {
-    const QString shortest = escape.recordedLength ? QString::number(*escape.recordedLength) : tr("none recorded");
+    const QString shortest = escape.recordedLength ? QLocale().toString(*escape.recordedLength) : tr("none recorded");
     const int moves = escape.moves;
     // The English text has its singular apart: the source is the English, and no English translation is loaded.
     QString text = (moves == 1 ? tr("Escaped in 1 move!") : tr("Escaped in %n moves!", nullptr, moves)) +
                    QLatin1Char(' ') +
-                   tr("Shortest known escape: %1. Your best: %2.").arg(shortest, QString::number(escape.best));
-    // The moves panel counts from 0 again, as the recorded moves are no longer the game's.
+                   tr("Shortest known escape: %1. Your best: %2.").arg(shortest, QLocale().toString(escape.best));
     if (const QString star = StarStillToWin(escape); !star.isEmpty()) text += QLatin1Char('\n') + star;
+    // The moves panel counts from 0 again, as the recorded moves are no longer the game's.
     if (escape.recorded)
         text += QLatin1Char('\n') + tr("Your moves are the recorded solution now; the count starts again.");
     if (!HasCurrentFile()) return text;

@@ -23,7 +23,7 @@ const QString NoValue = QStringLiteral(u"—");
 // A rating still being worked out.
 const QString Pending = QStringLiteral(u"…");
 
-QString Count(std::optional<int> value) { return value ? QString::number(*value) : NoValue; }
+QString Count(std::optional<int> value) { return value ? QLocale().toString(*value) : NoValue; }
 
 QPushButton* Button(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -46,8 +46,11 @@ LevelsWindow::LevelsWindow(QWidget* parent, const Progress& progress)
     table_->setHorizontalHeaderLabels(
         {tr("Labyrinth"), tr("Size"), tr("Rating"), tr("Solution"), tr("Your best"), tr("Solved"), tr("Stars")});
     table_->setAccessibleName(tr("Labyrinths"));
-    folderLabel_->setAccessibleName(tr("Folder"));
-    summaryLabel_->setAccessibleName(tr("Progress in the folder"));
+    // The folder is the label's text, which readers hear as its name.
+    folderLabel_->setAccessibleDescription(tr("Folder"));
+    // Tab leaves the table for the buttons; the arrows walk the rows.
+    table_->setTabKeyNavigation(false);
+    summaryLabel_->setAccessibleDescription(tr("Progress in the folder"));
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -64,12 +64,19 @@ QString Sentences(const Message& message) {
     return sentences.join(QLatin1Char(' '));
 }
 
-// "north and east", "north, east and south".
+// "up and left", "up, down and left".
 QString SideList(const Message& message) {
     QStringList sides;
     for (const Message& part : message.parts) sides << MessageText(part);
     const QString last = sides.takeLast();
     return Tr(QT_TRANSLATE_NOOP("CoreTexts", "%1 and %2")).arg(sides.join(QStringLiteral(", ")), last);
+}
+
+// "walls up and left; monster here; exit down".
+QString CellParts(const Message& message) {
+    QStringList parts;
+    for (const Message& part : message.parts) parts << MessageText(part);
+    return parts.join(QStringLiteral("; "));
 }
 
 QString JoinedParts(const Message& message) {
@@ -258,14 +265,15 @@ QString MessageText(const Message& message) {
             .arg(Number(message, 0), Number(message, 1));
     case MessageId::NoMonster: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No monster."));
     case MessageId::NoExit: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No exit."));
+    //: Where the exit lies: the direction to step from the cell of the labyrinth's edge in that column or row
     case MessageId::ExitOnTop:
-        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit on the top side, column %1.")).arg(Number(message, 0));
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit up from column %1.")).arg(Number(message, 0));
     case MessageId::ExitOnBottom:
-        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit on the bottom side, column %1.")).arg(Number(message, 0));
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit down from column %1.")).arg(Number(message, 0));
     case MessageId::ExitOnLeft:
-        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit on the left side, row %1.")).arg(Number(message, 0));
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit left from row %1.")).arg(Number(message, 0));
     case MessageId::ExitOnRight:
-        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit on the right side, row %1.")).arg(Number(message, 0));
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Exit right from row %1.")).arg(Number(message, 0));
     case MessageId::MovedUp: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Moved up."));
     case MessageId::MovedDown: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Moved down."));
     case MessageId::MovedLeft: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Moved left."));
@@ -283,22 +291,22 @@ QString MessageText(const Message& message) {
     case MessageId::StartedAgain: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Started again."));
     case MessageId::LabyrinthOpened: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Opened %1.")).arg(Verbatim(message, 0));
     case MessageId::NewLabyrinth: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "New labyrinth."));
-    //: A side of the hero's cell, after "to the" ("Walls to the north and east.")
-    case MessageId::SideNorth: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "north"));
-    //: A side of the hero's cell, after "to the"
-    case MessageId::SideEast: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "east"));
-    //: A side of the hero's cell, after "to the"
-    case MessageId::SideSouth: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "south"));
-    //: A side of the hero's cell, after "to the"
-    case MessageId::SideWest: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "west"));
+    //: A side of a cell, the direction of a step ("Walls up and left.", "The exit is one step up.")
+    case MessageId::SideUp: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "up"));
+    //: A side of a cell, the direction of a step
+    case MessageId::SideDown: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "down"));
+    //: A side of a cell, the direction of a step
+    case MessageId::SideLeft: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "left"));
+    //: A side of a cell, the direction of a step
+    case MessageId::SideRight: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "right"));
     case MessageId::NoWallsAround: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "No walls around the hero."));
     case MessageId::WallsOnEverySide: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Walls on every side."));
-    case MessageId::WallToThe: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Wall to the %1.")).arg(Part(message, 0));
-    case MessageId::WallsToThe: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Walls to the %1.")).arg(SideList(message));
+    case MessageId::WallToThe: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Wall %1.")).arg(Part(message, 0));
+    case MessageId::WallsToThe: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Walls %1.")).arg(SideList(message));
     case MessageId::ExitToThe:
-        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The exit is to the %1.")).arg(Part(message, 0));
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The exit is one step %1.")).arg(Part(message, 0));
     case MessageId::MonsterNextTo:
-        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The monster is next to the hero, to the %1.")).arg(Part(message, 0));
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The monster is one step %1.")).arg(Part(message, 0));
     case MessageId::CaughtAt:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Caught at row %1, column %2."))
             .arg(Number(message, 0), Number(message, 1));
@@ -347,6 +355,21 @@ QString MessageText(const Message& message) {
     case MessageId::CodeBadCharacter:
         return Tr(QT_TRANSLATE_NOOP("CoreTexts", "The labyrinth code cannot hold \"%1\" (character %2)"))
             .arg(Verbatim(message, 0), Number(message, 1));
+    //: A cell the review cursor or the editor's cursor is on: its row, its column, then what is said of it
+    case MessageId::CellAt:
+        return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Row %1, column %2: %3."))
+            .arg(Number(message, 0), Number(message, 1), CellParts(message));
+    case MessageId::CellNoWalls: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "no walls"));
+    case MessageId::CellWall: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "wall %1")).arg(Part(message, 0));
+    case MessageId::CellWalls: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "walls %1")).arg(SideList(message));
+    case MessageId::CellWallsEverySide: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "walls on every side"));
+    case MessageId::CellHeroHere: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "hero here"));
+    case MessageId::CellMonsterHere: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "monster here"));
+    case MessageId::CellCaughtHere: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "the hero caught here"));
+    case MessageId::CellExitHere: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "exit here"));
+    //: The exit beside the cell, one step in the direction
+    case MessageId::CellExitBeside: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "exit %1")).arg(Part(message, 0));
+    case MessageId::EdgeOfLabyrinth: return Tr(QT_TRANSLATE_NOOP("CoreTexts", "Edge of the labyrinth."));
     case MessageId::IdCount: break;
     }
     return {};

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <algorithm>
 #include <initializer_list>
@@ -102,6 +103,9 @@ void Translations::Load(const QLocale& locale) {
     game_ = std::move(translator);
     Install(game_);
     qt_ = Loaded(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // A right-to-left language mirrors the window's chrome, whether or not Qt's own translation says so; the board
+    // draws itself the same way round.
+    if (locale.textDirection() == Qt::RightToLeft) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
 void Translations::Remove() {

@@ -2,6 +2,7 @@
 #include "window/StatusPanels.h"
 
 #include <QAccessibleWidget>
+#include <QStyle>
 #include <utility>
 
 #include "board/Fonts.h"
@@ -52,17 +53,35 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
     (void)accessible;
     setFixedHeight(BarHeight);
     setFont(PanelFont());
-    int left = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* label = new ElidingLabel(this);
         label->SetExplanation(tr(Names[i].tip));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         label->setIndent(TextIndent);
-        label->setGeometry(left, PanelTop, PanelWidths[i], BarHeight - PanelTop);
-        left += PanelWidths[i];
         panels_[i] = label;
     }
+    PlacePanels();
+}
+
+// From the left, or under a right-to-left language from the right.
+void StatusPanels::PlacePanels() {
+    int left = 0;
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        const QRect panel(left, PanelTop, PanelWidths[i], BarHeight - PanelTop);
+        panels_[i]->setGeometry(QStyle::visualRect(layoutDirection(), rect(), panel));
+        left += PanelWidths[i];
+    }
+}
+
+void StatusPanels::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlacePanels();
+}
+
+void StatusPanels::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) PlacePanels();
 }
 
 void StatusPanels::SetText(StatusPanel panel, const QString& text) {

@@ -30,7 +30,13 @@ public:
     // The room a panel's text has inside its frame.
     int TextWidth(StatusPanel panel) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void PlacePanels();
+
     void Show(StatusPanel panel, const QString& text);
 
     std::array<ElidingLabel*, 4> panels_{};

@@ -16,6 +16,8 @@
 #include "board/FrameDelay.h"
 #include "board/Pictures.h"
 #include "board/SpriteSlide.h"
+#include "commands/LatinKeys.h"
+#include "describe/BoardWords.h"
 #include "dialogs/QtDialogs.h"
 #include "journey/FileNames.h"
 #include "journey/LevelFolder.h"
@@ -96,6 +98,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
         [this] { return PieceAreas(game_.Play().Board(), game_.Play().Dims(), canvas_->Scale()); });
     speech_ = std::make_unique<BoardSpeech>(
         *canvas_, game_, [this] { return journey_->Notice().Showing() ? journey_->Notice().text() : QString(); });
+    review_ = std::make_unique<BoardReview>(*canvas_, game_, *speech_);
     player_ = std::make_unique<OutcomePlayer>(game_, presenter_, *dialogs_, gate_, static_cast<OutcomeScreen&>(*this));
     door_ = std::make_unique<CommandDoor>(gate_, game_, *journey_, *speech_, *player_);
     levelsMenu_ = new LevelsMenu(*this, LevelsCommands{
@@ -145,6 +148,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
         levelsMenu_->EnableEditSteps(game_.Editing().CanUndo(), game_.Editing().CanRedo());
         ShowCursor();
         lostWay_->AfterCommand();
+        review_->Follow();
     });
 
     // F10 opens the first menu; Alt and a title's underlined letter open that menu.
@@ -207,6 +211,18 @@ void TMainForm::BuildMenus() {
     lostWay_ = new LostWayWarning(view, journey_->Settings(), game_,
                                   [this](const std::function<void()>& command) { door_->Window(command); });
     sound1_ = new SoundSwitch(view, journey_->Settings(), player_->Sound());
+    view.addSeparator();
+    const std::tuple<QString, QKeySequence, void (BoardReview::*)()> looks[] = {
+        {tr("Review Cursor to the &Hero"), ReviewHeroKey, &BoardReview::ToHero},
+        {tr("Review Cursor to the &Monster"), ReviewMonsterKey, &BoardReview::ToMonster},
+        {tr("Review Cursor to the E&xit"), ReviewExitKey, &BoardReview::ToExit},
+    };
+    for (const auto& [caption, key, look] : looks) {
+        QAction* item = view.addAction(caption);
+        item->setShortcut(key);
+        connect(item, &QAction::triggered, this,
+                [this, look = look] { door_->Window([this, look] { (review_.get()->*look)(); }); });
+    }
 }
 
 void TMainForm::ShowWholeBoard() {
@@ -247,6 +263,7 @@ void TMainForm::ApplyTheme() {
     hintMark_->SetSmooth(smooth ? std::optional(colours.accent) : std::nullopt);
     cursorMark_->SetColour(smooth ? colours.accent : QColor(Qt::blue));
     escapeMark_->SetColour(smooth ? colours.accent : QColor(0x00, 0x80, 0x00));
+    review_->Mark().SetColour(smooth ? colours.accent : QColor(Qt::blue));
     journey_->Notice().SetSmooth(smooth ? std::optional(std::pair(colours.note, colours.noteText)) : std::nullopt);
     sizing_->FitImageScale(*theme_, painter_);
 }
@@ -264,6 +281,7 @@ void TMainForm::BoardViewChanged() {
     hintMark_->hide();
     ShowCursor();
     escapeMark_->Follow();
+    review_->Follow();
     // Between two frames of a slide too: the next frame draws the sliding piece again.
     if (sizing_->FitImageScale(*theme_, painter_)) return PaintWholeBoard();
     palette_.Place(game_.Play().Dims(), game_.Play().Mode() == ModeEdit);
@@ -560,7 +578,7 @@ void TMainForm::ShowCursor() {
     const Lattice& board = game_.Play().Board();
     const Cell cell = game_.Editing().Cursor(board, game_.Play().Dims());
     cursorMark_->Mark(canvas_->Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch))),
-                      CursorMark::Describe(board, cell));
+                      MessageText(DescribeCell(game_.Play(), cell)));
 }
 
 bool TMainForm::EditorKey(const QKeyEvent& event) {
@@ -587,6 +605,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (editorKey) event->accept();
         return false;
     }
+    // Under a layout whose letters are not Latin, a letter's key by its place: its shortcut, or the editor's key.
+    if (const auto latin = LatinKeyOf(*keyEvent)) {
+        const Qt::KeyboardModifiers held = keyEvent->modifiers() & ~Qt::KeypadModifier;
+        const QKeyEvent asLatin(QEvent::KeyPress, *latin, held, keyEvent->text(), keyEvent->isAutoRepeat());
+        if (!qobject_cast<QMenuBar*>(widget) && EditorKey(asLatin)) return true;
+        if (TriggerShortcut(QKeySequence(held | *latin))) return true;
+    }
     // A palette picture or OK with the focus takes its Space.
     if (keyEvent->key() == Qt::Key_Space && qobject_cast<QAbstractButton*>(widget)) return false;
     if (!qobject_cast<QMenuBar*>(widget) && EditorKey(*keyEvent)) {
@@ -600,6 +625,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         gate_.RequestStop();
         return true;
     }
+    // Alt and an arrow looks along the board; the hero stays.
+    if (const auto step = BoardReview::StepOfKey(*keyEvent); step && game_.Play().Mode() != ModeEdit) {
+        door_->Window([this, step = *step] { review_->Step(step); });
+        return true;
+    }
     const auto key = GameKey(keyEvent->key());
     if (!key) return false;
     // After Alt, or Escape from a menu, the menu bar holds the focus; outside Edit mode the board takes it back.
@@ -610,6 +640,16 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     }
     FormKeyDown(*key, keyEvent->isAutoRepeat());
     return true;
+}
+
+bool TMainForm::TriggerShortcut(const QKeySequence& key) {
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcuts().contains(key)) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TMainForm::changeEvent(QEvent* event) {

@@ -28,6 +28,7 @@
 #include "dialogs/TSizeForm.h"
 #include "journey/Journey.h"
 #include "session/Game.h"
+#include "window/BoardReview.h"
 #include "window/BoardSpeech.h"
 #include "window/CommandDoor.h"
 #include "window/EditorMenu.h"
@@ -71,6 +72,7 @@ public:
     QAction& EscapeFromHere1() { return levelsMenu_->EscapeFromHere(); }
     QMenuBar& MainMenu1() { return *menuBar(); }
     BoardSpeech& Speech() { return *speech_; }
+    BoardReview& Review() { return *review_; }
     HintMark& Hint() { return *hintMark_; }
     CursorMark& Cursor() { return *cursorMark_; }
     EscapePathMark& EscapePath() { return *escapeMark_; }
@@ -210,6 +212,8 @@ private:
     void ShowCursor();
     // A key of the editor's in Edit mode, through the door; false for a key it leaves to the menus and the window.
     bool EditorKey(const QKeyEvent& event);
+    // The enabled action `key` is a shortcut of, triggered; false when there is none.
+    bool TriggerShortcut(const QKeySequence& key);
     // Shows whatever the painter has drawn since the last call.
     void ShowPainted();
 
@@ -278,6 +282,7 @@ private:
     std::unique_ptr<WindowSizing> sizing_;
     std::unique_ptr<Journey> journey_;
     std::unique_ptr<BoardSpeech> speech_;
+    std::unique_ptr<BoardReview> review_;
     std::unique_ptr<OutcomePlayer> player_;
     std::unique_ptr<CommandDoor> door_;
     LevelsMenu* levelsMenu_ = nullptr;
