@@ -4,11 +4,12 @@ import VantorCore from './vantor-core.js';
 import { BoardView, CellHero, findCell } from './board-view.js';
 import { describeBoard, describeHint, describeTurn } from './description.js';
 import { decodeLabyrinth, linkTo, linkedLabyrinth } from './links.js';
-import { levelProgress, recordEscape } from './progress.js';
+import { Journey, starMarks } from './journey.js';
 
 const $ = (id) => document.getElementById(id);
 const core = await VantorCore();
-const game = new core.Game();
+const journey = new Journey(core, new core.Game(), () => showLevels());
+const game = journey.game;
 const view = new BoardView($('board'));
 const levels = await fetch('levels/index.json').then((response) => response.json()).catch(() => []);
 const KeyMoves = { ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', ' ': 'Space' };
@@ -66,10 +67,6 @@ async function play(outcome, { letter = null, said = null } = {}) {
   if (speech) say(speech);
   await view.show(position, steps);
   $('board').setAttribute('aria-label', describeBoard(position));
-  if (outcome.turn === 'Escaped' && current.level && shownMoves === null) {
-    recordEscape(current.level, position.history.length);
-    showLevels();
-  }
   for (const text of messages) await tell(text);
   if (outcome.question) return play(await ask(outcome.question));
   if (outcome.replay) {
@@ -166,11 +163,14 @@ function showLevels() {
     const link = document.createElement('a');
     link.href = `?level=${encodeURIComponent(name)}`;
     link.textContent = name;
-    const progress = levelProgress(name);
-    if (progress?.solved) {
-      link.classList.add('solved');
-      link.title = `Solved, best escape ${progress.best} moves`;
-      link.setAttribute('aria-description', `solved, best escape ${progress.best} moves`);
+    const progress = journey.levelProgress(name);
+    const stars = progress && starMarks(progress.stars);
+    if (progress?.solved || progress?.solvedWithHelp) {
+      link.classList.add(progress.solved ? 'solved' : 'solved-with-help');
+      const words = `${progress.solved ? 'solved' : 'solved with help'}, best escape ${progress.best} moves, `
+        + `${stars.won} of 3 stars`;
+      link.title = words.replace(/^s/, 'S');
+      link.setAttribute('aria-description', words);
     }
     if (name === current.level) link.setAttribute('aria-current', 'true');
     link.addEventListener('click', (event) => {
@@ -179,6 +179,11 @@ function showLevels() {
       openLevel(name);
     });
     item.append(link);
+    if (stars?.won) {
+      const marks = Object.assign(document.createElement('span'), { className: 'stars', textContent: stars.marks });
+      marks.setAttribute('aria-hidden', 'true'); // the link's description says them
+      item.append(' ', marks);
+    }
     return item;
   }));
 }
@@ -289,7 +294,7 @@ async function openLinked() {
     if (bytes) return open('linked.lbr', bytes);
     say('The link holds no labyrinth');
   } else if (linked?.level) return openLevel(linked.level);
-  if (levels.length) return openLevel(levels[0]);
+  if (levels.length) return openLevel(journey.lastLevel(levels) ?? levels[0]);
 }
 window.addEventListener('hashchange', openLinked);
 
@@ -301,3 +306,4 @@ await commands;
 document.documentElement.dataset.firstFrameMs = String(Math.round(view.firstFrame ?? performance.now()));
 document.documentElement.dataset.ready = 'true';
 window.vantor = { core, game, view };
+journey.readLevels(levels);

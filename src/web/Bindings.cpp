@@ -4,11 +4,13 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "BrowserFiles.h"
 #include "OutcomeObjects.h"
+#include "PageJourney.h"
 #include "analysis/PuzzleAnalysis.h"
 #include "analysis/Rating.h"
 #include "session/Game.h"
@@ -126,10 +128,25 @@ public:
         return position;
     }
 
+    // The game left in a labyrinth taken up again, its moves as letters, when the journey finds one (journey.js).
+    val Resume(const std::string& letters) {
+        MoveList moves;
+        for (const char letter : letters) {
+            if (const auto move = MoveFromLetter(letter)) moves.AppendMove(*move);
+        }
+        return OutcomeObject(game_.ResumeMoves(moves));
+    }
+    const Game& Session() const { return game_; }
+
 private:
     BrowserFiles files_;
     Game game_;
 };
+
+// The journey's rules around `game`'s commands, over the page's `storage` (JourneyBindings.cpp, web/progress.js).
+std::unique_ptr<PageJourney> JourneyOf(const WebGame& game, const val& storage) {
+    return std::make_unique<PageJourney>(game.Session(), storage);
+}
 
 // What `vantor-cli solve` prints, as {nodes, depth, escaped, path}; {refusal} for a file it refuses.
 val Solve(const std::string& bytes) {
@@ -168,6 +185,7 @@ EMSCRIPTEN_BINDINGS(vantor_core) {
     using namespace vg::web;
     emscripten::class_<WebGame>("Game")
         .constructor<>()
+        .function("resume", &WebGame::Resume)
         .function("start", &WebGame::Start)
         .function("open", &WebGame::Open)
         .function("keyDown", &WebGame::KeyDown)
@@ -188,4 +206,5 @@ EMSCRIPTEN_BINDINGS(vantor_core) {
     emscripten::function("solve", &Solve);
     emscripten::function("rate", &Rate);
     emscripten::function("memoryBytes", &MemoryBytes);
+    emscripten::function("journeyOf", &JourneyOf);
 }
