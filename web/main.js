@@ -306,4 +306,4 @@ await commands;
 document.documentElement.dataset.firstFrameMs = String(Math.round(view.firstFrame ?? performance.now()));
 document.documentElement.dataset.ready = 'true';
 window.vantor = { core, game, view };
-journey.readLevels(levels);
+journey.readLevels(levels).then(() => { document.documentElement.dataset.levelsRead = 'true'; });
