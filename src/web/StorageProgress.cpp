@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "journey/RecordKeeping.h"
@@ -98,13 +99,19 @@ void StorageProgressStore::Tidy() {
     std::vector<LabyrinthRecord> records;
     std::vector<RecordFacts> facts;
     for (int index = 0; index < count; ++index) {
-        keys.push_back(keyList[index].as<std::string>());
-        records.push_back(Read(keys.back()));
-        const LabyrinthRecord& record = records.back();
+        const std::string key = keyList[index].as<std::string>();
+        LabyrinthRecord record = Read(key);
+        // A record that holds nothing, as one this page cannot read, goes at once.
+        if (record == LabyrinthRecord{}) {
+            Write(key, record);
+            continue;
+        }
         facts.push_back({.used = record.used.value_or(-1),
                          .leftAt = record.leftAt.value_or(-1),
                          .hasLeftGame = !record.left.empty(),
                          .bytes = 0});
+        keys.push_back(key);
+        records.push_back(std::move(record));
     }
     // The browser's storage has room for far more records than a player makes: nothing goes for its size.
     const std::int64_t today = DayOf(Now());

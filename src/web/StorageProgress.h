@@ -13,7 +13,7 @@ namespace vg::web {
 class StorageProgressStore final : public ProgressStore {
 public:
     // Tidies the stored records once, as the desktop does at each write of its settings file: records dated, those
-    // long unused forgotten, games left kept for the latest labyrinths only.
+    // long unused forgotten, games left kept for the latest labyrinths only, and those holding nothing dropped.
     explicit StorageProgressStore(emscripten::val storage);
 
     LabyrinthRecord Read(const std::string& key) const override;

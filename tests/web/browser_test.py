@@ -8,6 +8,7 @@ in VG_CHROMIUM and VG_CHROMEDRIVER."""
 import base64
 import functools
 import http.server
+import json
 import os
 import pathlib
 import shutil
@@ -286,6 +287,28 @@ class BrowserGame(unittest.TestCase):
         self.wait_said(f"Escaped in {len(recorded_solution('01-first-steps')) + 1} moves")
         self.load("?level=03-wait-a-moment")
         self.assertEqual(self.level_marks()[0], ["01-first-steps", "solved, best escape 6 moves, 3 of 3 stars", "★★★"])
+
+    def stored_records(self):
+        return self.driver.execute_script(
+            "return Object.fromEntries(Object.keys(localStorage).filter(key => key.startsWith('vantor.journey.'))"
+            ".map(key => [key.slice(15), localStorage.getItem(key)]))")
+
+    def test_stored_records_long_unused_are_forgotten_undated_ones_dated_and_unreadable_ones_ignored(self):
+        self.play_recorded_escape("01-first-steps")
+        [(key, fields)] = self.stored_records().items()
+        today = json.loads(fields)["used"]
+        self.driver.execute_script(
+            "const [key, today] = arguments;"
+            "const record = JSON.parse(localStorage.getItem('vantor.journey.' + key));"
+            "localStorage.setItem('vantor.journey.' + key, JSON.stringify({...record, used: today - 91}));"
+            "localStorage.setItem('vantor.journey.00000000000000aa', JSON.stringify({best: 9, solved: true}));"
+            "localStorage.setItem('vantor.journey.00000000000000bb', 'not a record');", key, today)
+        self.load("?level=02-past-the-guard")
+        self.assertEqual(self.level_marks(), [])
+        records = self.stored_records()
+        self.assertNotIn(key, records)
+        self.assertEqual(json.loads(records["00000000000000aa"]), {"best": 9, "solved": True, "used": today})
+        self.assertNotIn("00000000000000bb", records)
 
     def test_a_game_in_progress_is_resumed_after_a_reload(self):
         self.load("?level=01-first-steps")
