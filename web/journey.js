@@ -48,14 +48,16 @@ export class Journey {
   }
 
   // Right after the command that began the labyrinth, as on the desktop: one outcome for the page to play, the
-  // labyrinth's opening and then the game taken up.
+  // labyrinth's opening and then the game taken up; its `journey.resumedAt` the moves made in it.
   resume(game, opened, left) {
     this.rules.before();
     const taken = game.resume(left.moves);
     this.rules.heard(taken);
     this.rules.resumed(left.helped);
     this.rules.after('Command');
-    return { ...opened, ...taken, effects: [...opened.effects, ...taken.effects], journey: opened.journey };
+    const resumedAt = game.position().history.length; // the moves of it that still make sense on the board
+    const effects = [...opened.effects, ...taken.effects];
+    return { ...opened, ...taken, effects, journey: { ...opened.journey, resumedAt } };
   }
 
   // The player's record of a pack level, {solved, solvedWithHelp, best, hints, stars}; null until its file is read.

@@ -63,6 +63,10 @@ async function play(outcome, { letter = null, said = null } = {}) {
     }
   }
   if (outcome.turn) speech = describeTurn(outcome.turn, letter, before, shownMoves ?? position.history.length);
+  if (outcome.journey?.resumedAt) {
+    speech = `Resumed at move ${outcome.journey.resumedAt} — Enter starts again`;
+    showNotice(speech);
+  }
   if (messages.length && !speech) speech = messages.join(' ');
   if (speech) say(speech);
   await view.show(position, steps);

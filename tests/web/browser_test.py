@@ -318,6 +318,8 @@ class BrowserGame(unittest.TestCase):
         self.load("?level=01-first-steps")
         self.assertEqual(self.position()["history"], "DR")
         self.assertEqual(self.board_label(), played)
+        self.wait_said("Resumed at move 2 — Enter starts again")
+        self.assertEqual(self.driver.find_element(By.ID, "notice").text, "Resumed at move 2 — Enter starts again")
         self.assertEqual(self.driver.find_element(By.ID, "panel-Moves").text, "2")
         # A return with no link takes up the level played last, and its game too.
         self.load()
