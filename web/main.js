@@ -3,10 +3,10 @@
 // asked. Every text is the core's message or the page's own, in the player's language.
 import VantorCore from './vantor-core.js';
 import { BoardView, CellHero, findCell } from './board-view.js';
-import { arg, plain, preferredLanguage, tr, useLanguage } from './i18n.js';
+import { arg, formatNumber, plain, preferredLanguage, tr, useLanguage } from './i18n.js';
 import { loadMessageIds, messageText } from './message-text.js';
 import { decodeLabyrinth, linkTo, linkedLabyrinth } from './links.js';
-import { levelProgress, recordEscape } from './progress.js';
+import { Journey, starMarks } from './journey.js';
 import { LevelRatings } from './level-ratings.js';
 import { RandomLabyrinth } from './random-labyrinth.js';
 import { loadView, saveView } from './view-choices.js';
@@ -17,7 +17,8 @@ const text = (key) => plain(tr(...globalThis.PageTexts[key]));
 
 await useLanguage(preferredLanguage());
 const [core] = await Promise.all([VantorCore(), loadMessageIds()]);
-const game = new core.Game();
+const journey = new Journey(core, new core.Game(), () => showLevels());
+const game = journey.game;
 const view = new BoardView($('board'));
 const levels = await fetch('levels/index.json').then((response) => response.json()).catch(() => []);
 const KeyMoves = { ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', ' ': 'Space' };
@@ -92,16 +93,19 @@ async function play(outcome) {
     }
   }
   if (outcome.words) shown.words = outcome.words;
-  if (outcome.words) say(messageText(outcome.words));
+  if (outcome.journey?.resumedAt) {
+    // The journey took up the game left here: said as the desktop's note says it.
+    const words = arg(text('resumed'), formatNumber(outcome.journey.resumedAt));
+    showNotice(null);
+    $('notice').hidden = false;
+    $('notice').textContent = words;
+    say(words);
+  } else if (outcome.words) say(messageText(outcome.words));
   else if (messages.length) say(messages.map(messageText).join(' '));
   showMode();
   await view.show(position, steps);
   shown.board = outcome.board;
   $('board').setAttribute('aria-label', messageText(outcome.board));
-  if (outcome.turn === 'Escaped' && current.level && shownMoves === null && !testing) {
-    recordEscape(current.level, position.history.length);
-    showLevels();
-  }
   for (const message of messages) await tell(messageText(message));
   if (outcome.question) return play(await ask(outcome.question));
   if (outcome.replay) {
@@ -246,10 +250,14 @@ function showLevels() {
     const details = [];
     const rating = ratings.of(name);
     if (rating) details.push(`${text('rating')} ${messageText(rating)}`);
-    const progress = levelProgress(name);
-    if (progress?.solved) {
-      link.classList.add('solved');
-      details.push(`${text('solved')}, ${text('yourBest')}: ${progress.best}`);
+    const progress = journey.levelProgress(name);
+    const stars = progress && starMarks(progress.stars);
+    if (progress?.solved || progress?.solvedWithHelp) {
+      link.classList.add(progress.solved ? 'solved' : 'solved-with-help');
+      details.push(`${text(progress.solved ? 'solved' : 'solvedWithHelp')}, ${text('yourBest')}: ${progress.best}`);
+      const words = `${progress.solved ? 'solved' : 'solved with help'}, best escape ${progress.best} moves, `
+        + `${stars.won} of 3 stars`;
+      link.setAttribute('aria-description', words);
     }
     const note = document.createElement('span');
     note.className = 'level-details';
@@ -261,6 +269,11 @@ function showLevels() {
       openLevel(name);
     });
     item.append(link, ' ', note);
+    if (stars?.won) {
+      const marks = Object.assign(document.createElement('span'), { className: 'stars', textContent: stars.marks });
+      marks.setAttribute('aria-hidden', 'true'); // the link's description says them
+      item.append(' ', marks);
+    }
     return item;
   }));
 }
@@ -478,7 +491,7 @@ async function openLinked() {
     return say(text('linkHoldsNoLabyrinth'));
   }
   if (linked?.level) return openLevel(linked.level);
-  if (levels.length) return openLevel(levels[0]);
+  if (levels.length) return openLevel(journey.lastLevel(levels) ?? levels[0]);
 }
 window.addEventListener('hashchange', openLinked);
 
@@ -493,3 +506,4 @@ document.documentElement.dataset.ready = 'true';
 window.vantor = { core, game, view };
 ratings.start();
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => undefined);
+journey.readLevels(levels).then(() => { document.documentElement.dataset.levelsRead = 'true'; });

@@ -9,6 +9,8 @@ var PageTexts = {
   rating: QT_TRANSLATE_NOOP('vg::ui::LevelsWindow', 'Rating'),
   yourBest: QT_TRANSLATE_NOOP('vg::ui::LevelsWindow', 'Your best'),
   solved: QT_TRANSLATE_NOOP('vg::ui::Progress', 'solved'),
+  solvedWithHelp: QT_TRANSLATE_NOOP('vg::ui::Progress', 'solved with help'),
+  resumed: QT_TRANSLATE_NOOP('vg::ui::Journey', 'Resumed at move %1 — Enter starts again'),
   board: QT_TRANSLATE_NOOP('vg::ui::BoardCanvas', 'Labyrinth'),
   openFile: QT_TRANSLATE_NOOP('WebPage', 'Open file…'),
   save: QT_TRANSLATE_NOOP('vg::ui::QtDialogs', 'Save'),

@@ -4,12 +4,14 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "BrowserFiles.h"
 #include "OutcomeObjects.h"
+#include "PageJourney.h"
 #include "analysis/PuzzleAnalysis.h"
 #include "analysis/Rating.h"
 #include "describe/BoardWords.h"
@@ -194,6 +196,16 @@ public:
         return position;
     }
 
+    // The game left in a labyrinth taken up again, its moves as letters, when the journey finds one (journey.js).
+    val Resume(const std::string& letters) {
+        MoveList moves;
+        for (const char letter : letters) {
+            if (const auto move = MoveFromLetter(letter)) moves.AppendMove(*move);
+        }
+        return Spoken({}, game_.ResumeMoves(moves));
+    }
+    const Game& Session() const { return game_; }
+
 private:
     val AtCursor(const std::string& name, Outcome (Game::*command)(MoveCode)) {
         const auto key = KeyNamed(name);
@@ -214,6 +226,11 @@ private:
     BrowserFiles files_;
     Game game_;
 };
+
+// The journey's rules around `game`'s commands, over the page's `storage` (JourneyBindings.cpp, web/progress.js).
+std::unique_ptr<PageJourney> JourneyOf(const WebGame& game, const val& storage) {
+    return std::make_unique<PageJourney>(game.Session(), storage);
+}
 
 // What `vantor-cli solve` prints, as {nodes, depth, escaped, path}; {refusal} for a file it refuses.
 val Solve(const std::string& bytes) {
@@ -265,6 +282,7 @@ EMSCRIPTEN_BINDINGS(vantor_core) {
     using namespace vg::web;
     emscripten::class_<WebGame>("Game")
         .constructor<>()
+        .function("resume", &WebGame::Resume)
         .function("start", &WebGame::Start)
         .function("open", &WebGame::Open)
         .function("keyDown", &WebGame::KeyDown)
@@ -310,4 +328,5 @@ EMSCRIPTEN_BINDINGS(vantor_core) {
     emscripten::function("rate", &Rate);
     emscripten::function("analyse", &Analyse);
     emscripten::function("memoryBytes", &MemoryBytes);
+    emscripten::function("journeyOf", &JourneyOf);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The browser game in Debian's Chromium, headless and offline: played by real key, mouse and touch events, opened
 from links and files, taken back and started again, edited and saved, generated in a worker, shown in German, kept
-for offline play, its progress kept across a reload, and its wasm core answering as vantor-cli does.
+for offline play, its progress and the game in progress kept across a reload, and its wasm core answering as vantor-cli does.
 
 Usage: browser_test.py SITE_FOLDER VANTOR_CLI [unittest options]. Chromium and ChromeDriver are found on PATH, or
 in VG_CHROMIUM and VG_CHROMEDRIVER."""
@@ -9,6 +9,7 @@ in VG_CHROMIUM and VG_CHROMEDRIVER."""
 import base64
 import functools
 import http.server
+import json
 import os
 import pathlib
 import shutil
@@ -301,13 +302,96 @@ class BrowserGame(unittest.TestCase):
         self.press(Keys.ARROW_DOWN)
         self.wait_said("Moved down.")
 
-    def test_progress_is_kept_across_a_reload(self):
+    def level_marks(self):
+        """Each level the list marks, once the page has read the pack: its name, its mark's words and its stars."""
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: driver.execute_script("return document.documentElement.dataset.levelsRead === 'true'"))
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#level-list li')].filter(item => item.querySelector('.stars'))"
+            ".map(item => [item.querySelector('a').textContent, item.querySelector('a').getAttribute("
+            "'aria-description'), item.querySelector('.stars').textContent])")
+
+    def test_progress_solved_best_and_stars_are_kept_across_a_reload(self):
+        # Level 01 by its shortest escape and no help: all three stars. Level 02 after a hint: solved with help,
+        # and no star for an escape without help.
         self.play_recorded_escape("01-first-steps")
         self.load("?level=02-past-the-guard")
         solved = self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved")
         self.assertEqual([link.text for link in solved], ["01-first-steps"])
         details = self.driver.find_element(By.CSS_SELECTOR, "#level-list li:first-child .level-details")
         self.assertIn("solved, Your best: 6", details.text)
+        self.press("h")
+        self.wait_said("Hint: move down")
+        self.press(*(ARROWS[letter] for letter in recorded_solution("02-past-the-guard")))
+        self.wait_said(f"Escaped in {len(recorded_solution('02-past-the-guard'))} moves")
+        self.load("?level=03-wait-a-moment")
+        self.assertEqual(self.level_marks(), [
+            ["01-first-steps", "solved, best escape 6 moves, 3 of 3 stars", "★★★"],
+            ["02-past-the-guard",
+             f"solved with help, best escape {len(recorded_solution('02-past-the-guard'))} moves, 2 of 3 stars", "★★☆"],
+        ])
+        self.assertEqual([link.text for link in self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved")],
+                         ["01-first-steps"])
+        # A longer escape later keeps the best, and the stars once won stay won.
+        self.load("?level=01-first-steps")
+        self.press(Keys.SPACE, *(ARROWS[letter] for letter in recorded_solution("01-first-steps")))
+        self.wait_said(f"Escaped in {len(recorded_solution('01-first-steps')) + 1} moves")
+        self.load("?level=03-wait-a-moment")
+        self.assertEqual(self.level_marks()[0], ["01-first-steps", "solved, best escape 6 moves, 3 of 3 stars", "★★★"])
+
+    def stored_records(self):
+        return self.driver.execute_script(
+            "return Object.fromEntries(Object.keys(localStorage).filter(key => key.startsWith('vantor.journey.'))"
+            ".map(key => [key.slice(15), localStorage.getItem(key)]))")
+
+    def test_stored_records_long_unused_are_forgotten_undated_ones_dated_and_unreadable_ones_ignored(self):
+        self.play_recorded_escape("01-first-steps")
+        [(key, fields)] = self.stored_records().items()
+        today = json.loads(fields)["used"]
+        self.driver.execute_script(
+            "const [key, today] = arguments;"
+            "const record = JSON.parse(localStorage.getItem('vantor.journey.' + key));"
+            "localStorage.setItem('vantor.journey.' + key, JSON.stringify({...record, used: today - 91}));"
+            "localStorage.setItem('vantor.journey.00000000000000aa', JSON.stringify({best: 9, solved: true}));"
+            "localStorage.setItem('vantor.journey.00000000000000bb', 'not a record');", key, today)
+        self.load("?level=02-past-the-guard")
+        self.assertEqual(self.level_marks(), [])
+        records = self.stored_records()
+        self.assertNotIn(key, records)
+        self.assertEqual(json.loads(records["00000000000000aa"]), {"best": 9, "solved": True, "used": today})
+        self.assertNotIn("00000000000000bb", records)
+
+    def test_a_game_in_progress_is_resumed_after_a_reload(self):
+        self.load("?level=01-first-steps")
+        self.press(Keys.ARROW_DOWN, Keys.ARROW_RIGHT)
+        self.wait_said("Moved right")
+        played = self.board_label()
+        self.load("?level=01-first-steps")
+        self.assertEqual(self.position()["history"], "DR")
+        self.assertEqual(self.board_label(), played)
+        self.wait_said("Resumed at move 2 — Enter starts again")
+        self.assertEqual(self.driver.find_element(By.ID, "notice").text, "Resumed at move 2 — Enter starts again")
+        self.assertEqual(self.driver.find_element(By.ID, "panel-Moves").text, "2")
+        # A return with no link takes up the level played last, and its game too.
+        self.load()
+        self.assertEqual((self.position()["fileName"], self.position()["history"]), ("01-first-steps.lbr", "DR"))
+        # Started again, the level has no game left to take up.
+        self.press(Keys.ENTER)
+        self.wait_said("Started again")
+        self.load("?level=01-first-steps")
+        self.assertEqual(self.position()["history"], "")
+
+    def test_an_escape_resumed_and_finished_after_a_reload_counts_and_leaves_no_game(self):
+        escape = recorded_solution("01-first-steps")
+        self.load("?level=01-first-steps")
+        self.press(*(ARROWS[letter] for letter in escape[:3]))
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["history"] == escape[:3])
+        self.load("?level=01-first-steps")
+        self.press(*(ARROWS[letter] for letter in escape[3:]))
+        self.wait_said(f"Escaped in {len(escape)} moves")
+        self.load("?level=01-first-steps")
+        self.assertEqual(self.position()["history"], "")
+        self.assertEqual(self.level_marks(), [["01-first-steps", "solved, best escape 6 moves, 3 of 3 stars", "★★★"]])
 
     def choose(self, select_id, value):
         self.driver.execute_script(
