@@ -74,7 +74,7 @@ rm -f "$pack"/*.lbr
 for level in "${levels[@]}"; do
   read -r name rows cols style rating seed <<<"$level"
   echo "$name: $rows x $cols, $style, rating $rating, seed $seed"
-  "$cli" generate --rows "$rows" --cols "$cols" --style "$style" --rating "$rating" --seed "$seed" \
+  "$cli" generate --rows "$rows" --cols "$cols" --style "$style" --rating "$rating" --seed "$seed" --max-plain-run any \
     -o "$pack/$name.lbr" >/dev/null
   "$cli" check "$pack/$name.lbr" >/dev/null
 done
