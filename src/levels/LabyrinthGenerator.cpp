@@ -24,11 +24,12 @@ constexpr double StartTemperature = 3.0;
 constexpr double EndTemperature = 0.05;
 constexpr int ReportEvery = 50;
 constexpr int LowestAimTenths = 15;
-// The steps a best labyrinth within a rating band may stand before its run ends: by then the search has
-// cooled too far to climb out of its valley.
+// Above this many interior cells a step's analysis is dear: the threads share a run's steps, and a run
+// aimed at a rating ends once its best labyrinth has stood StaleSteps steps, by when the search has cooled
+// too far to climb out of its valley. Below it a step takes microseconds, less than handing it to another
+// thread, and a run goes all its steps.
+constexpr int DearStepsFloor = 100;
 constexpr int StaleSteps = 600;
-// Below this many interior cells an analysis takes microseconds, less than handing it to another thread.
-constexpr int SharedStepsFloor = 100;
 
 // The families a run of "any" style draws from.
 constexpr LayoutStyle DrawnStyles[] = {LayoutStyle::Maze, LayoutStyle::Rooms,  LayoutStyle::Pillars,
@@ -225,7 +226,7 @@ public:
         Candidate current{LevelLayout(dims, std::move(walls), wallMoves, random_), {}};
         current.evaluation = Evaluate(current.layout, aim, workspaces.front());
         KeepIfBetter(current);
-        const int width = settings_.interiorRows * settings_.interiorCols >= SharedStepsFloor ? crew.Size() : 1;
+        const int width = DearSteps() ? crew.Size() : 1;
         std::vector<DrawnStep> batch;
         int step = 0;
         while (step < GeneratorStepCount) {
@@ -264,9 +265,11 @@ private:
     // has settled on it; a run without that aim keeps climbing towards harder ones to the end.
     bool HasSettled(const Aim& aim) const {
         const PuzzleFigures& figures = best_->evaluation.analysis.figures;
-        return aim.targetTenths && figures.escapes == 1 && figures.unreachable == 0 &&
+        return DearSteps() && aim.targetTenths && figures.escapes == 1 && figures.unreachable == 0 &&
                stepsTaken_ - bestStep_ >= StaleSteps;
     }
+
+    bool DearSteps() const { return settings_.interiorRows * settings_.interiorCols > DearStepsFloor; }
 
     // Steps drawn from the current layout and the run's source, which is left as it was.
     void DrawBatch(const LevelLayout& layout, int count, std::vector<DrawnStep>& batch) const {

@@ -251,11 +251,11 @@ GeneratorSettings Rated(GeneratorSettings settings, RatingRange band) {
 }
 
 // Runs that fail before the deciding one make a scheduling fault show; the impossible request makes
-// every run fail on every thread count. From 10 by 10 the threads share each run's steps, drawn ahead
+// every run fail on every thread count. Above 10 by 10 the threads share each run's steps, drawn ahead
 // in batches, so a step taken out of turn shows there, in a run that settles and in one that climbs.
 const ThreadCountCase ThreadCountCases[] = {
     {"TheFirstRunDecides", Settings(6, 6, 3, 1), 1},
-    {"SharedStepsInARatedRun", Rated(Settings(10, 10, 2, 1), {40, 60}), 1},
+    {"SharedStepsInARatedRun", Rated(Settings(11, 10, 2, 1), {40, 60}), 1},
     {"SharedStepsInAClimbingRun", Settings(10, 11, 3, 1), 1},
     {"TheSecondRunDecides", Settings(6, 6, 5, 55), 2},
     {"TheThirdRunDecides", Settings(6, 6, 4, 55), 3},
