@@ -141,7 +141,8 @@ std::string GiveUpMessage(const GeneratorSettings& settings) {
     // More than one part is set off by commas on both sides.
     if (asked.size() > 1) text += ",";
     return text + " was found in " + std::to_string(GeneratorRunCount) + " runs of " +
-           std::to_string(GeneratorStepCount) + " steps; try other bounds, another share of walls or another seed";
+           std::to_string(GeneratorRunSteps(settings)) +
+           " steps; try other bounds, another share of walls or another seed";
 }
 
 // A technique by its name; false, said on stderr, when it is none.

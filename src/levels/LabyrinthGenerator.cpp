@@ -30,6 +30,11 @@ constexpr int LowestAimTenths = 15;
 // thread, and a run goes all its steps.
 constexpr int DearStepsFloor = 100;
 constexpr int StaleSteps = 600;
+// The hardest labyrinths of a small board lie in narrow valleys that a run of the usual length cools
+// before it reaches; a step there takes microseconds, so a run aimed at Fiendish or above on a board of
+// at most 9 by 9 cells cools eight times as slowly.
+constexpr int CompactCells = 81;
+constexpr int CompactHardSteps = 8 * GeneratorStepCount;
 
 // The families a run of "any" style draws from.
 constexpr LayoutStyle DrawnStyles[] = {LayoutStyle::Maze, LayoutStyle::Rooms,  LayoutStyle::Pillars,
@@ -144,9 +149,9 @@ Evaluation Evaluate(const LevelLayout& layout, const Aim& aim, AnalysisWorkspace
     return evaluation;
 }
 
-// Cools linearly from the start to the end temperature over one run.
-double Temperature(int step) {
-    const double progress = static_cast<double>(step) / GeneratorStepCount;
+// Cools linearly from the start to the end temperature over one run of `steps` steps.
+double Temperature(int step, int steps) {
+    const double progress = static_cast<double>(step) / steps;
     return StartTemperature + (EndTemperature - StartTemperature) * progress;
 }
 
@@ -229,9 +234,10 @@ public:
         const int width = DearSteps() ? crew.Size() : 1;
         std::vector<DrawnStep> batch;
         int step = 0;
-        while (step < GeneratorStepCount) {
+        const int steps = GeneratorRunSteps(settings_);
+        while (step < steps) {
             if (stop_.stop_requested()) return std::nullopt;
-            DrawBatch(current.layout, std::min(width, GeneratorStepCount - step), batch);
+            DrawBatch(current.layout, std::min(width, steps - step), batch);
             crew.RunBatch(static_cast<int>(batch.size()), [&](int worker, int index) {
                 Candidate& candidate = batch[static_cast<std::size_t>(index)].candidate;
                 candidate.evaluation = Evaluate(candidate.layout, aim, workspaces[static_cast<std::size_t>(worker)]);
@@ -246,7 +252,7 @@ public:
                 const bool movesOn = TakeStep(drawn, step, current);
                 if (step % ReportEvery == 0 && report) {
                     report({.run = run_,
-                            .step = step,
+                            .step = static_cast<int>(static_cast<long long>(step) * GeneratorStepCount / steps),
                             .bestMoves = longestMoves_,
                             .bestTenths = best_ ? best_->evaluation.tenths : 0,
                             .closestMoves = closestMoves_,
@@ -295,7 +301,7 @@ private:
             return true;
         }
         random_ = std::move(drawn.afterUnit);
-        if (!AcceptsLoss(gain, Temperature(step), drawn.unit)) return false;
+        if (!AcceptsLoss(gain, Temperature(step, GeneratorRunSteps(settings_)), drawn.unit)) return false;
         current = std::move(drawn.candidate);
         return true;
     }
@@ -333,6 +339,12 @@ private:
 };
 
 }  // namespace
+
+int GeneratorRunSteps(const GeneratorSettings& settings) {
+    const bool compact = settings.interiorRows * settings.interiorCols <= CompactCells;
+    const bool hard = settings.rating && settings.rating->lowTenths >= BandInfo(RatingBand::Fiendish).lowTenths;
+    return compact && hard ? CompactHardSteps : GeneratorStepCount;
+}
 
 int DistanceFromBounds(const GeneratorSettings& settings, int moves, int tenths) {
     const auto beyond = [](int value, int low, int high) { return std::max({0, low - value, value - high}); };

@@ -49,9 +49,12 @@ struct GeneratorSettings {
 inline constexpr int GeneratorRunCount = 6;
 inline constexpr int GeneratorStepCount = 4000;
 
+// The steps of each run of a search: GeneratorStepCount, or more for a compact board aimed at a hard band.
+int GeneratorRunSteps(const GeneratorSettings& settings);
+
 struct GeneratorProgress {
     int run = 0;         // counted from 1
-    int step = 0;        // within the run
+    int step = 0;        // within the run, counted as if it had GeneratorStepCount steps
     int bestMoves = 0;   // the run's longest acceptable shortest escape so far; 0 before the first
     int bestTenths = 0;  // the rating of the run's best labyrinth so far, in tenths; 0 before the first
     // The escape and rating of the labyrinth with an escape nearest the bounds that the run has met, within them

@@ -137,7 +137,7 @@ TEST(GenerateCommand, AGiveUpSaysTheRatingAndTheTechniquesAskedForInWords) {
         test::RunCli(scratch, Generate(output, {"--rows", "3", "--cols", "2", "--difficulty", "nightmare",
                                                 "--techniques", "lure,freeze", "--max-plain-run", "any"}));
     EXPECT_EQ(run.errors,
-              "No 3 by 2 labyrinth rated 8.5 to 10.0, needing a lure and a freeze, was found in 6 runs of 4000 "
+              "No 3 by 2 labyrinth rated 8.5 to 10.0, needing a lure and a freeze, was found in 6 runs of 32000 "
               "steps; try other bounds, another share of walls or another seed\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(output));

@@ -33,6 +33,11 @@ GeneratorSettings Settings(int rows, int cols, std::uint64_t seed, int minMoves,
             .maxPlainRun = {}};
 }
 
+GeneratorSettings Rated(GeneratorSettings settings, RatingRange band) {
+    settings.rating = band;
+    return settings;
+}
+
 GeneratedLabyrinth GenerateOrFail(const GeneratorSettings& settings) {
     EXPECT_EQ(RefuseSettings(settings), std::nullopt);
     auto found = GenerateLabyrinth(settings, {});
@@ -219,6 +224,34 @@ TEST(Generator, TheDefaultPlainRunBoundsARequestThatWouldWalkLongerWithoutADecis
     EXPECT_LE(*AnalyseLabyrinth(bounded.board, bounded.dims).figures.plainRun, DefaultMaxPlainRun);
 }
 
+// The compact search: a run aimed at Fiendish or above on a board of at most 81 cells cools over eight times
+// the steps, any other keeps the usual count.
+TEST(Generator, OnlyACompactBoardAimedHighGetsLongerRuns) {
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {85, 100})), 8 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 9, 1, 1), {70, 84})), 8 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 10, 1, 1), {85, 100})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {50, 69})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Settings(8, 8, 1, 1)), GeneratorStepCount);
+}
+
+using CompactNightmares = testing::TestWithParam<std::uint64_t>;
+
+// Nightmare on 8 by 8, which the usual run length never reached, with the default plain-run bound.
+TEST_P(CompactNightmares, ANightmareFitsOnEightByEight) {
+    GeneratorSettings settings = Rated(Settings(8, 8, GetParam(), 1), DifficultyBand(RatingBand::Nightmare));
+    settings.maxPlainRun = DefaultMaxPlainRun;
+    const GeneratedLabyrinth found = GenerateOrFail(settings);
+    ExpectPlayableWithShortestEscapeRecorded(found);
+    const PuzzleAnalysis analysis = AnalyseLabyrinth(found.board, found.dims);
+    EXPECT_EQ(analysis.rating->band, RatingBand::Nightmare);
+    EXPECT_LE(*analysis.figures.plainRun, DefaultMaxPlainRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CompactNightmares, testing::Values(2u, 3u, 7u),
+                         [](const testing::TestParamInfo<std::uint64_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
 TEST(Generator, ReportsProgressThroughTheRunsAndGivesUpAfterTheLast) {
     std::vector<GeneratorProgress> reports;
     const GeneratorControl control{
@@ -244,11 +277,6 @@ struct ThreadCountCase {
     int lastRun;  // the deciding run, or the last one when none decides
     friend void PrintTo(const ThreadCountCase& c, std::ostream* out) { *out << c.name; }
 };
-
-GeneratorSettings Rated(GeneratorSettings settings, RatingRange band) {
-    settings.rating = band;
-    return settings;
-}
 
 // Runs that fail before the deciding one make a scheduling fault show; the impossible request makes
 // every run fail on every thread count. Above 10 by 10 the threads share each run's steps, drawn ahead
