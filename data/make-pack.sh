@@ -8,7 +8,8 @@
 # pass, the first long detour) comes first on a small board, and no two levels in a row share a family. A
 # request's rating range was chosen for its place in the order and its seed for a level with one shortest
 # escape and no cell out of reach; the few at the top with two to six escapes are the largest that a search
-# of the family found so hard. tests/levels/PackTest.cpp checks the shipped files against this table.
+# of the family found so hard. tests/levels/PackTest.cpp checks the shipped files against this table. The
+# requests were made before the plain-run bound, so they ask for none (--max-plain-run any).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-$root/build/src/cli/vantor-cli}
@@ -74,7 +75,7 @@ rm -f "$pack"/*.lbr
 for level in "${levels[@]}"; do
   read -r name rows cols style rating seed <<<"$level"
   echo "$name: $rows x $cols, $style, rating $rating, seed $seed"
-  "$cli" generate --rows "$rows" --cols "$cols" --style "$style" --rating "$rating" --seed "$seed" \
+  "$cli" generate --rows "$rows" --cols "$cols" --style "$style" --rating "$rating" --seed "$seed" --max-plain-run any \
     -o "$pack/$name.lbr" >/dev/null
   "$cli" check "$pack/$name.lbr" >/dev/null
 done

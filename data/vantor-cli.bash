@@ -30,7 +30,7 @@ _vantor_cli() {
                     COMPREPLY=($(compgen -W 'any scatter maze rooms pillars hall spiral' -- "$cur"))
                     return
                     ;;
-                --technique)
+                --technique | --techniques)
                     COMPREPLY=($(compgen -W 'freeze wait step-back lure race' -- "$cur"))
                     return
                     ;;
@@ -40,7 +40,7 @@ _vantor_cli() {
                     ;;
             esac
             COMPREPLY=($(compgen -W '--rows --cols --seed --min-moves --max-moves --walls --rating --difficulty --style
-                --technique --max-plain-run --jobs -o --output -h --help' -- "$cur"))
+                --technique --techniques --max-plain-run --jobs -o --output -h --help' -- "$cur"))
             ;;
         *)
             if [[ $cur == -* ]]; then

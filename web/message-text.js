@@ -18,12 +18,12 @@ const part = (m, index) => messageText(m.parts[index]);
 
 // The play keys by their names; the commands without one by the desktop's menu path.
 const CommandTexts = [() => tr(Core, 'File › Open'), () => tr(Core, 'Levels › Continue'), () => 'Backspace',
-  () => 'Enter'];
+  () => 'Enter', () => 'Ctrl+Z'];
 const command = (m, index) => CommandTexts[m.args[index].command]();
 
 const sentences = (m) => m.parts.map(messageText).join(' ');
 const joinedParts = (m) => m.parts.map(messageText).join(', ');
-// "north and east", "north, east and south".
+// "up and right", "up, right and down".
 function sideList(m) {
   const sides = m.parts.map(messageText);
   const last = sides.pop();
@@ -140,10 +140,10 @@ const Texts = {
   MonsterAt: (m) => arg(tr(Core, "Monster at row %1, column %2."), number(m, 0), number(m, 1)),
   NoMonster: () => tr(Core, "No monster."),
   NoExit: () => tr(Core, "No exit."),
-  ExitOnTop: (m) => arg(tr(Core, "Exit on the top side, column %1."), number(m, 0)),
-  ExitOnBottom: (m) => arg(tr(Core, "Exit on the bottom side, column %1."), number(m, 0)),
-  ExitOnLeft: (m) => arg(tr(Core, "Exit on the left side, row %1."), number(m, 0)),
-  ExitOnRight: (m) => arg(tr(Core, "Exit on the right side, row %1."), number(m, 0)),
+  ExitOnTop: (m) => arg(tr(Core, "Exit up from column %1."), number(m, 0)),
+  ExitOnBottom: (m) => arg(tr(Core, "Exit down from column %1."), number(m, 0)),
+  ExitOnLeft: (m) => arg(tr(Core, "Exit left from row %1."), number(m, 0)),
+  ExitOnRight: (m) => arg(tr(Core, "Exit right from row %1."), number(m, 0)),
   MovedUp: () => tr(Core, "Moved up."),
   MovedDown: () => tr(Core, "Moved down."),
   MovedLeft: () => tr(Core, "Moved left."),
@@ -159,27 +159,50 @@ const Texts = {
   MoveTakenBack: () => tr(Core, "Move taken back."),
   StartedAgain: () => tr(Core, "Started again."),
   LabyrinthOpened: (m) => arg(tr(Core, "Opened %1."), verbatim(m, 0)),
-  // A side of the hero's cell, after "to the" ("Walls to the north and east.")
   NewLabyrinth: () => tr(Core, "New labyrinth."),
-  // A side of the hero's cell, after "to the"
-  SideNorth: () => tr(Core, "north"),
-  // A side of the hero's cell, after "to the"
-  SideEast: () => tr(Core, "east"),
-  // A side of the hero's cell, after "to the"
-  SideSouth: () => tr(Core, "south"),
-  SideWest: () => tr(Core, "west"),
+  // A side of a cell, the direction of a step
+  SideUp: () => tr(Core, "up"),
+  SideDown: () => tr(Core, "down"),
+  SideLeft: () => tr(Core, "left"),
+  SideRight: () => tr(Core, "right"),
   NoWallsAround: () => tr(Core, "No walls around the hero."),
   WallsOnEverySide: () => tr(Core, "Walls on every side."),
-  WallToThe: (m) => arg(tr(Core, "Wall to the %1."), part(m, 0)),
-  WallsToThe: (m) => arg(tr(Core, "Walls to the %1."), sideList(m)),
-  ExitToThe: (m) => arg(tr(Core, "The exit is to the %1."), part(m, 0)),
-  MonsterNextTo: (m) => arg(tr(Core, "The monster is next to the hero, to the %1."), part(m, 0)),
+  WallToThe: (m) => arg(tr(Core, "Wall %1."), part(m, 0)),
+  WallsToThe: (m) => arg(tr(Core, "Walls %1."), sideList(m)),
+  ExitToThe: (m) => arg(tr(Core, "The exit is one step %1."), part(m, 0)),
+  MonsterNextTo: (m) => arg(tr(Core, "The monster is one step %1."), part(m, 0)),
   CaughtAt: (m) => arg(tr(Core, "Caught at row %1, column %2."), number(m, 0), number(m, 1)),
   HintStay: () => tr(Core, "Hint: stay where you are."),
   HintUp: () => tr(Core, "Hint: up."),
   HintDown: () => tr(Core, "Hint: down."),
   HintLeft: () => tr(Core, "Hint: left."),
   HintRight: () => tr(Core, "Hint: right."),
+  EscapeShownOnBoard: (m) => trCount(Core, "The shortest escape is drawn on the board: %Ln moves.", count(m, 0)),
+  NoEscapeToShow: () => tr(Core, "There is no escape to show."),
+  ChaptersBadLine: (m) => arg(tr(Core, "chapters.txt, line %1: a chapter is FIRST-LAST (two digits each), a tab, its title, a tab and its idea"), number(m, 0)),
+  ChapterEndsBeforeItBegins: (m) => arg(tr(Core, "chapters.txt, line %1: the chapter's last level comes before its first"), number(m, 0)),
+  ChaptersOutOfOrder: (m) => arg(tr(Core, "chapters.txt, line %1: the chapter begins before the one above it"), number(m, 0)),
+  ChaptersOverlap: (m) => arg(tr(Core, "chapters.txt, line %1: level %2 is already in the chapter above"), number(m, 0), verbatim(m, 1)),
+  ChaptersGap: (m) => arg(tr(Core, "chapters.txt, line %1: level %2 is in no chapter, between this one and the one above"), number(m, 0), verbatim(m, 1)),
+  ChapterLevelMissing: (m) => arg(tr(Core, "chapters.txt, line %1: the chapter names level %2, which the folder does not hold"), number(m, 0), verbatim(m, 1)),
+  LevelInNoChapter: (m) => arg(tr(Core, "chapters.txt: no chapter holds %1"), verbatim(m, 0)),
+  LevelNumberTwice: (m) => arg(tr(Core, "Two levels are numbered %1"), verbatim(m, 0)),
+  ChapterOpens: (m) => arg(tr(Core, "New chapter, %1: %2"), verbatim(m, 0), verbatim(m, 1)),
+  WayOutLost: (m) => arg(tr(Core, "No way out from here any more: %1 takes the move back"), command(m, 0)),
+  CodeMissing: () => tr(Core, "No labyrinth code found"),
+  CodeBadLength: () => tr(Core, "The labyrinth code is cut short or has a character too many"),
+  CodeBadCharacter: (m) => arg(tr(Core, 'The labyrinth code cannot hold "%1" (character %2)'), verbatim(m, 0), number(m, 1)),
+  CellAt: (m) => arg(tr(Core, "Row %1, column %2: %3."), number(m, 0), number(m, 1), m.parts.map(messageText).join('; ')),
+  CellNoWalls: () => tr(Core, "no walls"),
+  CellWall: (m) => arg(tr(Core, "wall %1"), part(m, 0)),
+  CellWalls: (m) => arg(tr(Core, "walls %1"), sideList(m)),
+  CellWallsEverySide: () => tr(Core, "walls on every side"),
+  CellHeroHere: () => tr(Core, "hero here"),
+  CellMonsterHere: () => tr(Core, "monster here"),
+  CellCaughtHere: () => tr(Core, "the hero caught here"),
+  CellExitHere: () => tr(Core, "exit here"),
+  CellExitBeside: (m) => arg(tr(Core, "exit %1"), part(m, 0)),
+  EdgeOfLabyrinth: () => tr(Core, "Edge of the labyrinth."),
 };
 
 // A message of the core ({id, args, parts}) in the player's language; its English as the core wrote it for an id

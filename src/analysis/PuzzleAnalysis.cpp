@@ -15,6 +15,7 @@
 #include "analysis/MazeDistance.h"
 #include "analysis/Passes.h"
 #include "analysis/PositionGraph.h"
+#include "analysis/TrialPlayer.h"
 #include "model/PieceScans.h"
 #include "solver/OpenSlots.h"
 #include "solver/PackedState.h"
@@ -61,6 +62,7 @@ struct AnalysisWorkspace::Memory {
     Scratch<std::uint32_t> queue;
     std::array<int, CellMask + 1> walkToExit{};  // by a cell's field
     LookaheadSearch lookahead;
+    TrialPlayer trialPlayer;
 
     void FindEscapeDistances();
     void FindWalksToExit(const Lattice& board, Dimensions dims, Cell exit);
@@ -192,6 +194,7 @@ PuzzleAnalysis AnalysisWorkspace::Analyse(const Lattice& board, Dimensions dims)
     figures.escape = static_cast<int>(positionEscapes[0].distance);
     figures.escapes = positionEscapes[0].ways;
     memory.FindDecisions(figures);
+    figures.effort = memory.trialPlayer.Presses(memory.graph, memory.walkToExit);
     assert(figures.path.CountMoves() == *figures.escape);
     figures.passes = CountPasses(figures.path);
     const Rating rating = RatePuzzle(figures);

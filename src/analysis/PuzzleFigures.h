@@ -40,6 +40,7 @@ struct PuzzleFigures {
     MoveList path;                         // the first shortest escape, as the solver finds it
     std::vector<TechniqueUse> techniques;  // along the first shortest escape, by step, then in Technique's order
     std::optional<int> plainRun;           // the most moves of it in a row made from no decision; nullopt without
+    std::optional<int> effort;             // a trial-and-error player's presses (TrialPlayer); nullopt without
 
     bool EscapesSaturated() const { return escapes >= EscapeCountCap; }
     int TechniqueCount(Technique technique) const;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "CommandHelp.h"
 #include "Commands.h"
@@ -30,7 +31,9 @@ struct GenerateRequest {
     std::string rating;      // "LOW-HIGH"; empty when not given
     std::string difficulty;  // a band's name; empty when not given
     std::string style = std::string(StyleName(LayoutStyle::Any));
-    std::string technique;  // a technique's name; empty when not given
+    std::string technique;    // a technique's name; empty when not given
+    std::string techniques;   // names parted by commas; empty when not given
+    std::string maxPlainRun;  // a count or "any"; empty when not given
     int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::string output;
 };
@@ -89,21 +92,87 @@ void ShowProgress(const GeneratorProgress& progress) {
     std::cerr << "   " << std::flush;
 }
 
+// "1 move", "12 moves".
+std::string Moves(int count) { return std::to_string(count) + (count == 1 ? " move" : " moves"); }
+
+// The escape's length asked for, in words; empty when any length will do.
+std::string EscapeWords(const GeneratorSettings& settings) {
+    const bool least = settings.minMoves > 1;
+    if (settings.maxMoves && *settings.maxMoves == settings.minMoves)
+        return "a shortest escape of exactly " + Moves(settings.minMoves);
+    if (settings.maxMoves && least)
+        return "a shortest escape of " + std::to_string(settings.minMoves) + " to " + Moves(*settings.maxMoves);
+    if (settings.maxMoves) return "a shortest escape of at most " + Moves(*settings.maxMoves);
+    if (least) return "a shortest escape of at least " + Moves(settings.minMoves);
+    return "";
+}
+
+// "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+// Says the request back: "No 2 by 2 labyrinth rated 8.5 to 10.0, with a shortest escape of at least 50 moves,
+// was found ...".
 std::string GiveUpMessage(const GeneratorSettings& settings) {
-    std::string bounds = "at least " + std::to_string(settings.minMoves);
-    if (settings.maxMoves) bounds += " and at most " + std::to_string(*settings.maxMoves);
-    std::string rated;
+    std::vector<std::string> asked;
     if (settings.rating) {
-        rated = " rated " + TenthsText(settings.rating->lowTenths) + " to " + TenthsText(settings.rating->highTenths);
+        asked.push_back("rated " + TenthsText(settings.rating->lowTenths) + " to " +
+                        TenthsText(settings.rating->highTenths));
     }
-    std::string shape;
-    if (settings.technique) shape += " using " + std::string(TechniqueName(*settings.technique)) + ",";
+    if (const std::string escape = EscapeWords(settings); !escape.empty()) asked.push_back("with " + escape);
+    if (!settings.techniques.empty()) {
+        std::vector<std::string> names;
+        for (const Technique technique : settings.techniques)
+            names.push_back("a " + std::string(TechniqueName(technique)));
+        asked.push_back("needing " + Listed(names));
+    }
     if (settings.maxPlainRun) {
-        shape += " with at most " + std::to_string(*settings.maxPlainRun) + " moves in a row without a decision,";
+        asked.push_back("with at most " + Moves(*settings.maxPlainRun) + " in a row without a decision");
     }
-    return "No labyrinth" + rated + shape + " whose shortest escape takes " + bounds + " moves was found in " +
-           std::to_string(GeneratorRunCount) + " runs of " + std::to_string(GeneratorStepCount) +
+    std::string text =
+        "No " + std::to_string(settings.interiorRows) + " by " + std::to_string(settings.interiorCols) + " labyrinth";
+    for (std::size_t i = 0; i < asked.size(); ++i) text += (i == 0 ? " " : ", ") + asked[i];
+    // More than one part is set off by commas on both sides.
+    if (asked.size() > 1) text += ",";
+    return text + " was found in " + std::to_string(GeneratorRunCount) + " runs of " +
+           std::to_string(GeneratorRunSteps(settings)) +
            " steps; try other bounds, another share of walls or another seed";
+}
+
+// A technique by its name; false, said on stderr, when it is none.
+bool AddTechnique(std::string_view name, std::vector<Technique>& techniques) {
+    const auto technique = TechniqueNamed(name);
+    if (!technique) {
+        std::cerr << "Technique '" << name << "' is none of " << TechniqueList() << '\n';
+        return false;
+    }
+    if (std::find(techniques.begin(), techniques.end(), *technique) == techniques.end())
+        techniques.push_back(*technique);
+    return true;
+}
+
+// The plain run's bound: a count, or "any" for none.
+bool ReadPlainRun(const std::string& text, GeneratorSettings& settings) {
+    if (text.empty()) return true;
+    if (text == "any") {
+        settings.maxPlainRun.reset();
+        return true;
+    }
+    int count = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, count);
+    if (error != std::errc{} || stop != end) {
+        std::cerr << "Plain run '" << text << "' is neither a count of moves nor any\n";
+        return false;
+    }
+    settings.maxPlainRun = count;
+    return true;
 }
 
 // The aim and the family from their words; false when one of them is no such thing, said on stderr.
@@ -131,14 +200,14 @@ bool ReadAim(GenerateRequest& request) {
         return false;
     }
     settings.style = *style;
-    if (!request.technique.empty()) {
-        settings.technique = TechniqueNamed(request.technique);
-        if (!settings.technique) {
-            std::cerr << "Technique '" << request.technique << "' is none of " << TechniqueList() << '\n';
+    if (!request.technique.empty() && !AddTechnique(request.technique, settings.techniques)) return false;
+    for (std::size_t start = 0; start < request.techniques.size();) {
+        const std::size_t comma = std::min(request.techniques.find(',', start), request.techniques.size());
+        if (!AddTechnique(std::string_view(request.techniques).substr(start, comma - start), settings.techniques))
             return false;
-        }
+        start = comma + 1;
     }
-    return true;
+    return ReadPlainRun(request.maxPlainRun, settings);
 }
 
 int Generate(GenerateRequest& request) {
@@ -185,8 +254,12 @@ int Generate(GenerateRequest& request) {
 void AddGenerateCommand(CLI::App& app, int& exitCode) {
     auto* command =
         app.add_subcommand("generate",
-                           "Write a random playable labyrinth with a long shortest escape, recorded as its solution; "
-                           "the same arguments give the same file");
+                           "Write a random labyrinth that makes a puzzle: an escape within the bounds and rating "
+                           "asked for (or as hard as the search finds), that needs the techniques asked for and "
+                           "never walks more than " +
+                               std::to_string(DefaultMaxPlainRun) +
+                               " moves in a row without a decision unless told otherwise, recorded as its solution; "
+                               "the same arguments give the same file");
     auto request = std::make_shared<GenerateRequest>();
     GeneratorSettings& settings = request->settings;
     command->add_option("--rows", settings.interiorRows, "Interior rows, 1 to 30")->required();
@@ -209,12 +282,21 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     command->add_option("--style", request->style, "Layout family: " + StyleList())
         ->type_name("STYLE")
         ->capture_default_str();
+    auto* technique =
+        command
+            ->add_option("--technique", request->technique,
+                         "A technique the shortest escape must use: " + TechniqueList() + " (see vantor-cli rate)")
+            ->type_name("NAME");
     command
-        ->add_option("--technique", request->technique,
-                     "A technique the shortest escape must use: " + TechniqueList() + " (see vantor-cli rate)")
-        ->type_name("NAME");
-    command->add_option("--max-plain-run", settings.maxPlainRun,
-                        "The most moves of the shortest escape in a row without a decision (default: any)");
+        ->add_option("--techniques", request->techniques,
+                     "Techniques the shortest escape must each use, parted by commas, such as freeze,lure")
+        ->type_name("LIST")
+        ->excludes(technique);
+    command
+        ->add_option("--max-plain-run", request->maxPlainRun,
+                     "The most moves of the shortest escape in a row without a decision, or any (default: " +
+                         std::to_string(DefaultMaxPlainRun) + ")")
+        ->type_name("N|any");
     command->add_option("-o,--output", request->output, "File to write")->required();
     command
         ->add_option("--jobs", request->jobs,

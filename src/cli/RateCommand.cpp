@@ -32,6 +32,8 @@ const std::vector<std::string> RateOutputLines = {
     "techniques: the techniques the first shortest escape uses, each with its count (freeze, wait, step-back, lure, "
     "race), or none",
     "plain-run: the most moves of the first shortest escape in a row made from no decision, or none",
+    "effort: the presses (moves and moves taken back) of a player who tries the moves nearest the exit first and never "
+    "returns to a position, until it escapes; or none",
     "rating: the difficulty from 1.0 to 10.0 and its band (Easy, Medium, Hard, Fiendish, Nightmare), or none"};
 
 std::string Techniques(const PuzzleFigures& figures) {
@@ -69,6 +71,7 @@ void Print(const std::string& fileName, const PuzzleAnalysis& analysis) {
               << "passes: " << figures.passes << '\n'
               << "techniques: " << Techniques(figures) << '\n'
               << "plain-run: " << OrNone(figures.plainRun) << '\n'
+              << "effort: " << OrNone(figures.effort) << '\n'
               << "rating: " << (analysis.rating ? RatingText(*analysis.rating) : "none") << '\n';
 }
 

@@ -43,6 +43,11 @@ std::string GenerateCommandLine(const GeneratorSettings& settings, std::string_v
     if (settings.wallPercent) line += " --walls " + std::to_string(*settings.wallPercent);
     if (settings.rating) line += RatingOption(*settings.rating);
     if (settings.style != LayoutStyle::Any) line += " --style " + std::string(StyleName(settings.style));
+    for (std::size_t i = 0; i < settings.techniques.size(); ++i)
+        line += (i == 0 ? " --techniques " : ",") + std::string(TechniqueName(settings.techniques[i]));
+    if (settings.maxPlainRun != DefaultMaxPlainRun) {
+        line += " --max-plain-run " + (settings.maxPlainRun ? std::to_string(*settings.maxPlainRun) : "any");
+    }
     line += " --seed " + std::to_string(settings.seed) + " -o ";
     line += output;
     return line;

@@ -35,7 +35,7 @@ constexpr RatingRange DifficultyBand(Difficulty difficulty) {
 std::optional<Difficulty> DifficultyNamed(std::string_view name);
 
 // "vantor-cli generate --rows R --cols C --min-moves A [--max-moves B] [--walls W] [--difficulty D | --rating
-// L-H] [--style S] --seed S -o FILE".
+// L-H] [--style S] [--techniques T,U] [--max-plain-run N|any] --seed S -o FILE".
 std::string GenerateCommandLine(const GeneratorSettings& settings, std::string_view output);
 
 }  // namespace vg

@@ -12,9 +12,9 @@
 #include "analysis/MazeDistance.h"
 #include "analysis/RoughLog2.h"
 #include "levels/LevelLayout.h"
-#include "levels/LowestSuccessfulRun.h"
 #include "levels/SeededRandom.h"
 #include "levels/StyleWalls.h"
+#include "levels/WorkerCrew.h"
 #include "solver/Solver.h"
 
 namespace vg {
@@ -26,6 +26,17 @@ constexpr double StartTemperature = 3.0;
 constexpr double EndTemperature = 0.05;
 constexpr int ReportEvery = 50;
 constexpr int LowestAimTenths = 15;
+// Above this many interior cells a step's analysis is dear: the threads share a run's steps, and a run
+// aimed at a rating ends once its best labyrinth has stood StaleSteps steps, by when the search has cooled
+// too far to climb out of its valley. Below it a step takes microseconds, less than handing it to another
+// thread, and a run goes all its steps.
+constexpr int DearStepsFloor = 100;
+constexpr int StaleSteps = 600;
+// The hardest labyrinths of a small board lie in narrow valleys that a run of the usual length cools
+// before it reaches; a step there takes microseconds, so a run aimed at Fiendish or above on a board of
+// at most 9 by 9 cells cools eight times as slowly.
+constexpr int CompactCells = 81;
+constexpr int CompactHardSteps = 8 * GeneratorStepCount;
 
 // The families a run of "any" style draws from.
 constexpr LayoutStyle DrawnStyles[] = {LayoutStyle::Maze, LayoutStyle::Rooms,  LayoutStyle::Pillars,
@@ -94,8 +105,8 @@ double RatingBeyond(const PuzzleFigures& figures, int tenths, const RatingRange&
 // that uses the technique more often scores a little more, so that the search finds its way to it.
 double ShapeScore(const PuzzleFigures& figures, const GeneratorSettings& settings) {
     double score = 0.0;
-    if (settings.technique) {
-        const int uses = figures.TechniqueCount(*settings.technique);
+    for (const Technique technique : settings.techniques) {
+        const int uses = figures.TechniqueCount(technique);
         score += uses == 0 ? -3.0 : 0.5 * std::min(uses, 4);
     }
     if (settings.maxPlainRun) score -= Beyond(*figures.plainRun, 0, *settings.maxPlainRun, 0.5);
@@ -103,7 +114,8 @@ double ShapeScore(const PuzzleFigures& figures, const GeneratorSettings& setting
 }
 
 bool HasShape(const PuzzleFigures& figures, const GeneratorSettings& settings) {
-    return (!settings.technique || figures.TechniqueCount(*settings.technique) > 0) &&
+    return std::all_of(settings.techniques.begin(), settings.techniques.end(),
+                       [&figures](Technique technique) { return figures.TechniqueCount(technique) > 0; }) &&
            (!settings.maxPlainRun || *figures.plainRun <= *settings.maxPlainRun);
 }
 
@@ -128,7 +140,7 @@ Evaluation Evaluate(const LevelLayout& layout, const Aim& aim, AnalysisWorkspace
         // The rating flattens out at the top of its scale; the difficulty under it does not.
         score += RawDifficulty(figures);
     }
-    if (settings.technique || settings.maxPlainRun) score += ShapeScore(figures, settings);
+    if (!settings.techniques.empty() || settings.maxPlainRun) score += ShapeScore(figures, settings);
     evaluation.score = score;
     // A labyrinth made to be rated is a puzzle: somewhere on its escape a losing move must take some
     // looking ahead to see.
@@ -139,19 +151,18 @@ Evaluation Evaluate(const LevelLayout& layout, const Aim& aim, AnalysisWorkspace
     return evaluation;
 }
 
-// Cools linearly from the start to the end temperature over one run.
-double Temperature(int step) {
-    const double progress = static_cast<double>(step) / GeneratorStepCount;
+// Cools linearly from the start to the end temperature over one run of `steps` steps.
+double Temperature(int step, int steps) {
+    const double progress = static_cast<double>(step) / steps;
     return StartTemperature + (EndTemperature - StartTemperature) * progress;
 }
 
-// Worse layouts are taken with a chance that falls with the loss and the cooling. The chance is
-// a rational stand-in for exp(-loss / temperature): plain arithmetic rounds alike everywhere,
-// library exponentials need not, and one differing decision would change the labyrinth.
-bool Accept(double gain, double temperature, SeededRandom& random) {
-    if (gain >= 0) return true;
+// Worse layouts are taken with a chance that falls with the loss and the cooling: when `unit`, a draw from
+// [0, 1), falls below a rational stand-in for exp(-loss / temperature). Plain arithmetic rounds alike
+// everywhere, library exponentials need not, and one differing decision would change the labyrinth.
+bool AcceptsLoss(double gain, double temperature, double unit) {
     const double x = -gain / temperature;
-    return random.Unit() < 1.0 / (1.0 + x + x * x / 2.0);
+    return unit < 1.0 / (1.0 + x + x * x / 2.0);
 }
 
 // A puzzle no later step could much improve on: one escape, no walled-off cell, every third move
@@ -178,32 +189,30 @@ std::uint64_t RunSeed(std::uint64_t seed, int run) {
     return mixed ^ (mixed >> 31);
 }
 
-// Passes reports on one at a time, whichever thread makes them.
-class SerialReport {
-public:
-    explicit SerialReport(const GeneratorProgressReport& report) : report_(report) {}
-
-    void operator()(const GeneratorProgress& progress) {
-        if (!report_) return;
-        const std::lock_guard lock(mutex_);
-        report_(progress);
-    }
-
-private:
-    const GeneratorProgressReport& report_;
-    std::mutex mutex_;
-};
-
 struct RunResult {
     Candidate best;
     LayoutStyle style;
 };
 
+// A step's layout drawn ahead of its turn, on the guess that every step drawn before it in its batch keeps
+// the current layout with a loss: the draws of the loss's chance are made for it too, so that the guess,
+// when it holds, leaves the random source just where taking the steps one by one would.
+struct DrawnStep {
+    Candidate candidate;
+    SeededRandom afterMutation;  // where a gain leaves the source: it draws no chance
+    double unit = 0.0;           // the chance drawn for a loss
+    SeededRandom afterUnit;
+};
+
 // One run's search: its best labyrinth within the bounds, and the longest escape among those it met.
+// On a board large enough to be worth it, the crew evaluates a batch of steps at once, each drawn from the
+// current layout as if the ones before it were refused; the steps are then taken in order up to the first
+// that moves the search on, and the rest are drawn anew from there. The run takes the very steps of a
+// one-by-one search, so the labyrinth found does not depend on the number of threads.
 class AnnealingRun {
 public:
-    AnnealingRun(const GeneratorSettings& settings, int run, const RunStanding& standing)
-        : settings_(settings), run_(run), standing_(standing), random_(RunSeed(settings.seed, run)) {
+    AnnealingRun(const GeneratorSettings& settings, int run, StopToken stop)
+        : settings_(settings), run_(run), stop_(std::move(stop)), random_(RunSeed(settings.seed, run)) {
         style_ = settings.style == LayoutStyle::Any
                      ? DrawnStyles[random_.Below(static_cast<int>(std::size(DrawnStyles)))]
                      : settings.style;
@@ -215,39 +224,91 @@ public:
         }
     }
 
-    std::optional<RunResult> Search(AnalysisWorkspace& workspace, SerialReport& report) {
+    std::optional<RunResult> Search(WorkerCrew& crew, std::vector<AnalysisWorkspace>& workspaces,
+                                    const GeneratorProgressReport& report) {
         const Dimensions dims = FromInterior(settings_.interiorRows, settings_.interiorCols);
         const Aim aim{settings_, targetTenths_};
         std::vector<LatticePos> walls = StyleWalls(style_, dims, settings_.wallPercent, random_);
         const WallMoves wallMoves = style_ == LayoutStyle::Scatter ? WallMoves::Anywhere : WallMoves::MostlyNearby;
         Candidate current{LevelLayout(dims, std::move(walls), wallMoves, random_), {}};
-        current.evaluation = Evaluate(current.layout, aim, workspace);
+        current.evaluation = Evaluate(current.layout, aim, workspaces.front());
         KeepIfBetter(current);
-        for (int step = 1; step <= GeneratorStepCount; ++step) {
-            if (standing_.Abandoned()) return std::nullopt;
-            if (best_ && IsGoodEnough(best_->evaluation, aim)) break;
-            Candidate next{current.layout, {}};
-            next.layout.Mutate(random_);
-            next.evaluation = Evaluate(next.layout, aim, workspace);
-            KeepIfBetter(next);
-            if (Accept(next.evaluation.score - current.evaluation.score, Temperature(step), random_)) {
-                current = std::move(next);
+        const int width = DearSteps() ? crew.Size() : 1;
+        std::vector<DrawnStep> batch;
+        int step = 0;
+        const int steps = GeneratorRunSteps(settings_);
+        while (step < steps) {
+            if (stop_.stop_requested()) return std::nullopt;
+            DrawBatch(current.layout, std::min(width, steps - step), batch);
+            crew.RunBatch(static_cast<int>(batch.size()), [&](int worker, int index) {
+                Candidate& candidate = batch[static_cast<std::size_t>(index)].candidate;
+                candidate.evaluation = Evaluate(candidate.layout, aim, workspaces[static_cast<std::size_t>(worker)]);
+            });
+            bool goodEnough = false;
+            for (DrawnStep& drawn : batch) {
+                if (best_ && (IsGoodEnough(best_->evaluation, aim) || HasSettled(aim))) {
+                    goodEnough = true;
+                    break;
+                }
+                stepsTaken_ = ++step;
+                const bool movesOn = TakeStep(drawn, step, current);
+                if (step % ReportEvery == 0 && report) {
+                    report({.run = run_,
+                            .step = static_cast<int>(static_cast<long long>(step) * GeneratorStepCount / steps),
+                            .bestMoves = longestMoves_,
+                            .bestTenths = best_ ? best_->evaluation.tenths : 0,
+                            .closestMoves = closestMoves_,
+                            .closestTenths = closestTenths_,
+                            .closestBoard = closestBoard_});
+                }
+                if (movesOn) break;
             }
-            if (step % ReportEvery == 0) {
-                report({.run = run_,
-                        .step = step,
-                        .bestMoves = longestMoves_,
-                        .bestTenths = best_ ? best_->evaluation.tenths : 0,
-                        .closestMoves = closestMoves_,
-                        .closestTenths = closestTenths_,
-                        .closestBoard = closestBoard_});
-            }
+            if (goodEnough) break;
         }
         if (!best_) return std::nullopt;
         return RunResult{std::move(*best_), style_};
     }
 
 private:
+    // A run aimed at a rating that has held a best labyrinth of one escape and no walled-off cell for long
+    // has settled on it; a run without that aim keeps climbing towards harder ones to the end.
+    bool HasSettled(const Aim& aim) const {
+        const PuzzleFigures& figures = best_->evaluation.analysis.figures;
+        return DearSteps() && aim.targetTenths && figures.escapes == 1 && figures.unreachable == 0 &&
+               stepsTaken_ - bestStep_ >= StaleSteps;
+    }
+
+    bool DearSteps() const { return settings_.interiorRows * settings_.interiorCols > DearStepsFloor; }
+
+    // Steps drawn from the current layout and the run's source, which is left as it was.
+    void DrawBatch(const LevelLayout& layout, int count, std::vector<DrawnStep>& batch) const {
+        batch.clear();
+        SeededRandom random = random_;
+        for (int i = 0; i < count; ++i) {
+            Candidate candidate{layout, {}};
+            candidate.layout.Mutate(random);
+            SeededRandom afterMutation = random;
+            const double unit = random.Unit();
+            batch.push_back({std::move(candidate), std::move(afterMutation), unit, random});
+        }
+    }
+
+    // Takes one drawn step as the one-by-one search would; whether it changed the current layout, or the
+    // draws that the later steps of its batch were made from.
+    bool TakeStep(DrawnStep& drawn, int step, Candidate& current) {
+        KeepIfBetter(drawn.candidate);
+        const double gain = drawn.candidate.evaluation.score - current.evaluation.score;
+        if (gain >= 0) {
+            random_ = std::move(drawn.afterMutation);
+            current = std::move(drawn.candidate);
+            return true;
+        }
+        random_ = std::move(drawn.afterUnit);
+        if (!AcceptsLoss(gain, Temperature(step, GeneratorRunSteps(settings_)), drawn.unit)) return false;
+        current = std::move(drawn.candidate);
+        return true;
+    }
+
     // Keeps the candidate when it is the best so far; the first one kept makes the run sure to succeed.
     void KeepIfBetter(const Candidate& candidate) {
         const Evaluation& evaluation = candidate.evaluation;
@@ -262,17 +323,19 @@ private:
             }
         }
         if (!Improves(candidate.evaluation, best_)) return;
-        if (!best_) standing_.SureToSucceed();
         best_ = candidate;
+        bestStep_ = stepsTaken_;
     }
 
     const GeneratorSettings& settings_;
     int run_;
-    const RunStanding& standing_;
+    StopToken stop_;
     SeededRandom random_;
     LayoutStyle style_ = LayoutStyle::Scatter;
     std::optional<int> targetTenths_;
     std::optional<Candidate> best_;
+    int stepsTaken_ = 0;
+    int bestStep_ = 0;  // the step that found best_
     int longestMoves_ = 0;
     int closestDistance_ = 0;
     int closestMoves_ = 0;
@@ -281,6 +344,12 @@ private:
 };
 
 }  // namespace
+
+int GeneratorRunSteps(const GeneratorSettings& settings) {
+    const bool compact = settings.interiorRows * settings.interiorCols <= CompactCells;
+    const bool hard = settings.rating && settings.rating->lowTenths >= BandInfo(RatingBand::Fiendish).lowTenths;
+    return compact && hard ? CompactHardSteps : GeneratorStepCount;
+}
 
 int DistanceFromBounds(const GeneratorSettings& settings, int moves, int tenths) {
     const auto beyond = [](int value, int low, int high) { return std::max({0, low - value, value - high}); };
@@ -311,13 +380,13 @@ std::optional<Message> RefuseSettings(const GeneratorSettings& settings) {
 
 std::optional<GeneratedLabyrinth> GenerateLabyrinth(const GeneratorSettings& settings,
                                                     const GeneratorControl& control) {
-    SerialReport report(control.report);
-    const auto run = [&settings, &report](AnalysisWorkspace& workspace, int number, const RunStanding& standing) {
-        return AnnealingRun(settings, number, standing).Search(workspace, report);
-    };
-    auto found =
-        LowestSuccessfulRun<AnalysisWorkspace, RunResult>(GeneratorRunCount, control.threadCount, control.stop, run);
-    if (!found) return std::nullopt;
+    WorkerCrew crew(control.threadCount);
+    std::vector<AnalysisWorkspace> workspaces(static_cast<std::size_t>(crew.Size()));
+    std::optional<RunResult> found;
+    for (int run = 1; run <= GeneratorRunCount && !found; ++run) {
+        found = AnnealingRun(settings, run, control.stop).Search(crew, workspaces, control.report);
+    }
+    if (!found || control.stop.stop_requested()) return std::nullopt;
     Evaluation& evaluation = found->best.evaluation;
     MoveList solution = evaluation.analysis.figures.path;
     return GeneratedLabyrinth{found->best.layout.Dims(), found->best.layout.Board(), std::move(solution),

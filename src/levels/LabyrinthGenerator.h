@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/PuzzleAnalysis.h"
 #include "analysis/Technique.h"
@@ -25,6 +26,8 @@ struct RatingRange {
     friend bool operator==(const RatingRange&, const RatingRange&) = default;
 };
 
+inline constexpr int DefaultMaxPlainRun = 12;
+
 struct GeneratorSettings {
     int interiorRows = 5;
     int interiorCols = 5;
@@ -35,19 +38,24 @@ struct GeneratorSettings {
                                         // none: the layout family's own (40 for scattered walls)
     std::optional<RatingRange> rating;  // none: as hard as the search can make it
     LayoutStyle style = LayoutStyle::Any;
-    std::optional<Technique> technique;  // a technique the shortest escape must use; none: any
-    std::optional<int> maxPlainRun;      // the most moves of it in a row without a decision; none: any
+    std::vector<Technique> techniques;  // techniques the shortest escape must each use; none: any
+    // The most moves of it in a row without a decision; none: any. Longer runs are walks, not puzzles.
+    std::optional<int> maxPlainRun = DefaultMaxPlainRun;
 };
 
-// The search runs a fixed number of annealing runs of a fixed number of steps, each from a seed of
-// its own, and takes the lowest-numbered run that found a labyrinth within the bounds: the same
-// settings always give the same labyrinth, however fast the machine and however many threads.
+// The search runs up to a fixed number of annealing runs of a fixed number of steps, one after another,
+// each from a seed of its own, and takes the first run that found a labyrinth within the bounds. The
+// threads share the steps of the run at hand, taken as one thread would take them: the same settings
+// always give the same labyrinth, however fast the machine and however many threads.
 inline constexpr int GeneratorRunCount = 6;
 inline constexpr int GeneratorStepCount = 4000;
 
+// The steps of each run of a search: GeneratorStepCount, or more for a compact board aimed at a hard band.
+int GeneratorRunSteps(const GeneratorSettings& settings);
+
 struct GeneratorProgress {
     int run = 0;         // counted from 1
-    int step = 0;        // within the run
+    int step = 0;        // within the run, counted as if it had GeneratorStepCount steps
     int bestMoves = 0;   // the run's longest acceptable shortest escape so far; 0 before the first
     int bestTenths = 0;  // the rating of the run's best labyrinth so far, in tenths; 0 before the first
     // The escape and rating of the labyrinth with an escape nearest the bounds that the run has met, within them
@@ -61,16 +69,16 @@ struct GeneratorProgress {
 // How far an escape of `moves` moves rated `tenths` lies outside the settings' bounds: the moves beyond the move
 // bounds and the tenths beyond the rating band, added up; 0 within them.
 int DistanceFromBounds(const GeneratorSettings& settings, int moves, int tenths);
-// Called on the search's worker threads, from whichever run is reporting, but never twice at once:
-// a report may touch the caller's state without a lock of its own, yet it holds up every run while
-// it lasts, so a window should only pass the figures on to its own thread.
+// Called on the thread that called GenerateLabyrinth, never on a helper: a report may touch the caller's
+// state without a lock of its own, yet it holds up the search while it lasts, so a window should only
+// pass the figures on to its own thread.
 using GeneratorProgressReport = std::function<void(const GeneratorProgress&)>;
 
 // How a search runs; none of it changes the labyrinth found.
 struct GeneratorControl {
     int threadCount = 1;  // worker threads, the caller's own among them
     GeneratorProgressReport report{};
-    StopToken stop{};  // a stop request ends the search within a step of each run, without a labyrinth
+    StopToken stop{};  // a stop request ends the search within a batch of steps, without a labyrinth
 };
 
 struct GeneratedLabyrinth {

@@ -54,6 +54,7 @@ void ExpectSameFigures(const PuzzleFigures& fast, const PuzzleFigures& slow) {
     EXPECT_EQ(fast.path, slow.path);
     EXPECT_EQ(fast.techniques, slow.techniques);
     EXPECT_EQ(fast.plainRun, slow.plainRun);
+    EXPECT_EQ(fast.effort, slow.effort);
 }
 
 // Every interior size from 1 by 2 to 8 by 8 at each density, each board from a seed of its own, in

@@ -25,19 +25,21 @@ const std::string Lure = test::AnalysisFile("lure.lbr");
 const std::string TwoHeroes = test::AnalysisFile("two-heroes.lbr");
 const std::string Missing = test::AnalysisFile("no-such-file.lbr");
 
-const std::string TrapLines =
-    Lines(Trap, {"escape: 6", "escapes: 1", "positions: 9", "no-escape: 22.2%", "decisions: 1", "lookahead: 2",
-                 "walk: 5", "unreachable: 0", "passes: 1", "techniques: wait 1", "plain-run: 5", "rating: 2.2 Easy"});
+const std::string TrapLines = Lines(
+    Trap, {"escape: 6", "escapes: 1", "positions: 9", "no-escape: 22.2%", "decisions: 1", "lookahead: 2", "walk: 5",
+           "unreachable: 0", "passes: 1", "techniques: wait 1", "plain-run: 5", "effort: 10", "rating: 2.2 Easy"});
 const std::string NoEscapeLines =
-    Lines(NoEscape, {"escape: none", "escapes: 0", "positions: 1", "no-escape: 100.0%", "decisions: 0", "lookahead: 0",
-                     "walk: 2", "unreachable: 0", "passes: 0", "techniques: none", "plain-run: none", "rating: none"});
+    Lines(NoEscape,
+          {"escape: none", "escapes: 0", "positions: 1", "no-escape: 100.0%", "decisions: 0", "lookahead: 0", "walk: 2",
+           "unreachable: 0", "passes: 0", "techniques: none", "plain-run: none", "effort: none", "rating: none"});
 const std::string ManyWaysLines =
     Lines(ManyWays, {"escape: 58", "escapes: at least 1000000", "positions: 899", "no-escape: 0.0%", "decisions: 0",
                      "lookahead: 0", "walk: 58", "unreachable: 1", "passes: 0", "techniques: none", "plain-run: 58",
-                     "rating: 1.0 Easy"});
-const std::string LureLines = Lines(
-    Lure, {"escape: 4", "escapes: 1", "positions: 5", "no-escape: 20.0%", "decisions: 1", "lookahead: 1", "walk: 2",
-           "unreachable: 0", "passes: 0", "techniques: step-back 1, lure 1", "plain-run: 3", "rating: 2.0 Easy"});
+                     "effort: 58", "rating: 1.0 Easy"});
+const std::string LureLines =
+    Lines(Lure, {"escape: 4", "escapes: 1", "positions: 5", "no-escape: 20.0%", "decisions: 1", "lookahead: 1",
+                 "walk: 2", "unreachable: 0", "passes: 0", "techniques: step-back 1, lure 1", "plain-run: 3",
+                 "effort: 6", "rating: 2.0 Easy"});
 
 struct RateCase {
     const char* name;
@@ -87,7 +89,7 @@ TEST(RateCommandHelp, NamesEveryLineAndExitCode) {
     const test::CliRun run = test::RunCli(scratch, {"rate", "--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* line : {"file:", "escape:", "escapes:", "positions:", "no-escape:", "decisions:", "lookahead:",
-                             "walk:", "unreachable:", "passes:", "techniques:", "plain-run:", "rating:"}) {
+                             "walk:", "unreachable:", "passes:", "techniques:", "plain-run:", "effort:", "rating:"}) {
         EXPECT_NE(run.out.find("\n  " + std::string(line)), std::string::npos) << line;
     }
     for (const char* code : {"\n  0  ", "\n  1  ", "\n  2  "}) EXPECT_NE(run.out.find(code), std::string::npos) << code;

@@ -295,6 +295,55 @@ int PlainRun(const std::vector<DecisionPoint>& decisions, int moves) {
 
 }  // namespace
 
+// The trial-and-error player, move by move from the rules: each try is the untried move to a position not
+// met yet whose hero cell walks nearest the exit, the first such in move order; a dead end is a move taken
+// back. Counted recursively, as a player would say it: a move, the presses after it, and its return.
+class TrialReader {
+public:
+    TrialReader(const Rules& rules, const std::vector<int>& toExit) : rules_(rules), toExit_(toExit) {}
+
+    std::optional<int> Presses(const Position& start) {
+        seen_.insert(start);
+        int presses = 0;
+        if (Explore(start, presses)) return presses;
+        return std::nullopt;
+    }
+
+private:
+    // True once the exit is reached, the presses counted up to it.
+    bool Explore(const Position& here, int& presses) {
+        std::vector<Position> options;
+        for (const MoveCode code : AllMoves) {
+            const Step next = rules_.Move(here, code);
+            if (next.exit) {
+                ++presses;
+                return true;
+            }
+            if (next.next) options.push_back(*next.next);
+        }
+        for (;;) {
+            const Position* best = nullptr;
+            for (const Position& option : options) {
+                if (seen_.contains(option)) continue;
+                if (best == nullptr || Walk(option.first) < Walk(best->first)) best = &option;
+            }
+            ++presses;  // the try, or the way back from here when none is left
+            if (best == nullptr) return false;
+            seen_.insert(*best);
+            if (Explore(*best, presses)) return true;
+        }
+    }
+
+    int Walk(Cell cell) const {
+        const int walk = toExit_[static_cast<std::size_t>(cell.row * rules_.Dims().colCount + cell.col)];
+        return walk < 0 ? INT_MAX : walk;
+    }
+
+    const Rules& rules_;
+    const std::vector<int>& toExit_;
+    PositionSet seen_;
+};
+
 PuzzleFigures AnalyseSlowly(const Lattice& board, Dimensions dims) {
     const Cell hero = *FindLast(board, dims, CellHero, ScanArea::WholeGrid);
     const Cell monster = *FindLast(board, dims, CellMonster, ScanArea::WholeGrid);
@@ -350,6 +399,7 @@ PuzzleFigures AnalyseSlowly(const Lattice& board, Dimensions dims) {
     }
     figures.techniques = TechniqueReader(rules, distance, toExit).Read(along, figures.path);
     figures.plainRun = PlainRun(figures.decisions, figures.path.CountMoves());
+    figures.effort = TrialReader(rules, toExit).Presses(start);
     return figures;
 }
 

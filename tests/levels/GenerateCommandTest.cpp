@@ -52,7 +52,7 @@ struct JobsCase {
 // Requests whose first runs fail as well as ones the first run decides, so that a fault in the
 // scheduling of runs on threads would show in the bytes.
 const JobsCase JobsCases[] = {
-    {"FirstRunsFail", {"--rows", "6", "--cols", "6", "--min-moves", "55", "--seed", "4"}},
+    {"FirstRunsFail", {"--rows", "6", "--cols", "6", "--min-moves", "55", "--max-plain-run", "any", "--seed", "4"}},
     {"FirstRunDecides", {"--rows", "12", "--cols", "10", "--min-moves", "30", "--max-moves", "30", "--seed", "4"}},
 };
 
@@ -123,21 +123,22 @@ TEST(GenerateCommand, AnImpossibleRequestGivesUpWithAMessageAndWritesNothing) {
     const test::CliRun run =
         test::RunCli(scratch, Generate(output, {"--rows", "2", "--cols", "2", "--min-moves", "50"}));
     EXPECT_EQ(run.errors,
-              "No labyrinth whose shortest escape takes at least 50 moves was found in 6 runs of 4000 steps; "
-              "try other bounds, another share of walls or another seed\n");
+              "No 2 by 2 labyrinth with a shortest escape of at least 50 moves, with at most 12 moves in a row "
+              "without a decision, was found in 6 runs of 4000 steps; try other bounds, another share of walls or "
+              "another seed\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-TEST(GenerateCommand, AGiveUpSaysWhichTechniqueAndPlainRunWereAskedFor) {
+TEST(GenerateCommand, AGiveUpSaysTheRatingAndTheTechniquesAskedForInWords) {
     test::ScratchDir scratch;
     const std::string output = scratch.File("never.lbr");
-    const test::CliRun run = test::RunCli(scratch, Generate(output, {"--rows", "2", "--cols", "2", "--min-moves", "50",
-                                                                     "--technique", "lure", "--max-plain-run", "0"}));
+    const test::CliRun run =
+        test::RunCli(scratch, Generate(output, {"--rows", "3", "--cols", "2", "--difficulty", "nightmare",
+                                                "--techniques", "lure,freeze", "--max-plain-run", "any"}));
     EXPECT_EQ(run.errors,
-              "No labyrinth using lure, with at most 0 moves in a row without a decision, whose shortest escape takes "
-              "at least 50 moves was found in 6 runs of 4000 steps; try other bounds, another share of walls or "
-              "another seed\n");
+              "No 3 by 2 labyrinth rated 8.5 to 10.0, needing a lure and a freeze, was found in 6 runs of 32000 "
+              "steps; try other bounds, another share of walls or another seed\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(output));
 }
@@ -194,6 +195,15 @@ const RefusedSettings RefusedSettingsCases[] = {
     {"UnknownTechnique",
      {"--rows", "5", "--cols", "5", "--technique", "feint"},
      "Technique 'feint' is none of freeze, wait, step-back, lure, race\n"},
+    {"UnknownTechniqueInAMix",
+     {"--rows", "5", "--cols", "5", "--techniques", "lure,feint"},
+     "Technique 'feint' is none of freeze, wait, step-back, lure, race\n"},
+    {"PlainRunNeitherCountNorAny",
+     {"--rows", "5", "--cols", "5", "--max-plain-run", "many"},
+     "Plain run 'many' is neither a count of moves nor any\n"},
+    {"TechniqueAndTechniquesTogether",
+     {"--rows", "5", "--cols", "5", "--technique", "lure", "--techniques", "wait"},
+     nullptr},
     {"NegativePlainRun",
      {"--rows", "5", "--cols", "5", "--max-plain-run", "-1"},
      "The most moves in a row without a decision must be at least 0\n"},

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <ostream>
 #include <stop_token>
+#include <thread>
 
 #include "GameFixture.h"
 #include "analysis/MazeDistance.h"
@@ -28,8 +29,13 @@ GeneratorSettings Settings(int rows, int cols, std::uint64_t seed, int minMoves,
             .wallPercent = wallPercent,
             .rating = {},
             .style = LayoutStyle::Any,
-            .technique = {},
+            .techniques = {},
             .maxPlainRun = {}};
+}
+
+GeneratorSettings Rated(GeneratorSettings settings, RatingRange band) {
+    settings.rating = band;
+    return settings;
 }
 
 GeneratedLabyrinth GenerateOrFail(const GeneratorSettings& settings) {
@@ -156,40 +162,51 @@ struct ShapeCase {
     const char* name;
     int size;
     std::uint64_t seed;
-    std::optional<Technique> technique;
+    std::vector<Technique> techniques;
     std::optional<int> maxPlainRun;
     friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 };
 
-// Each technique on 6 by 6 from three seeds and on 10 by 10 from one, each with a plain run of at most
-// 12; and the plain run alone, on a request whose search walks 20 moves in a row without it.
+// Each technique on 6 by 6 from three seeds and on 10 by 10 from one, and two mixes, each with a plain
+// run of at most 12; and the plain run alone, on a request whose search walks 20 moves in a row without it.
 const ShapeCase ShapeCases[] = {
-    {"Freeze6Seed1", 6, 1, Technique::Freeze, 12},     {"Freeze6Seed2", 6, 2, Technique::Freeze, 12},
-    {"Freeze6Seed3", 6, 3, Technique::Freeze, 12},     {"Freeze10", 10, 1, Technique::Freeze, 12},
-    {"Wait6Seed1", 6, 1, Technique::Wait, 12},         {"Wait6Seed2", 6, 2, Technique::Wait, 12},
-    {"Wait6Seed3", 6, 3, Technique::Wait, 12},         {"Wait10", 10, 1, Technique::Wait, 12},
-    {"StepBack6Seed1", 6, 1, Technique::StepBack, 12}, {"StepBack6Seed2", 6, 2, Technique::StepBack, 12},
-    {"StepBack6Seed3", 6, 3, Technique::StepBack, 12}, {"StepBack10", 10, 1, Technique::StepBack, 12},
-    {"Lure6Seed1", 6, 1, Technique::Lure, 12},         {"Lure6Seed2", 6, 2, Technique::Lure, 12},
-    {"Lure6Seed3", 6, 3, Technique::Lure, 12},         {"Lure10", 10, 1, Technique::Lure, 12},
-    {"Race6Seed1", 6, 1, Technique::Race, 12},         {"Race6Seed2", 6, 2, Technique::Race, 12},
-    {"Race6Seed3", 6, 3, Technique::Race, 12},         {"Race10", 10, 1, Technique::Race, 12},
-    {"PlainRunAlone", 8, 2, std::nullopt, 6},
+    {"Freeze6Seed1", 6, 1, {Technique::Freeze}, 12},
+    {"Freeze6Seed2", 6, 2, {Technique::Freeze}, 12},
+    {"Freeze6Seed3", 6, 3, {Technique::Freeze}, 12},
+    {"Freeze10", 10, 1, {Technique::Freeze}, 12},
+    {"Wait6Seed1", 6, 1, {Technique::Wait}, 12},
+    {"Wait6Seed2", 6, 2, {Technique::Wait}, 12},
+    {"Wait6Seed3", 6, 3, {Technique::Wait}, 12},
+    {"Wait10", 10, 1, {Technique::Wait}, 12},
+    {"StepBack6Seed1", 6, 1, {Technique::StepBack}, 12},
+    {"StepBack6Seed2", 6, 2, {Technique::StepBack}, 12},
+    {"StepBack6Seed3", 6, 3, {Technique::StepBack}, 12},
+    {"StepBack10", 10, 1, {Technique::StepBack}, 12},
+    {"Lure6Seed1", 6, 1, {Technique::Lure}, 12},
+    {"Lure6Seed2", 6, 2, {Technique::Lure}, 12},
+    {"Lure6Seed3", 6, 3, {Technique::Lure}, 12},
+    {"Lure10", 10, 1, {Technique::Lure}, 12},
+    {"Race6Seed1", 6, 1, {Technique::Race}, 12},
+    {"Race6Seed2", 6, 2, {Technique::Race}, 12},
+    {"Race6Seed3", 6, 3, {Technique::Race}, 12},
+    {"Race10", 10, 1, {Technique::Race}, 12},
+    {"FreezeAndStepBack10", 10, 2, {Technique::Freeze, Technique::StepBack}, 12},
+    {"WaitAndLure10", 10, 1, {Technique::Wait, Technique::Lure}, 12},
+    {"PlainRunAlone", 8, 2, {}, 6},
 };
 
 using GeneratorShapes = testing::TestWithParam<ShapeCase>;
 
-TEST_P(GeneratorShapes, TheEscapeUsesTheTechniqueWithinThePlainRun) {
+TEST_P(GeneratorShapes, TheEscapeUsesTheTechniquesWithinThePlainRun) {
     const ShapeCase& c = GetParam();
     GeneratorSettings settings = Settings(c.size, c.size, c.seed, 1);
-    settings.technique = c.technique;
+    settings.techniques = c.techniques;
     settings.maxPlainRun = c.maxPlainRun;
     const GeneratedLabyrinth found = GenerateOrFail(settings);
     ExpectPlayableWithShortestEscapeRecorded(found);
     const PuzzleFigures figures = AnalyseLabyrinth(found.board, found.dims).figures;
-    if (c.technique) {
-        EXPECT_GT(figures.TechniqueCount(*c.technique), 0) << TechniqueName(*c.technique);
-    }
+    for (const Technique technique : c.techniques)
+        EXPECT_GT(figures.TechniqueCount(technique), 0) << TechniqueName(technique);
     ASSERT_TRUE(figures.plainRun);
     EXPECT_LE(*figures.plainRun, *c.maxPlainRun);
 }
@@ -197,10 +214,43 @@ TEST_P(GeneratorShapes, TheEscapeUsesTheTechniqueWithinThePlainRun) {
 INSTANTIATE_TEST_SUITE_P(Requests, GeneratorShapes, testing::ValuesIn(ShapeCases), test::CaseName);
 
 // The bound matters: without it the same request walks far longer without a decision.
-TEST(Generator, WithoutAPlainRunBoundTheSameRequestWalksLongerWithoutADecision) {
+TEST(Generator, TheDefaultPlainRunBoundsARequestThatWouldWalkLongerWithoutADecision) {
     const GeneratedLabyrinth found = GenerateOrFail(Settings(8, 8, 2, 1));
-    EXPECT_GT(*AnalyseLabyrinth(found.board, found.dims).figures.plainRun, 12);
+    EXPECT_GT(*AnalyseLabyrinth(found.board, found.dims).figures.plainRun, DefaultMaxPlainRun);
+    GeneratorSettings byDefault;
+    byDefault.interiorRows = byDefault.interiorCols = 8;
+    byDefault.seed = 2;
+    const GeneratedLabyrinth bounded = GenerateOrFail(byDefault);
+    EXPECT_LE(*AnalyseLabyrinth(bounded.board, bounded.dims).figures.plainRun, DefaultMaxPlainRun);
 }
+
+// The compact search: a run aimed at Fiendish or above on a board of at most 81 cells cools over eight times
+// the steps, any other keeps the usual count.
+TEST(Generator, OnlyACompactBoardAimedHighGetsLongerRuns) {
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {85, 100})), 8 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 9, 1, 1), {70, 84})), 8 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 10, 1, 1), {85, 100})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {50, 69})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Settings(8, 8, 1, 1)), GeneratorStepCount);
+}
+
+using CompactNightmares = testing::TestWithParam<std::uint64_t>;
+
+// Nightmare on 8 by 8, which the usual run length never reached, with the default plain-run bound.
+TEST_P(CompactNightmares, ANightmareFitsOnEightByEight) {
+    GeneratorSettings settings = Rated(Settings(8, 8, GetParam(), 1), DifficultyBand(RatingBand::Nightmare));
+    settings.maxPlainRun = DefaultMaxPlainRun;
+    const GeneratedLabyrinth found = GenerateOrFail(settings);
+    ExpectPlayableWithShortestEscapeRecorded(found);
+    const PuzzleAnalysis analysis = AnalyseLabyrinth(found.board, found.dims);
+    EXPECT_EQ(analysis.rating->band, RatingBand::Nightmare);
+    EXPECT_LE(*analysis.figures.plainRun, DefaultMaxPlainRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CompactNightmares, testing::Values(2u, 3u, 7u),
+                         [](const testing::TestParamInfo<std::uint64_t>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 TEST(Generator, ReportsProgressThroughTheRunsAndGivesUpAfterTheLast) {
     std::vector<GeneratorProgress> reports;
@@ -229,9 +279,12 @@ struct ThreadCountCase {
 };
 
 // Runs that fail before the deciding one make a scheduling fault show; the impossible request makes
-// every run fail on every thread count.
+// every run fail on every thread count. Above 10 by 10 the threads share each run's steps, drawn ahead
+// in batches, so a step taken out of turn shows there, in a run that settles and in one that climbs.
 const ThreadCountCase ThreadCountCases[] = {
     {"TheFirstRunDecides", Settings(6, 6, 3, 1), 1},
+    {"SharedStepsInARatedRun", Rated(Settings(11, 10, 2, 1), {40, 60}), 1},
+    {"SharedStepsInAClimbingRun", Settings(10, 11, 3, 1), 1},
     {"TheSecondRunDecides", Settings(6, 6, 5, 55), 2},
     {"TheThirdRunDecides", Settings(6, 6, 4, 55), 3},
     {"NoRunDecides", Settings(2, 2, 1, 50), GeneratorRunCount},
@@ -254,6 +307,22 @@ TEST_P(GeneratorThreadCounts, EveryThreadCountFindsTheSameLabyrinth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, GeneratorThreadCounts, testing::ValuesIn(ThreadCountCases), test::CaseName);
+
+TEST(Generator, ReportsComeOnTheCallersThreadWhenThreadsShareTheSteps) {
+    const std::thread::id caller = std::this_thread::get_id();
+    int reports = 0;
+    int elsewhere = 0;
+    const GeneratorControl control{.threadCount = 4,
+                                   .report =
+                                       [&](const GeneratorProgress&) {
+                                           ++reports;
+                                           elsewhere += std::this_thread::get_id() == caller ? 0 : 1;
+                                       },
+                                   .stop = {}};
+    ASSERT_TRUE(GenerateLabyrinth(Rated(Settings(12, 12, 1, 1), {30, 50}), control));
+    EXPECT_GT(reports, 0);
+    EXPECT_EQ(elsewhere, 0);
+}
 
 TEST(Generator, AStopRequestEndsTheSearchWithoutALabyrinth) {
     for (const int threads : {1, 4}) {

@@ -321,7 +321,7 @@ class BrowserGame(unittest.TestCase):
         details = self.driver.find_element(By.CSS_SELECTOR, "#level-list li:first-child .level-details")
         self.assertIn("solved, Your best: 6", details.text)
         self.press("h")
-        self.wait_said("Hint: move down")
+        self.wait_said("Hint: down")
         self.press(*(ARROWS[letter] for letter in recorded_solution("02-past-the-guard")))
         self.wait_said(f"Escaped in {len(recorded_solution('02-past-the-guard'))} moves")
         self.load("?level=03-wait-a-moment")
