@@ -190,6 +190,24 @@ TEST_F(Store, ATerminationSignalWritesWhatIsStillToBeWrittenFirst) {
     EXPECT_EQ(vg::test::ReadBytes(path.toStdString()), "[view]\nzoom=3\n");
 }
 
+// Qt's X11 connection, broken by a killed window or a lost display, ends the game with exit(): a value still waiting
+// to be written is written first.
+TEST_F(Store, AnExitFromWithinWritesWhatIsStillToBeWrittenFirst) {
+    const QString path = file("exited.conf");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(path, [](const std::string&) {});
+        const FlushOnSignals flush(store);
+        store.SetValue(QStringLiteral("view/zoom"), 2);
+        std::exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(vg::test::ReadBytes(path.toStdString()), "[view]\nzoom=2\n");
+}
+
 struct ConfigHomeCase {
     const char* name;
     const char* configHome;  // relative to the scratch folder when it starts with "./"

@@ -1,4 +1,6 @@
-// A signal handler may do almost nothing: it writes the signal's number to a pipe, which the event loop reads.
+// A signal handler may do almost nothing: it writes the signal's number to a pipe, which the event loop reads. Qt ends
+// the game with exit() from the event loop when its display goes, past every destructor on the stack but the atexit
+// handlers.
 #include "settings/FlushOnSignals.h"
 
 #include <fcntl.h>
@@ -6,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 namespace vg::ui {
 
@@ -14,6 +17,13 @@ namespace {
 constexpr int TakenSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 int SignalPipe[2] = {-1, -1};
+
+// The store of the FlushOnSignals alive, for the exit handler.
+SettingsStore* StoreAtExit = nullptr;
+
+void FlushAtExit() {
+    if (StoreAtExit) StoreAtExit->Flush();
+}
 
 void NoteSignal(int number) {
     const int saved = errno;
@@ -33,6 +43,8 @@ void SetHandlers(void (*handler)(int)) {
 }  // namespace
 
 FlushOnSignals::FlushOnSignals(SettingsStore& store) : store_(store) {
+    static const bool registered = std::atexit(FlushAtExit) == 0;
+    if (registered) StoreAtExit = &store_;
     if (::pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = std::make_unique<QSocketNotifier>(SignalPipe[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Take(); });
@@ -40,6 +52,7 @@ FlushOnSignals::FlushOnSignals(SettingsStore& store) : store_(store) {
 }
 
 FlushOnSignals::~FlushOnSignals() {
+    StoreAtExit = nullptr;
     if (!notifier_) return;
     SetHandlers(SIG_DFL);
     notifier_.reset();

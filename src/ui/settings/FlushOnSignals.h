@@ -1,4 +1,5 @@
-// A termination signal (a logout, a kill, Ctrl+C in a terminal) ends the game only after what it remembers is written.
+// A termination signal (a logout, a kill, Ctrl+C in a terminal) or an exit() from within Qt (its X11 connection broken:
+// a killed window, a display gone) ends the game only after what it remembers is written.
 #pragma once
 
 #include <QSocketNotifier>
@@ -9,7 +10,7 @@
 namespace vg::ui {
 
 // While it lives, SIGTERM, SIGINT and SIGHUP are taken in the event loop: the store is flushed, and the signal then
-// ends the game as it would have.
+// ends the game as it would have; an exit() flushes the store first too.
 class FlushOnSignals {
 public:
     explicit FlushOnSignals(SettingsStore& store);
