@@ -224,12 +224,15 @@ TEST(Generator, TheDefaultPlainRunBoundsARequestThatWouldWalkLongerWithoutADecis
     EXPECT_LE(*AnalyseLabyrinth(bounded.board, bounded.dims).figures.plainRun, DefaultMaxPlainRun);
 }
 
-// The compact search: a run aimed at Fiendish or above on a board of at most 81 cells cools over eight times
-// the steps, any other keeps the usual count.
-TEST(Generator, OnlyACompactBoardAimedHighGetsLongerRuns) {
+// A run aimed at Fiendish or above cools over eight times the steps on a board of at most 81 cells, twice
+// them up to 400 cells; any other keeps the usual count.
+TEST(Generator, OnlyABoardOfAtMostTwentyByTwentyAimedHighGetsLongerRuns) {
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {85, 100})), 8 * GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 9, 1, 1), {70, 84})), 8 * GeneratorStepCount);
-    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 10, 1, 1), {85, 100})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 10, 1, 1), {85, 100})), 2 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(20, 20, 1, 1), {70, 84})), 2 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(20, 21, 1, 1), {85, 100})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(20, 20, 1, 1), {50, 69})), GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {50, 69})), GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Settings(8, 8, 1, 1)), GeneratorStepCount);
 }
