@@ -255,6 +255,16 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CompactNightmares, testing::Values(2u, 3u, 7u),
                              return "Seed" + std::to_string(info.param);
                          });
 
+// Nightmare on 20 by 20 under the plain-run bound, which seed 1 missed in runs of the usual length.
+TEST(Generator, ANightmareFitsOnTwentyByTwentyWithinThePlainRunBound) {
+    GeneratorSettings settings = Rated(Settings(20, 20, 1, 1), DifficultyBand(RatingBand::Nightmare));
+    settings.maxPlainRun = DefaultMaxPlainRun;
+    const GeneratedLabyrinth found = GenerateOrFail(settings);
+    const PuzzleAnalysis analysis = AnalyseLabyrinth(found.board, found.dims);
+    EXPECT_EQ(analysis.rating->band, RatingBand::Nightmare);
+    EXPECT_LE(*analysis.figures.plainRun, DefaultMaxPlainRun);
+}
+
 TEST(Generator, ReportsProgressThroughTheRunsAndGivesUpAfterTheLast) {
     std::vector<GeneratorProgress> reports;
     const GeneratorControl control{
