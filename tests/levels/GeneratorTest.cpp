@@ -225,14 +225,19 @@ TEST(Generator, TheDefaultPlainRunBoundsARequestThatWouldWalkLongerWithoutADecis
 }
 
 // A run aimed at Fiendish or above cools over eight times the steps on a board of at most 81 cells, twice
-// them up to 400 cells; any other keeps the usual count.
+// them up to 400 cells under a plain-run bound; any other keeps the usual count.
 TEST(Generator, OnlyABoardOfAtMostTwentyByTwentyAimedHighGetsLongerRuns) {
+    const auto bounded = [](GeneratorSettings settings) {
+        settings.maxPlainRun = DefaultMaxPlainRun;
+        return settings;
+    };
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {85, 100})), 8 * GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 9, 1, 1), {70, 84})), 8 * GeneratorStepCount);
-    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 10, 1, 1), {85, 100})), 2 * GeneratorStepCount);
-    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(20, 20, 1, 1), {70, 84})), 2 * GeneratorStepCount);
-    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(20, 21, 1, 1), {85, 100})), GeneratorStepCount);
-    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(20, 20, 1, 1), {50, 69})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(bounded(Rated(Settings(9, 10, 1, 1), {85, 100}))), 2 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(bounded(Rated(Settings(20, 20, 1, 1), {70, 84}))), 2 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(20, 20, 1, 1), {70, 84})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(bounded(Rated(Settings(20, 21, 1, 1), {85, 100}))), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(bounded(Rated(Settings(20, 20, 1, 1), {50, 69}))), GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {50, 69})), GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Settings(8, 8, 1, 1)), GeneratorStepCount);
 }
