@@ -37,6 +37,12 @@ constexpr int StaleSteps = 600;
 // at most 9 by 9 cells cools eight times as slowly.
 constexpr int CompactCells = 81;
 constexpr int CompactHardSteps = 8 * GeneratorStepCount;
+// Up to 20 by 20 a plain-run bound narrows such valleys too far for the usual run: Nightmare there under the
+// bound of 12, measured over seeds 1 to 5, failed for three of them in 4000 steps and succeeds for all in
+// twice as many. Larger boards keep the usual count, their steps being the dearest, and so does a run without
+// the bound, whose valleys the usual run reaches.
+constexpr int MidSizeCells = 400;
+constexpr int MidSizeHardSteps = 2 * GeneratorStepCount;
 
 // The families a run of "any" style draws from.
 constexpr LayoutStyle DrawnStyles[] = {LayoutStyle::Maze, LayoutStyle::Rooms,  LayoutStyle::Pillars,
@@ -346,9 +352,11 @@ private:
 }  // namespace
 
 int GeneratorRunSteps(const GeneratorSettings& settings) {
-    const bool compact = settings.interiorRows * settings.interiorCols <= CompactCells;
+    const int cells = settings.interiorRows * settings.interiorCols;
     const bool hard = settings.rating && settings.rating->lowTenths >= BandInfo(RatingBand::Fiendish).lowTenths;
-    return compact && hard ? CompactHardSteps : GeneratorStepCount;
+    if (!hard) return GeneratorStepCount;
+    if (cells <= CompactCells) return CompactHardSteps;
+    return cells <= MidSizeCells && settings.maxPlainRun ? MidSizeHardSteps : GeneratorStepCount;
 }
 
 int DistanceFromBounds(const GeneratorSettings& settings, int moves, int tenths) {

@@ -50,7 +50,8 @@ struct GeneratorSettings {
 inline constexpr int GeneratorRunCount = 6;
 inline constexpr int GeneratorStepCount = 4000;
 
-// The steps of each run of a search: GeneratorStepCount, or more for a compact board aimed at a hard band.
+// The steps of each run of a search: GeneratorStepCount, or more for a board of at most 9 by 9 aimed at a hard
+// band, and for one of at most 20 by 20 so aimed under a plain-run bound.
 int GeneratorRunSteps(const GeneratorSettings& settings);
 
 struct GeneratorProgress {

@@ -224,12 +224,20 @@ TEST(Generator, TheDefaultPlainRunBoundsARequestThatWouldWalkLongerWithoutADecis
     EXPECT_LE(*AnalyseLabyrinth(bounded.board, bounded.dims).figures.plainRun, DefaultMaxPlainRun);
 }
 
-// The compact search: a run aimed at Fiendish or above on a board of at most 81 cells cools over eight times
-// the steps, any other keeps the usual count.
-TEST(Generator, OnlyACompactBoardAimedHighGetsLongerRuns) {
+// A run aimed at Fiendish or above cools over eight times the steps on a board of at most 81 cells, twice
+// them up to 400 cells under a plain-run bound; any other keeps the usual count.
+TEST(Generator, OnlyABoardOfAtMostTwentyByTwentyAimedHighGetsLongerRuns) {
+    const auto bounded = [](GeneratorSettings settings) {
+        settings.maxPlainRun = DefaultMaxPlainRun;
+        return settings;
+    };
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {85, 100})), 8 * GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 9, 1, 1), {70, 84})), 8 * GeneratorStepCount);
-    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(9, 10, 1, 1), {85, 100})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(bounded(Rated(Settings(9, 10, 1, 1), {85, 100}))), 2 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(bounded(Rated(Settings(20, 20, 1, 1), {70, 84}))), 2 * GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(Rated(Settings(20, 20, 1, 1), {70, 84})), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(bounded(Rated(Settings(20, 21, 1, 1), {85, 100}))), GeneratorStepCount);
+    EXPECT_EQ(GeneratorRunSteps(bounded(Rated(Settings(20, 20, 1, 1), {50, 69}))), GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Rated(Settings(8, 8, 1, 1), {50, 69})), GeneratorStepCount);
     EXPECT_EQ(GeneratorRunSteps(Settings(8, 8, 1, 1)), GeneratorStepCount);
 }
@@ -251,6 +259,16 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CompactNightmares, testing::Values(2u, 3u, 7u),
                          [](const testing::TestParamInfo<std::uint64_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
+
+// Nightmare on 20 by 20 under the plain-run bound, which seed 1 missed in runs of the usual length.
+TEST(Generator, ANightmareFitsOnTwentyByTwentyWithinThePlainRunBound) {
+    GeneratorSettings settings = Rated(Settings(20, 20, 1, 1), DifficultyBand(RatingBand::Nightmare));
+    settings.maxPlainRun = DefaultMaxPlainRun;
+    const GeneratedLabyrinth found = GenerateOrFail(settings);
+    const PuzzleAnalysis analysis = AnalyseLabyrinth(found.board, found.dims);
+    EXPECT_EQ(analysis.rating->band, RatingBand::Nightmare);
+    EXPECT_LE(*analysis.figures.plainRun, DefaultMaxPlainRun);
+}
 
 TEST(Generator, ReportsProgressThroughTheRunsAndGivesUpAfterTheLast) {
     std::vector<GeneratorProgress> reports;
