@@ -772,6 +772,22 @@ Baumtiefe=%2</translation>
         <source>Palette</source>
         <translation>Palette</translation>
     </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>%1 could not be written in place, so it was downloaded</source>
+        <translation>%1 konnte nicht an seinem Ort geschrieben werden und wurde deshalb heruntergeladen</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>

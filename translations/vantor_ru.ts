@@ -783,6 +783,22 @@
         <source>Palette</source>
         <translation>Палитра</translation>
     </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>%1 could not be written in place, so it was downloaded</source>
+        <translation>Не удалось записать %1 на место, поэтому файл скачан</translation>
+    </message>
 </context>
 <context>
     <name>vantor</name>
