@@ -377,6 +377,18 @@ class BrowserGame(unittest.TestCase):
         self.assertFalse(self.driver.find_element(By.ID, "question").is_displayed())
         self.assertIsNone(self.driver.execute_script("return window.downloaded"))
 
+    def test_a_file_that_refuses_the_write_is_downloaded_instead_and_said_so(self):
+        self.load("?level=01-first-steps")
+        catch_downloads(self.driver)
+        self.driver.execute_script(
+            "window.showSaveFilePicker = async () => ({kind: 'file', name: 'locked.lbr',"
+            " createWritable: async () => { throw new DOMException('refused', 'NotAllowedError'); }})")
+        self.driver.find_element(By.ID, "save").click()
+        saved = WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: driver.execute_script("return saved[0]"))
+        self.assertEqual(saved[0], "locked.lbr")
+        self.wait_said("locked.lbr could not be written in place, so it was downloaded")
+
     def test_escape_in_a_question_cancels_it_and_the_game_goes_on(self):
         self.load("?level=01-first-steps")
         without_file_access(self.driver)
