@@ -251,7 +251,7 @@ function withExtension(name) { return /\.lbr$/i.test(name) ? name : `${name || '
 async function store(fileName) {
   const bytes = game.fileBytes(fileName);
   if (!bytes || (await files.write(fileName, bytes))) return;
-  if (files.handles.has(fileName)) say(arg(text('downloadedInstead'), fileName.split('/').pop()));
+  if (files.holds(fileName)) say(arg(text('downloadedInstead'), fileName.split('/').pop()));
   download(fileName, bytes);
 }
 

@@ -51,6 +51,8 @@ export class PlaceFiles {
     }
   }
 
+  holds(fileName) { return this.handles.has(fileName); }
+
   // True once `bytes` are in the file held for `fileName`; false with no file held or a write refused.
   async write(fileName, bytes) {
     const handle = this.handles.get(fileName);
