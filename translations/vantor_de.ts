@@ -707,7 +707,7 @@ Baumtiefe=%2</translation>
     <message>
         <source>exit %1</source>
         <extracomment>The exit beside the cell, one step in the direction</extracomment>
-        <translation>Zeile %1, Spalte %2: %3.</translation>
+        <translation>Ausgang %1</translation>
     </message>
     <message>
         <source>Edge of the labyrinth.</source>

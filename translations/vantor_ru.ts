@@ -718,7 +718,7 @@
     <message>
         <source>exit %1</source>
         <extracomment>The exit beside the cell, one step in the direction</extracomment>
-        <translation>Строка %1, столбец %2: %3.</translation>
+        <translation>выход %1</translation>
     </message>
     <message>
         <source>Edge of the labyrinth.</source>
