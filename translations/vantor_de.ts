@@ -707,7 +707,7 @@ Baumtiefe=%2</translation>
     <message>
         <source>exit %1</source>
         <extracomment>The exit beside the cell, one step in the direction</extracomment>
-        <translation>Zeile %1, Spalte %2: %3.</translation>
+        <translation>Ausgang %1</translation>
     </message>
     <message>
         <source>Edge of the labyrinth.</source>
@@ -771,6 +771,22 @@ Baumtiefe=%2</translation>
     <message>
         <source>Palette</source>
         <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>%1 could not be written in place, so it was downloaded</source>
+        <translation>%1 konnte nicht an seinem Ort geschrieben werden und wurde deshalb heruntergeladen</translation>
     </message>
 </context>
 <context>

@@ -718,7 +718,7 @@
     <message>
         <source>exit %1</source>
         <extracomment>The exit beside the cell, one step in the direction</extracomment>
-        <translation>Строка %1, столбец %2: %3.</translation>
+        <translation>выход %1</translation>
     </message>
     <message>
         <source>Edge of the labyrinth.</source>
@@ -782,6 +782,22 @@
     <message>
         <source>Palette</source>
         <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>%1 could not be written in place, so it was downloaded</source>
+        <translation>Не удалось записать %1 на место, поэтому файл скачан</translation>
     </message>
 </context>
 <context>

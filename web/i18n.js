@@ -71,3 +71,8 @@ export function formatTenths(tenths) {
 
 // A desktop label without its mnemonic: "&Rows:" is "Rows:", "&&" an ampersand.
 export function plain(text) { return text.replace(/&(&?)/g, '$1'); }
+
+// A text of the page's own (page-texts.js) by its key, without the desktop's mnemonic; with a count, by its plural
+// forms.
+export function pageText(key) { return plain(tr(...globalThis.PageTexts[key])); }
+export function pageTextCount(key, count) { return trCount(...globalThis.PageTexts[key], count); }

@@ -3,8 +3,11 @@
 // asked. Every text is the core's message or the page's own, in the player's language.
 import VantorCore from './vantor-core.js';
 import { BoardView, CellHero, findCell } from './board-view.js';
-import { arg, formatNumber, plain, preferredLanguage, tr, useLanguage } from './i18n.js';
+import { arg, formatNumber, pageText as text, pageTextCount, preferredLanguage, useLanguage } from './i18n.js';
 import { loadMessageIds, messageText } from './message-text.js';
+import { keyText } from './key-names.js';
+import { caughtNote, escapeNote } from './escape-note.js';
+import { PlaceFiles } from './place-files.js';
 import { decodeLabyrinth, linkTo, linkedLabyrinth } from './links.js';
 import { Journey, starMarks } from './journey.js';
 import { LevelRatings } from './level-ratings.js';
@@ -12,14 +15,13 @@ import { RandomLabyrinth } from './random-labyrinth.js';
 import { loadView, saveView } from './view-choices.js';
 
 const $ = (id) => document.getElementById(id);
-// A text of the page's own (page-texts.js) in the player's language, without the desktop's mnemonic.
-const text = (key) => plain(tr(...globalThis.PageTexts[key]));
 
 await useLanguage(preferredLanguage());
 const [core] = await Promise.all([VantorCore(), loadMessageIds()]);
 const journey = new Journey(core, new core.Game(), () => showLevels());
 const game = journey.game;
 const view = new BoardView($('board'));
+const files = new PlaceFiles(() => text('fileKind'));
 const levels = await fetch('levels/index.json').then((response) => response.json()).catch(() => []);
 const KeyMoves = { ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', ' ': 'Space' };
 const SwipeDistance = 24; // CSS pixels a touch must travel to be a swipe rather than a tap
@@ -31,8 +33,9 @@ let commands = Promise.resolve();
 let pending = 0;
 let stopRequested = false;
 let testing = false; // a labyrinth being edited played by Test, until Back to Editing
-const shown = { panels: {}, board: null, notice: null, words: null }; // the core's messages on the page, rendered again on a
-// change of language
+// The core's messages on the page, and the note on the board as the function that words it: rendered again on a
+// change of language.
+const shown = { panels: {}, board: null, notice: null, words: null };
 
 // Commands run one after another, each played out (slides, questions, replays) before the next begins. A held key
 // does not pile up moves far beyond what the eye can follow; a stroke of the editor's is never cut short.
@@ -74,6 +77,7 @@ async function play(outcome) {
   const steps = [];
   const messages = [];
   let shownMoves = null; // a shown solution's moves made: the player's own count stays what it is
+  const written = [];
   for (const effect of outcome.effects) {
     switch (effect.kind) {
       case 'PieceStep': steps.push(effect); break;
@@ -83,7 +87,10 @@ async function play(outcome) {
       case 'NoticeShown': showNotice(effect.text); break;
       case 'MessageShown': messages.push(effect.text); break;
       case 'LabyrinthBegun': begin(effect.fileName); break;
-      case 'LabyrinthWritten': download(effect.fileName); break;
+      case 'LabyrinthWritten':
+        written.push(effect.fileName);
+        noteWritten(effect.fileName);
+        break;
       case 'VerdictChanged': showVerdict(); break;
       case 'ReplayProgress':
         shownMoves = effect.movesMade;
@@ -95,23 +102,25 @@ async function play(outcome) {
   if (outcome.words) shown.words = outcome.words;
   if (outcome.journey?.resumedAt) {
     // The journey took up the game left here: said as the desktop's note says it.
-    const words = arg(text('resumed'), formatNumber(outcome.journey.resumedAt));
-    showNotice(null);
-    $('notice').hidden = false;
-    $('notice').textContent = words;
-    say(words);
+    const resumedAt = formatNumber(outcome.journey.resumedAt);
+    showNote(() => arg(text('resumed'), resumedAt));
+    say(shown.notice());
   } else if (outcome.words) say(messageText(outcome.words));
   else if (messages.length) say(messages.map(messageText).join(' '));
   showMode();
   await view.show(position, steps);
   shown.board = outcome.board;
   $('board').setAttribute('aria-label', messageText(outcome.board));
+  for (const fileName of written) await store(fileName);
   for (const message of messages) await tell(messageText(message));
+  // The game's end as the desktop's journey notes it, once all of it has been played.
+  if (outcome.journey?.escape) showNote(() => escapeNote(outcome.journey.escape));
+  else if (outcome.journey?.caught) showNote(caughtNote);
   if (outcome.question) return play(await ask(outcome.question));
   if (outcome.replay) {
     if (stopRequested) {
       const stopped = await play(game.stopReplay());
-      say(arg(text('replayStopped'), 'Ctrl+Y'));
+      say(arg(text('replayStopped'), keyText('Ctrl+Y')));
       return stopped;
     }
     return play(game.replayNextMove());
@@ -131,11 +140,13 @@ function showPanel(panel, message) {
   $(`panel-${panel}`).textContent = messageText(message);
 }
 
-function showNotice(message) {
-  shown.notice = message;
-  $('notice').hidden = !message;
-  if (message) $('notice').textContent = messageText(message);
+function showNote(words) {
+  shown.notice = words;
+  $('notice').hidden = !words;
+  if (words) $('notice').textContent = words();
 }
+
+function showNotice(message) { showNote(message && (() => messageText(message))); }
 
 // The editor's controls in Edit mode, Back to Editing while a test plays; the verdict as the core gives it.
 function showMode() {
@@ -161,6 +172,14 @@ function begin(fileName) {
   const name = fileName.replace(/^.*\//, '').replace(/\.lbr$/, '');
   current = { fileName, level: levels.includes(name) ? name : null };
   testing = false;
+  showTitle();
+  showLevels();
+}
+
+// A save under another name makes that file the labyrinth's, as on the desktop: no longer the pack's level.
+function noteWritten(fileName) {
+  if (fileName === current.fileName) return;
+  current = { fileName, level: null };
   showTitle();
   showLevels();
 }
@@ -200,12 +219,21 @@ function dialog(caption, body, choices, naming = false) {
   });
 }
 
-// A question is a state of the game: the dialog's button is the command that answers it.
-function ask(question) {
+// A question is a state of the game: the dialog's button is the command that answers it. The file to save in is
+// the browser's own picker's choice where it has one, written in place; else a name typed here, downloaded.
+async function ask(question) {
   const answer = (reply) => () => game.answer(reply);
   if (question.id === 'FileToSaveAs') {
-    $('question-name').value = current.fileName.replace(/^.*\//, '') || 'labyrinth.lbr';
-    const saveAs = () => game.saveAs(withExtension($('question-name').value.trim()));
+    const suggested = game.position().fileName.replace(/^.*\//, '') || 'labyrinth.lbr';
+    const chosen = await files.choose(suggested);
+    if (chosen === null) return game.answer('Cancel');
+    if (chosen !== undefined) return game.saveAs(chosen);
+    $('question-name').value = suggested;
+    const saveAs = () => {
+      const fileName = withExtension($('question-name').value.trim());
+      files.hold(fileName, null);
+      return game.saveAs(fileName);
+    };
     return dialog(text('saveAs'), '', [[text('save'), saveAs], [text('cancel'), answer('Cancel')]], true);
   }
   const choices = question.id === 'SaveChanges'
@@ -219,10 +247,16 @@ function tell(body) { return dialog(text('gameTitle'), body, [[text('ok'), () =>
 
 function withExtension(name) { return /\.lbr$/i.test(name) ? name : `${name || 'labyrinth'}.lbr`; }
 
-// The bytes the game wrote, offered as a download under the name it wrote them to.
-function download(fileName) {
+// The bytes the game wrote, in their file where the browser lets the page write it, else a download.
+async function store(fileName) {
   const bytes = game.fileBytes(fileName);
-  if (!bytes) return;
+  if (!bytes || (await files.write(fileName, bytes))) return;
+  if (files.holds(fileName)) say(arg(text('downloadedInstead'), fileName.split('/').pop()));
+  download(fileName, bytes);
+}
+
+// The bytes offered as a download under the name the game wrote them to.
+function download(fileName, bytes) {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   link.download = fileName.split('/').pop();
@@ -230,7 +264,13 @@ function download(fileName) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-function open(fileName, bytes) { return replaceLabyrinth(() => game.open(fileName, bytes)); }
+// `handle` the file's own where the browser gave one, for its saves to go back there.
+function open(fileName, bytes, handle = null) {
+  return replaceLabyrinth(() => {
+    files.hold(fileName, handle);
+    return game.open(fileName, bytes);
+  });
+}
 
 async function openLevel(name) {
   const response = await fetch(`levels/${encodeURIComponent(name)}.lbr`);
@@ -254,10 +294,10 @@ function showLevels() {
     const stars = progress && starMarks(progress.stars);
     if (progress?.solved || progress?.solvedWithHelp) {
       link.classList.add(progress.solved ? 'solved' : 'solved-with-help');
-      details.push(`${text(progress.solved ? 'solved' : 'solvedWithHelp')}, ${text('yourBest')}: ${progress.best}`);
-      const words = `${progress.solved ? 'solved' : 'solved with help'}, best escape ${progress.best} moves, `
-        + `${stars.won} of 3 stars`;
-      link.setAttribute('aria-description', words);
+      const solved = `${text(progress.solved ? 'solved' : 'solvedWithHelp')}, ${text('yourBest')}: `
+        + formatNumber(progress.best);
+      details.push(solved);
+      link.setAttribute('aria-description', `${solved}, ${pageTextCount('starsOfThree', stars.won)}`);
     }
     const note = document.createElement('span');
     note.className = 'level-details';
@@ -284,9 +324,10 @@ function showTexts() {
   for (const element of document.querySelectorAll('[data-label]')) {
     element.setAttribute('aria-label', text(element.dataset.label));
   }
+  for (const element of document.querySelectorAll('[data-keys]')) element.title = keyText(element.dataset.keys);
   for (const [panel, message] of Object.entries(shown.panels)) $(`panel-${panel}`).textContent = messageText(message);
   if (shown.board) $('board').setAttribute('aria-label', messageText(shown.board));
-  if (shown.notice) $('notice').textContent = messageText(shown.notice);
+  if (shown.notice) $('notice').textContent = shown.notice();
   if (shown.words) $('announcer').textContent = messageText(shown.words);
   showTitle();
   showVerdict();
@@ -436,7 +477,11 @@ $('copy-link').addEventListener('click', async () => {
   }
 });
 
-$('open-file').addEventListener('click', () => $('file-picker').click());
+$('open-file').addEventListener('click', async () => {
+  if (!PlaceFiles.canOpen) return $('file-picker').click();
+  const picked = await files.pick();
+  if (picked) open(picked.name, picked.bytes, picked.handle);
+});
 $('file-picker').addEventListener('change', async (event) => {
   const [file] = event.target.files;
   if (file) open(file.name, new Uint8Array(await file.arrayBuffer()));
@@ -452,8 +497,11 @@ document.addEventListener('dragleave', (event) => {
 document.addEventListener('drop', async (event) => {
   event.preventDefault();
   $('drop-hint').hidden = true;
-  const [file] = event.dataTransfer.files;
-  if (file) open(file.name, new Uint8Array(await file.arrayBuffer()));
+  // The handle is asked for before the first wait: the dropped items last only as long as the event.
+  const item = [...event.dataTransfer.items].find((entry) => entry.kind === 'file');
+  const handle = item?.getAsFileSystemHandle?.() ?? null;
+  const file = item?.getAsFile();
+  if (file) open(file.name, new Uint8Array(await file.arrayBuffer()), await handle?.catch(() => null));
 });
 
 // The look and the speed of the slides, remembered; the language, remembered once chosen here.

@@ -1,6 +1,7 @@
 // The core's messages in the player's language, rendered as the desktop's MessageText renders them: the same
 // sources, looked up in the same "CoreTexts" context, so one catalogue serves both front ends.
 import { arg, formatNumber, formatTenths, tr, trCount } from './i18n.js';
+import { keyText } from './key-names.js';
 
 const Core = 'CoreTexts';
 let ids = [];
@@ -16,9 +17,9 @@ const verbatim = (m, index) => m.args[index];
 const rating = (m, index) => formatTenths(m.args[index].tenths);
 const part = (m, index) => messageText(m.parts[index]);
 
-// The play keys by their names; the commands without one by the desktop's menu path.
-const CommandTexts = [() => tr(Core, 'File › Open'), () => tr(Core, 'Levels › Continue'), () => 'Backspace',
-  () => 'Enter', () => 'Ctrl+Z'];
+// The play keys by their names in the player's language; the commands without one by the desktop's menu path.
+const CommandTexts = [() => tr(Core, 'File › Open'), () => tr(Core, 'Levels › Continue'),
+  () => keyText('Backspace'), () => keyText('Enter'), () => keyText('Ctrl+Z')];
 const command = (m, index) => CommandTexts[m.args[index].command]();
 
 const sentences = (m) => m.parts.map(messageText).join(' ');

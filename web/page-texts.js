@@ -2,6 +2,9 @@
 // the same, "WebPage" for what only the page says. A classic script, so that lupdate reads it
 // (scripts/update-translations); the page looks each one up in the player's language (i18n.js).
 function QT_TRANSLATE_NOOP(context, source) { return [context, source]; }
+// A text said with a count, by its plural forms (i18n.js trCount): lupdate reads a qsTranslate given a count as one.
+const Counted = 'n';
+function qsTranslate(context, source) { return [context, source]; }
 
 var PageTexts = {
   gameTitle: QT_TRANSLATE_NOOP('CoreTexts', 'Vantor and Grusvald'),
@@ -11,6 +14,20 @@ var PageTexts = {
   solved: QT_TRANSLATE_NOOP('vg::ui::Progress', 'solved'),
   solvedWithHelp: QT_TRANSLATE_NOOP('vg::ui::Progress', 'solved with help'),
   resumed: QT_TRANSLATE_NOOP('vg::ui::Journey', 'Resumed at move %1 — Enter starts again'),
+  caught: QT_TRANSLATE_NOOP('vg::ui::Journey', 'Caught! Backspace takes the move back, Enter starts again.'),
+  escapedInOne: QT_TRANSLATE_NOOP('vg::ui::Journey', 'Escaped in 1 move!'),
+  escapedIn: qsTranslate('vg::ui::Journey', 'Escaped in %n moves!', '', Counted),
+  shortestKnown: QT_TRANSLATE_NOOP('vg::ui::Journey', 'Shortest known escape: %1. Your best: %2.'),
+  noneRecorded: QT_TRANSLATE_NOOP('vg::ui::Journey', 'none recorded'),
+  fewestStarInOne: QT_TRANSLATE_NOOP('vg::ui::Journey',
+    'A star is still to win for the fewest moves: the shortest escape takes 1 move.'),
+  fewestStar: qsTranslate('vg::ui::Journey',
+    'A star is still to win for the fewest moves: the shortest escape takes %n moves.', '', Counted),
+  unhelpedStar: QT_TRANSLATE_NOOP('vg::ui::Journey',
+    'A star is still to win for an escape with no hint, no escape from here and no solution shown.'),
+  countStartsAgain: QT_TRANSLATE_NOOP('vg::ui::Journey',
+    'Your moves are the recorded solution now; the count starts again.'),
+  starsOfThree: qsTranslate('vg::ui::LevelsWindow', '%n of 3 stars', '', Counted),
   board: QT_TRANSLATE_NOOP('vg::ui::BoardCanvas', 'Labyrinth'),
   openFile: QT_TRANSLATE_NOOP('WebPage', 'Open file…'),
   save: QT_TRANSLATE_NOOP('vg::ui::QtDialogs', 'Save'),
@@ -43,6 +60,8 @@ var PageTexts = {
   fileName: QT_TRANSLATE_NOOP('WebPage', 'File name'),
   dropHint: QT_TRANSLATE_NOOP('WebPage', 'Drop a .lbr file to open it'),
   linkCopied: QT_TRANSLATE_NOOP('WebPage', 'Link copied'),
+  fileKind: QT_TRANSLATE_NOOP('vg::ui::QtDialogs', 'Вантор и Грусвальд'),
+  downloadedInstead: QT_TRANSLATE_NOOP('WebPage', '%1 could not be written in place, so it was downloaded'),
   linkInAddressBar: QT_TRANSLATE_NOOP('WebPage', 'Link in the address bar'),
   nothingToLink: QT_TRANSLATE_NOOP('WebPage', 'Nothing to link to: open a labyrinth first'),
   linkHoldsNoLabyrinth: QT_TRANSLATE_NOOP('WebPage', 'The link holds no labyrinth'),
@@ -89,4 +108,8 @@ var PageTexts = {
   noneBetween: QT_TRANSLATE_NOOP('vg::ui::RandomLabyrinthForm', 'No labyrinth between %1 and %2 moves'),
   longestFound: QT_TRANSLATE_NOOP('vg::ui::RandomLabyrinthForm', '%1; the longest found: %2'),
   shortestFound: QT_TRANSLATE_NOOP('vg::ui::RandomLabyrinthForm', '%1; the shortest found: %2'),
+  // The keys by the names Qt gives them in its own translations (qtbase, "QShortcut"), as the desktop shows them.
+  keyBackspace: QT_TRANSLATE_NOOP('WebPage', 'Backspace'),
+  keyEnter: QT_TRANSLATE_NOOP('WebPage', 'Enter'),
+  keyCtrl: QT_TRANSLATE_NOOP('WebPage', 'Ctrl'),
 };

@@ -54,11 +54,12 @@ def native_resave(level):
         return written.read_bytes().decode()
 
 
-def translated(language, source, *args, form=None):
-    """A catalogue's text for a core message's English source, its %1, %2 filled in; `form` picks a plural form."""
+def translated(language, source, *args, form=None, context_name="CoreTexts"):
+    """A catalogue's text for an English source (a core message's unless another context is named), its %1, %2
+    filled in; `form` picks a plural form."""
     root = ElementTree.parse(PACK.parent / "translations" / f"vantor_{language}.ts").getroot()
     for context in root.iter("context"):
-        if context.findtext("name") != "CoreTexts":
+        if context.findtext("name") != context_name:
             continue
         for message in context.iter("message"):
             if message.findtext("source") == source:
@@ -74,8 +75,15 @@ def german(source, *args):
     return translated("de", source, *args)
 
 
+def without_file_access(driver):
+    """The browser as one without the File System Access API (Firefox, Safari): the page's own dialogs and pickers."""
+    driver.execute_script("window.showOpenFilePicker = undefined; window.showSaveFilePicker = undefined")
+
+
 def catch_downloads(driver):
-    """Each download's link is caught before it is followed, and its name and bytes kept in window.saved."""
+    """A browser that saves by downloads only: each download's link is caught before it is followed, and its name
+    and bytes kept in window.saved."""
+    without_file_access(driver)
     driver.execute_script(
         "window.saved = []; HTMLAnchorElement.prototype.click = function () {"
         " fetch(this.href).then(r => r.arrayBuffer()).then(bytes => {"
@@ -282,18 +290,108 @@ class BrowserGame(unittest.TestCase):
     @unittest.skipUnless(CLI, "needs vantor-cli")
     def test_save_downloads_the_labyrinth_as_the_game_writes_it(self):
         self.load("?level=01-first-steps")
-        # The download's link is caught before it is followed, and its blob read back.
-        self.driver.execute_script(
-            "window.saved = null; HTMLAnchorElement.prototype.click = function () {"
-            " fetch(this.href).then(r => r.text()).then(text => { window.saved = [this.download, text]; }); }")
+        catch_downloads(self.driver)
         self.driver.find_element(By.ID, "save").click()
-        self.assertEqual(self.driver.find_element(By.ID, "question-name").get_attribute("value"), "01-first-steps.lbr")
+        name = self.driver.find_element(By.ID, "question-name")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: name.is_displayed())
+        self.assertEqual(name.get_attribute("value"), "01-first-steps.lbr")
         self.driver.find_element(By.XPATH, "//div[@id='question-buttons']/button[text()='Save']").click()
-        saved = WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: driver.execute_script("return saved"))
-        self.assertEqual(saved, ["01-first-steps.lbr", native_resave("01-first-steps")])
+        saved = WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: driver.execute_script("return saved[0]"))
+        self.assertEqual([saved[0], bytes(saved[1]).decode()], ["01-first-steps.lbr", native_resave("01-first-steps")])
+
+    # The browser's pickers cannot be answered by a driver, so they are stood in for by ones that hand over real
+    # handles to files of the page's own storage (the origin's private file system), which the page writes through
+    # the same API as a file on the disk.
+    def stored_file(self, name, contents=None):
+        """The bytes of a file of the page's own storage, written first when `contents` is given."""
+        return bytes(self.driver.execute_async_script(
+            "const [name, contents, done] = arguments; navigator.storage.getDirectory()"
+            ".then(root => root.getFileHandle(name, {create: true})).then(async handle => {"
+            " if (contents) { const writable = await handle.createWritable();"
+            "  await writable.write(new Uint8Array(contents)); await writable.close(); }"
+            " done(Array.from(new Uint8Array(await (await handle.getFile()).arrayBuffer()))); })", name, contents))
+
+    def stand_in_pickers(self, opened=None, saved=None):
+        """showOpenFilePicker hands over the stored file `opened`; showSaveFilePicker the stored file `saved`, or
+        is closed without a choice when `saved` is None. The options each got are kept in window.pickerOptions."""
+        self.driver.execute_script(
+            "const [opened, saved] = arguments; window.pickerOptions = [];"
+            "const handle = async name => (await navigator.storage.getDirectory()).getFileHandle(name, {create: true});"
+            "window.showOpenFilePicker = async options => {"
+            " pickerOptions.push(options); return [await handle(opened)]; };"
+            "window.showSaveFilePicker = async options => { pickerOptions.push(options);"
+            " if (!saved) throw new DOMException('closed', 'AbortError'); return handle(saved); };", opened, saved)
+
+    def note_downloads(self):
+        """A download begun sets window.downloaded rather than leaving the page."""
+        self.driver.execute_script("HTMLAnchorElement.prototype.click = function () { window.downloaded = true; }")
+
+    def test_a_file_opened_by_the_browsers_picker_is_offered_to_save_in_and_written_in_place(self):
+        self.load("?level=02-past-the-guard")
+        original = (PACK / "04-two-rooms.lbr").read_bytes()
+        self.stored_file("04-two-rooms.lbr", list(original))
+        self.stand_in_pickers(opened="04-two-rooms.lbr", saved="04-two-rooms.lbr")
+        self.note_downloads()
+        self.driver.find_element(By.ID, "open-file").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["fileName"] == "04-two-rooms.lbr")
+        self.driver.find_element(By.ID, "edit").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.position()["mode"] == 1)
+        before = self.lattice()
+        self.click_at(self.slot_point(7, 6))
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.lattice() != before)
+        self.driver.find_element(By.ID, "edit-ok").click()
+        self.answer_questions_until(lambda: self.position()["mode"] == 0)
+        # Save asks for the file as on the desktop: the browser's picker, begun at the file the labyrinth came from,
+        # and that file chosen is written in place.
+        self.driver.find_element(By.ID, "save").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.stored_file("04-two-rooms.lbr") != original)
+        written = self.driver.execute_script("return Array.from(vantor.game.fileBytes('04-two-rooms.lbr'))")
+        self.assertEqual(self.stored_file("04-two-rooms.lbr"), bytes(written))
+        offered = self.driver.execute_async_script(
+            "const done = arguments[0]; const [open, save] = pickerOptions;"
+            "navigator.storage.getDirectory().then(root => root.getFileHandle('04-two-rooms.lbr'))"
+            ".then(file => save.startIn.isSameEntry(file)).then(same => done([save.suggestedName, same,"
+            " open.types[0].accept]))")
+        self.assertEqual(offered, ["04-two-rooms.lbr", True, {"application/octet-stream": [".lbr"]}])
+        self.assertIsNone(self.driver.execute_script("return window.downloaded"))
+
+    @unittest.skipUnless(CLI, "needs vantor-cli")
+    def test_save_writes_to_the_file_the_browsers_picker_chose_and_a_closed_picker_saves_nothing(self):
+        self.load("?level=01-first-steps")
+        self.stand_in_pickers(saved="copy.lbr")
+        self.note_downloads()
+        self.driver.find_element(By.ID, "save").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.stored_file("copy.lbr"))
+        self.assertEqual(self.stored_file("copy.lbr").decode(), native_resave("01-first-steps"))
+        self.assertEqual(self.driver.execute_script("return pickerOptions[0].suggestedName"), "01-first-steps.lbr")
+        self.assertEqual(self.position()["fileName"], "copy.lbr")
+        self.assertFalse(self.driver.find_element(By.ID, "question").is_displayed())
+        self.stand_in_pickers(saved=None)
+        self.driver.find_element(By.ID, "save").click()
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: driver.execute_script("return pickerOptions.length") == 1)
+        self.assertEqual(self.driver.execute_script("return pickerOptions[0].suggestedName"), "copy.lbr")
+        self.press(Keys.ARROW_DOWN)
+        self.wait_said("Moved down.")
+        self.assertFalse(self.driver.find_element(By.ID, "question").is_displayed())
+        self.assertIsNone(self.driver.execute_script("return window.downloaded"))
+
+    def test_a_file_that_refuses_the_write_is_downloaded_instead_and_said_so(self):
+        self.load("?level=01-first-steps")
+        catch_downloads(self.driver)
+        self.driver.execute_script(
+            "window.showSaveFilePicker = async () => ({kind: 'file', name: 'locked.lbr',"
+            " createWritable: async () => { throw new DOMException('refused', 'NotAllowedError'); }})")
+        self.driver.find_element(By.ID, "save").click()
+        saved = WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: driver.execute_script("return saved[0]"))
+        self.assertEqual(saved[0], "locked.lbr")
+        self.wait_said("locked.lbr could not be written in place, so it was downloaded")
 
     def test_escape_in_a_question_cancels_it_and_the_game_goes_on(self):
         self.load("?level=01-first-steps")
+        without_file_access(self.driver)
         self.driver.find_element(By.ID, "save").click()
         name = self.driver.find_element(By.ID, "question-name")
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: name.is_displayed())
@@ -326,9 +424,9 @@ class BrowserGame(unittest.TestCase):
         self.wait_said(f"Escaped in {len(recorded_solution('02-past-the-guard'))} moves")
         self.load("?level=03-wait-a-moment")
         self.assertEqual(self.level_marks(), [
-            ["01-first-steps", "solved, best escape 6 moves, 3 of 3 stars", "★★★"],
+            ["01-first-steps", "solved, Your best: 6, 3 of 3 stars", "★★★"],
             ["02-past-the-guard",
-             f"solved with help, best escape {len(recorded_solution('02-past-the-guard'))} moves, 2 of 3 stars", "★★☆"],
+             f"solved with help, Your best: {len(recorded_solution('02-past-the-guard'))}, 2 of 3 stars", "★★☆"],
         ])
         self.assertEqual([link.text for link in self.driver.find_elements(By.CSS_SELECTOR, "#level-list a.solved")],
                          ["01-first-steps"])
@@ -337,7 +435,7 @@ class BrowserGame(unittest.TestCase):
         self.press(Keys.SPACE, *(ARROWS[letter] for letter in recorded_solution("01-first-steps")))
         self.wait_said(f"Escaped in {len(recorded_solution('01-first-steps')) + 1} moves")
         self.load("?level=03-wait-a-moment")
-        self.assertEqual(self.level_marks()[0], ["01-first-steps", "solved, best escape 6 moves, 3 of 3 stars", "★★★"])
+        self.assertEqual(self.level_marks()[0], ["01-first-steps", "solved, Your best: 6, 3 of 3 stars", "★★★"])
 
     def stored_records(self):
         return self.driver.execute_script(
@@ -391,7 +489,7 @@ class BrowserGame(unittest.TestCase):
         self.wait_said(f"Escaped in {len(escape)} moves")
         self.load("?level=01-first-steps")
         self.assertEqual(self.position()["history"], "")
-        self.assertEqual(self.level_marks(), [["01-first-steps", "solved, best escape 6 moves, 3 of 3 stars", "★★★"]])
+        self.assertEqual(self.level_marks(), [["01-first-steps", "solved, Your best: 6, 3 of 3 stars", "★★★"]])
 
     def choose(self, select_id, value):
         self.driver.execute_script(
@@ -408,6 +506,54 @@ class BrowserGame(unittest.TestCase):
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "de")
         self.press(Keys.ARROW_LEFT)
         self.wait_said(german("Blocked by a wall."))
+        self.choose("language", "en")
+
+    def notice(self):
+        return self.driver.find_element(By.ID, "notice").text
+
+    def test_an_escape_notes_the_shortest_known_escape_the_best_and_the_star_still_to_win(self):
+        self.play_recorded_escape("01-first-steps")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.notice())
+        self.assertEqual(self.notice(), "Escaped in 6 moves! Shortest known escape: 6. Your best: 6.")
+        # Helped by a hint, the escape leaves the star for one without help to win.
+        escape = recorded_solution("02-past-the-guard")
+        self.load("?level=02-past-the-guard")
+        self.press("h")
+        self.wait_said("Hint: down")
+        self.press(*(ARROWS[letter] for letter in escape))
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.notice().startswith("Escaped"))
+        self.assertEqual(self.notice(), f"Escaped in {len(escape)} moves! Shortest known escape: {len(escape)}. "
+                         f"Your best: {len(escape)}.\nA star is still to win for an escape with no hint, no escape "
+                         "from here and no solution shown.")
+        # The note follows the language chosen.
+        self.choose("language", "de")
+        journey = functools.partial(translated, "de", context_name="vg::ui::Journey")
+        self.assertEqual(self.notice(), journey("Escaped in %n moves!", form=1).replace("%n", str(len(escape)))
+                         + " " + journey("Shortest known escape: %1. Your best: %2.", len(escape), len(escape))
+                         + "\n" + journey("A star is still to win for an escape with no hint, no escape from here and "
+                                          "no solution shown."))
+        self.choose("language", "en")
+
+    def test_german_names_the_keys_as_the_desktop_does_and_the_levels_list_speaks_german(self):
+        self.play_recorded_escape("01-first-steps")
+        self.load("?level=02-past-the-guard")
+        self.choose("language", "de")
+        titles = [self.driver.find_element(By.ID, button).get_attribute("title")
+                  for button in ("undo", "redo", "restart")]
+        self.assertEqual(titles, ["Rücktaste", "Strg+Y", "Enter"])
+        # Caught: the journey's note, then the hint's help, which names the keys by Qt's German names.
+        self.press(Keys.SPACE, Keys.SPACE)
+        caught = translated("de", "Caught! Backspace takes the move back, Enter starts again.",
+                            context_name="vg::ui::Journey")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.notice() == caught)
+        self.press("h")
+        helped = german("Caught: %1 takes the move back, %2 starts again", "Rücktaste", "Enter")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.notice() == helped)
+        words = ", ".join([translated("de", "solved", context_name="vg::ui::Progress"),
+                           translated("de", "Your best", context_name="vg::ui::LevelsWindow") + ": 6",
+                           translated("de", "%n of 3 stars", form=1, context_name="vg::ui::LevelsWindow")
+                           .replace("%n", "3")])
+        self.assertEqual(self.level_marks(), [["01-first-steps", words, "★★★"]])
         self.choose("language", "en")
 
     def test_every_message_of_the_core_has_its_rendering_on_the_page(self):
