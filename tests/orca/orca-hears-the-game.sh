@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs Debian's screen reader, Orca, against the game under Xvfb, on a private session and accessibility bus, and
 # checks from Orca's debug log that it speaks a blocked move, the review cursor's cells, each move of level 01's escape
-# and the escape.
+# and the escape, the menus' titles as Right and Left move between them, and the Difficulty box with its choice.
 # Usage: orca-hears-the-game.sh VANTOR LEVEL_FOLDER   (exits 77, skipped, where Orca or Xvfb is not installed)
 set -euo pipefail
 vantor=$1
@@ -40,7 +40,9 @@ export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
 log=$scratch/orca.log
 # Level 01: Left runs into a wall; the review cursor looks up from the hero, then jumps to the exit, the monster and
 # the hero, none of which moves; down, right, down, left, down, left escapes; W and Shift+W; PgDown opens level 02;
-# How to Play closed gives the focus back to the board, which is named alone, not read again.
+# How to Play closed gives the focus back to the board, which is named alone, not read again; F10 opens File, and Right
+# and Left say only the title of the menu they open, the board not named between them; A in Levels opens Random
+# Labyrinth, whose Difficulty box is read with its choice.
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   PYTHONPATH=$0/no-speech orca --replace --debug-file="$1" >"$0/orca.out" 2>&1 &
@@ -53,7 +55,9 @@ dbus-run-session -- bash -c '
     "Down=Moved down." "Right=Moved right." \
     "Down=Moved down." "Left=Moved left." "Down=Moved down." "Left=Escaped in 6 moves!" \
     "S-w=The hero has escaped." "w=Labyrinth of 5 rows and 5 columns." "Next=Opened 02-past-the-guard. Labyrinth" \
-    "F1=How to Play dialog The goal" "Escape=" "focus=Labyrinth canvas."
+    "F1=How to Play dialog The goal" "Escape=" "focus=Labyrinth canvas." \
+    "F10==File." "Right==Options." "Right==Levels." "Left==Options." "Right==Levels." \
+    "a=Random Labyrinth dialog" "Tab=Columns: 5 spin button." "Tab=Difficulty: combo box. + Medium."
   status=$?
   kill $(jobs -p) 2>/dev/null
   # A stopped game still writes what it remembers into the scratch folder, which goes once the game has quit.

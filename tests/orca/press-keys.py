@@ -1,7 +1,8 @@
 # Presses keys in the game's window under Xvfb and waits after each for Orca to say what is expected, from its log.
 # Usage: press-keys.py ORCA_LOG KEY=EXPECTED... (a key as X names it after S- for Shift, C- for Control and A- for
 # Alt, or "focus" for the main window
-# given the focus back; EXPECTED begins what Orca says, any saying when it is empty)
+# given the focus back; EXPECTED begins what Orca says, any saying when it is empty, and "A + B" is a saying that
+# begins with A and a later one with B; KEY==EXPECTED: the first thing Orca says after the key begins so)
 # Plain ctypes over libX11 and libXtst: no window manager runs, so the window is given the focus directly.
 import ctypes
 import re
@@ -73,14 +74,25 @@ def press(name):
     x11.XFlush(display)
 
 
-def wait_for(log, said_before, expected, seconds):
-    """What Orca said since `said_before` sayings that begins with `expected`; else all it said by the deadline."""
+def found(sayings, expected):
+    """The sayings that begin with each part of `expected` in turn, joined by " + ", or None."""
+    matched = []
+    parts = expected.split(' + ')
+    for said in sayings:
+        if len(matched) < len(parts) and said.startswith(parts[len(matched)]):
+            matched.append(said)
+    return ' + '.join(matched) if len(matched) == len(parts) else None
+
+
+def wait_for(log, said_before, expected, seconds, first=False):
+    """What Orca said since `said_before` sayings that begins with `expected` (only the first of them when `first`);
+    else all it said by the deadline."""
     deadline = time.monotonic() + seconds
     while True:
         new = spoken(log)[said_before:]
-        for said in new:
-            if said.startswith(expected):
-                return said
+        said = found(new[:1] if first else new, expected)
+        if said is not None:
+            return said
         if time.monotonic() > deadline:
             return ' | '.join(new) if new else None
         time.sleep(0.1)
@@ -110,6 +122,8 @@ def main(log, steps):
     failures = 0
     for step in steps:
         key, expected = step.split('=', 1)
+        first = expected.startswith('=')
+        expected = expected[1:] if first else expected
         before = len(spoken(log))
         if key == 'focus':
             # What a window manager does once a dialog has closed: the main window is active again.
@@ -117,8 +131,8 @@ def main(log, steps):
             x11.XFlush(display)
         else:
             press(key)
-        said = wait_for(log, before, expected, 10)
-        ok = said is not None and said.startswith(expected)
+        said = wait_for(log, before, expected, 10, first)
+        ok = said is not None and found(said.split(' + '), expected) is not None
         print(('ok   ' if ok else 'FAIL ') + key + ': ' + (said or '(nothing)'))
         failures += 0 if ok else 1
     return 1 if failures else 0

@@ -1,5 +1,6 @@
 // The level maker's window: the editor's verdict in the palette row, "Save changes?" before each command
 // that drops the labyrinth, undo and redo from the Levels menu, and the random labyrinth dialog.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLocale>
 #include <QMenuBar>
@@ -214,6 +215,31 @@ protected:
         QCoreApplication::processEvents();
     }
 };
+
+// A screen reader hears each box by its label and with its choice, as its value and as its text: the text is where
+// Orca 43 finds the choice under Qt 6.4.
+TEST_F(RandomDialog, EachChoiceBoxIsReadByItsLabelWithItsChoice) {
+    form.RandomLabyrinth1Click();
+    for (QComboBox* box : {dialog().Widgets().difficulty, dialog().Widgets().style}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(reader, nullptr);
+        ASSERT_NE(reader->textInterface(), nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::ComboBox);
+        const auto buddy = reader->relations(QAccessible::Label);
+        ASSERT_EQ(buddy.size(), 1);
+        EXPECT_EQ(reader->text(QAccessible::Name), buddy.constFirst().first->text(QAccessible::Name));
+        for (const int index : {1, box->count() - 1}) {
+            box->setCurrentIndex(index);
+            const QString choice = box->itemText(index);
+            EXPECT_EQ(reader->text(QAccessible::Value), choice);
+            const QAccessibleTextInterface& text = *reader->textInterface();
+            EXPECT_EQ(text.text(0, text.characterCount()), choice);
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog().Widgets().difficulty)->text(QAccessible::Name),
+              "Difficulty:");
+    dialog().CancelClick();
+}
 
 TEST_F(RandomDialog, PresetsAskForTheirRatingBandAndTheCommandLineFollowsEverySetting) {
     form.RandomLabyrinth1Click();

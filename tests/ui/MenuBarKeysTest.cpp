@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 
 #include "MainFormFixture.h"
 #include "ManualFrameClock.h"
@@ -89,6 +90,63 @@ TEST_F(MenuBarKeys, OpenMenuKeepsItsKeysAndEditModeLeavesTheBarItsArrows) {
     EXPECT_NE(bar().activeAction(), first);  // the bar moved on to the next menu
     type(Qt::Key_Down);
     EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    type(Qt::Key_Escape);
+}
+
+// A screen reader hears the menu's title, as after F10, not its first item; past the last menu the bar begins
+// again, and About, which opens no menu, is passed by.
+TEST_F(MenuBarKeys, RightAndLeftOpenTheNextMenuWithItsTitleChosen) {
+    open("corridor.lbr");  // hero at (4, 3)
+    const QList<QAction*> titles = bar().actions();
+    ASSERT_EQ(titles.size(), 6);
+    ASSERT_EQ(titles[5]->menu(), nullptr);  // About
+    type(Qt::Key_F10);
+    for (const int menu : {1, 2, 3, 4, 0}) {
+        type(Qt::Key_Right);
+        ASSERT_EQ(QApplication::activePopupWidget(), titles[menu]->menu()) << menu;
+        EXPECT_EQ(bar().activeAction(), titles[menu]) << menu;
+        EXPECT_EQ(titles[menu]->menu()->activeAction(), nullptr) << menu;
+    }
+    type(Qt::Key_Left);
+    EXPECT_EQ(QApplication::activePopupWidget(), titles[4]->menu());
+    // From a chosen item too; the hero stays where he is all along.
+    type(Qt::Key_Down);
+    ASSERT_NE(titles[4]->menu()->activeAction(), nullptr);
+    type(Qt::Key_Right);
+    EXPECT_EQ(QApplication::activePopupWidget(), titles[0]->menu());
+    EXPECT_EQ(hero(), (Cell{4, 3}));
+    type(Qt::Key_Escape);
+    type(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Onward from an item with a submenu opens the submenu, whose Left closes it again; onward from its items is the
+// next menu.
+TEST_F(MenuBarKeys, ASubmenuKeepsItsArrows) {
+    open("corridor.lbr");
+    const QList<QAction*> titles = bar().actions();
+    QMenu* file = titles[0]->menu();
+    const auto withSubmenu = std::find_if(file->actions().cbegin(), file->actions().cend(),
+                                          [](const QAction* item) { return item->menu(); });
+    ASSERT_NE(withSubmenu, file->actions().cend());
+    QMenu* recent = (*withSubmenu)->menu();  // Open Recent, which lists the labyrinth just opened
+    ASSERT_TRUE(recent->menuAction()->isEnabled());
+    type(Qt::Key_F10);
+    while (file->activeAction() != recent->menuAction()) {
+        const QAction* before = file->activeAction();
+        type(Qt::Key_Down);
+        ASSERT_NE(file->activeAction(), before);
+    }
+    type(Qt::Key_Right);
+    ASSERT_EQ(QApplication::activePopupWidget(), recent);
+    type(Qt::Key_Left);
+    ASSERT_EQ(QApplication::activePopupWidget(), file);
+    type(Qt::Key_Right);
+    ASSERT_EQ(QApplication::activePopupWidget(), recent);
+    type(Qt::Key_Right);
+    EXPECT_EQ(QApplication::activePopupWidget(), titles[1]->menu());
+    EXPECT_EQ(titles[1]->menu()->activeAction(), nullptr);
+    type(Qt::Key_Escape);
     type(Qt::Key_Escape);
 }
 

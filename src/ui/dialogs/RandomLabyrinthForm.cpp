@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "dialogs/ChoiceBox.h"
 #include "dialogs/FocusRing.h"
 #include "language/MessageText.h"
 #include "levels/Difficulty.h"
@@ -71,10 +72,10 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
       open_(std::move(open)),
       controls_{SpinBox(this, 5, MaxInteriorSize, 10),
                 SpinBox(this, 5, MaxInteriorSize, 10),
-                new QComboBox(this),
+                new ChoiceBox(this),
                 SpinBox(this, 1, MaxBound, 1),
                 SpinBox(this, 1, MaxBound, 1),
-                new QComboBox(this),
+                new ChoiceBox(this),
                 SpinBox(this, 0, 100, 40),
                 SpinBox(this, 1, std::numeric_limits<int>::max(), 1),
                 new QPushButton(tr("&New Seed"), this),

@@ -24,6 +24,7 @@
 #include "language/MessageText.h"
 #include "model/PieceScans.h"
 #include "window/EditorKeys.h"
+#include "window/MenuBarSteps.h"
 #include "window/WindowPlacement.h"
 
 namespace vg::ui {
@@ -142,6 +143,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs)
     });
     ApplyTheme();
     qApp->installEventFilter(this);
+    new MenuBarSteps(*menuBar());
     // A replay's count shows while it runs; then the player's own again.
     gate_.SetAfterEach([this] {
         statusBar_->EndShowingForNow();
