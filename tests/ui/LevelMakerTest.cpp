@@ -282,6 +282,30 @@ TEST_F(RandomDialog, ARequestThatCannotBeMetSaysTheClosestItCame) {
     dialog().CancelClick();
 }
 
+// No 30 by 30 labyrinth has an escape of 999 moves: a search left to itself runs every run to its end, minutes.
+class LongSearch : public RandomDialog {
+protected:
+    static void chooseLong(RandomLabyrinthForm& random) {
+        random.Widgets().rows->setValue(30);
+        random.Widgets().cols->setValue(30);
+        random.Widgets().difficulty->setCurrentText("Custom");
+        random.Widgets().maxMoves->setValue(999);
+        random.Widgets().minMoves->setValue(999);
+    }
+    // Ten seconds, where a search not stopped takes minutes.
+    static constexpr int StoppedWithin = 10000;
+};
+
+TEST_F(LongSearch, StopsWhenTheDialogGoes) {
+    {
+        RandomLabyrinthForm random(&form, {});
+        chooseLong(random);
+        random.GenerateClick();
+        ASSERT_TRUE(random.Generating());
+    }
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(StoppedWithin));
+}
+
 TEST_F(RandomDialog, CancelAbandonsTheSearchAndTheLabyrinthStays) {
     const Dimensions before = game().Play().Dims();
     form.RandomLabyrinth1Click();

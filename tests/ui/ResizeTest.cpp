@@ -1,12 +1,13 @@
 // A window the player resizes or maximises: the board at the largest whole scale that fits, centred, presses
-// mapped back to its board pixels, the palette row with it; the zoom's size comes back when the zoom, the
-// labyrinth or the mode asks for it.
+// mapped back to its board pixels, the palette row with it; a labyrinth of another size keeps to the size the
+// player gave the window, and the zoom's size comes back when a zoom is chosen.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTest>
 
 #include "MainFormFixture.h"
+#include "window/WindowSizing.h"
 
 namespace vg::ui::test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(Resize, TheSizeGivenStaysThroughRedrawsUntilTheZoomOrTheLabyrinthAsksForA
     form.View1().ZoomStep(1).trigger();  // the zoom chosen again
     EXPECT_EQ(form.Canvas().size(), QSize(142, 142));
     resizeCanvasTo({400, 300});
-    throughDoor([&] { return game().StartNewLabyrinth(6, 6); });  // another labyrinth: the zoom's size for it
+    throughDoor([&] { return game().StartNewLabyrinth(6, 6); });  // another labyrinth: once in 400 by 300
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Canvas().size(), QSize(162, 182));
 }
@@ -94,6 +95,69 @@ TEST_F(Resize, AMaximisedWindowKeepsItsSizeForEveryLabyrinth) {
     EXPECT_EQ(form.size(), maximised);
     EXPECT_GE(form.Canvas().Scale().DevicePixels(), 1);
 }
+
+// Dragged on a new 6 by 6 labyrinth (in the editor, its palette row under it) to a 600 by 500 board area, then
+// another new labyrinth opened.
+struct DraggedCase {
+    ThemeName theme;
+    int interior;    // the next labyrinth's rows and columns
+    int wholeScale;  // what Classic shows it at: the largest whole scale its window fits the dragged one at
+};
+
+void PrintTo(const DraggedCase& c, std::ostream* out) {
+    *out << (c.theme == ThemeName::Classic ? "Classic" : "Smooth") << " " << c.interior << "x" << c.interior;
+}
+
+class DraggedWindow : public Resize, public testing::WithParamInterface<DraggedCase> {
+protected:
+    DraggedWindow() {
+        form.View1().ThemeItem(GetParam().theme).trigger();
+        openInterior(6);
+        resizeCanvasTo({600, 500});
+        dragged = form.size();
+    }
+    void openInterior(int interior) {
+        throughDoor([&] { return game().StartNewLabyrinth(interior, interior); });
+        QCoreApplication::processEvents();
+    }
+    QSize board() { return ClientSize(game().Play().Dims(), game().Play().Mode()); }
+    QSize dragged;
+};
+
+TEST_P(DraggedWindow, AnotherLabyrinthOpensInTheDraggedSizeScaledToFit) {
+    openInterior(GetParam().interior);
+    const QSize board = this->board();
+    const BoardView shown = form.Canvas().Scale();
+    if (GetParam().theme == ThemeName::Smooth) {
+        EXPECT_EQ(form.size(), dragged);
+        EXPECT_DOUBLE_EQ(shown.DevicePixels(), std::min(600.0 / board.width(), 500.0 / board.height()));
+    } else {
+        // Snug round the board: no margin but the rounding's, and the next whole scale would not fit the drag.
+        EXPECT_EQ(shown.DevicePixels(), GetParam().wholeScale);
+        EXPECT_EQ(form.Canvas().size(), board * GetParam().wholeScale);
+        EXPECT_LE(form.width(), dragged.width());
+        EXPECT_LE(form.height(), dragged.height());
+    }
+    EXPECT_EQ(form.View1().Zoom(), 1) << "the zoom chosen stays";
+
+    openInterior(6);  // back: the dragged size is still the one the window keeps to
+    EXPECT_EQ(form.Canvas().Scale().DevicePixels(),
+              GetParam().theme == ThemeName::Smooth ? std::min(600.0 / 162, 500.0 / 182) : 2);
+}
+
+TEST_P(DraggedWindow, AZoomChosenAfterTheDragSizesTheWindowToItAndForgetsTheDrag) {
+    openInterior(GetParam().interior);
+    form.View1().ZoomStep(2).trigger();
+    EXPECT_EQ(form.Canvas().size(), board() * 2);
+    openInterior(6);
+    EXPECT_EQ(form.Canvas().size(), board() * 2) << "the next labyrinth at the zoom's size too";
+    form.View1().ZoomOut().trigger();  // Ctrl+minus
+    EXPECT_EQ(form.Canvas().size(), board());
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallerAndLarger, DraggedWindow,
+                         testing::Values(DraggedCase{ThemeName::Classic, 5, 3}, DraggedCase{ThemeName::Classic, 9, 2},
+                                         DraggedCase{ThemeName::Smooth, 5, 0}, DraggedCase{ThemeName::Smooth, 9, 0}));
 
 }  // namespace
 }  // namespace vg::ui::test

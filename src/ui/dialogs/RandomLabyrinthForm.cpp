@@ -163,6 +163,8 @@ RandomLabyrinthForm::RandomLabyrinthForm(QWidget* mainWindow, Open open)
     });
     connect(controls_.generate, &QPushButton::clicked, this, &RandomLabyrinthForm::GenerateClick);
     connect(controls_.cancel, &QPushButton::clicked, this, &RandomLabyrinthForm::CancelClick);
+    // The application's end waits for the thread pool: a search still running is stopped as the end begins.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &RandomLabyrinthForm::AbandonJob);
     PresetChanged();
 }
 

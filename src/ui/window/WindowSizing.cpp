@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "window/StatusPanels.h"
@@ -39,16 +40,19 @@ QSize WindowSizing::WindowAt(Dimensions dims, GameMode mode, const BoardView& vi
 // The bars around the board take a height that follows the width (a narrow menu bar wraps), so the scale is
 // searched for rather than worked out: whole device pixels downwards for pictures, else halving the interval.
 BoardView WindowSizing::LargestFitting(Dimensions dims, GameMode mode) const {
+    return LargestWithin(dims, mode, AvailableRoom(window_), canvas_.ScaleAt(MinZoom).DevicePixels());
+}
+
+BoardView WindowSizing::LargestWithin(Dimensions dims, GameMode mode, QSize room, qreal highest) const {
     const qreal ratio = canvas_.devicePixelRatioF();
-    const QSize room = AvailableRoom(window_);
     const auto viewAt = [ratio](qreal devicePixels) { return BoardView(devicePixels, QPoint(0, 0), ratio); };
     const auto fits = [&](qreal devicePixels) {
         const QSize window = WindowAt(dims, mode, viewAt(devicePixels));
         return window.width() <= room.width() && window.height() <= room.height();
     };
-    qreal high = canvas_.ScaleAt(MinZoom).DevicePixels();
+    qreal high = highest;
     if (canvas_.Fitting() == BoardFitting::WholePixels) {
-        for (int whole = static_cast<int>(high) - 1; whole >= 1; --whole) {
+        for (int whole = static_cast<int>(std::floor(high)); whole >= 1; --whole) {
             if (fits(whole)) return viewAt(whole);
         }
         high = std::min<qreal>(high, 1);
@@ -62,6 +66,9 @@ BoardView WindowSizing::LargestFitting(Dimensions dims, GameMode mode) const {
 }
 
 void WindowSizing::Fit(Dimensions dims, GameMode mode) {
+    const bool fullSize = window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    // Before the least size below, which may grow the window.
+    NoteChosenSize(fullSize);
     const QSize client = ClientSize(dims, mode);
     const auto fits = [&](const BoardView& view) { return FitsScreen(window_, WindowAt(dims, mode, view)); };
     const int zoom = view_.Refit([&](int z) { return fits(canvas_.ScaleAt(z)); });
@@ -70,16 +77,34 @@ void WindowSizing::Fit(Dimensions dims, GameMode mode) {
     const QSize least = WindowAt(dims, mode, fits(canvas_.ScaleAt(MinZoom)) ? canvas_.ScaleAt(MinZoom) : shown);
     window_.setMinimumSize(least);
     // The size the zoom gives, whenever the labyrinth, the mode or the zoom asks for another, or the zoom is
-    // chosen again; otherwise the size the player gave the window stays, and the board fits itself into it.
+    // chosen again; otherwise the size the player gave the window stays, and the board fits itself into it. Once
+    // the player has sized the window, another labyrinth keeps to that size until a zoom is chosen.
     const QSize size = WindowAt(dims, mode, shown);
-    const bool fit = std::exchange(zoomedSize_, size) != size;
-    const bool fullSize = window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if ((fit || std::exchange(zoomChosen_, false)) && !fullSize) {
-        window_.resize(size);
+    bool fit = std::exchange(zoomedSize_, size) != size;
+    if (std::exchange(zoomChosen_, false)) {
+        chosenSize_.reset();
+        fit = true;
+    }
+    if (fit && !fullSize) {
+        givenSize_ = chosenSize_ ? InChosenSize(dims, mode).expandedTo(least) : size;
+        window_.resize(givenSize_);
         // A window not shown yet lays its children out only when it is shown.
-        canvas_.resize(shown.ToLogical(client));
+        if (!chosenSize_) canvas_.resize(shown.ToLogical(client));
     }
     KeepOnScreen(window_);
+}
+
+void WindowSizing::NoteChosenSize(bool fullSize) {
+    if (!fullSize && givenSize_.isValid() && window_.size() != givenSize_) chosenSize_ = window_.size();
+}
+
+QSize WindowSizing::InChosenSize(Dimensions dims, GameMode mode) const {
+    const QSize room = chosenSize_->boundedTo(AvailableRoom(window_));
+    if (canvas_.Fitting() == BoardFitting::AnyScale) return room;
+    const QSize client = ClientSize(dims, mode);
+    const qreal boardAlone = std::min(static_cast<qreal>(room.width()) / client.width(),
+                                      static_cast<qreal>(room.height()) / client.height());
+    return WindowAt(dims, mode, LargestWithin(dims, mode, room, boardAlone * canvas_.devicePixelRatioF()));
 }
 
 int WindowSizing::FirstStartZoomFor(Dimensions dims, GameMode mode) const {
