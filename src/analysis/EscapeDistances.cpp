@@ -24,25 +24,26 @@ void EscapeDistances::Find(PositionGraph& graph) {
         queue_.resize(size_);
     }
     PositionEscape* const found = escapes_.data();
-    std::uint32_t* const order = queue_.data();
+    Queued* const order = queue_.data();
     std::uint32_t tail = 0;
     for (std::uint32_t position = 0; position < size_; ++position) {
         const bool nextToExit = graph.ExitSlotPlusOne(position) != 0;
         found[position] = nextToExit ? PositionEscape{1, 1} : PositionEscape{NoEscapeDistance, 0};
-        if (nextToExit) order[tail++] = position;
+        if (nextToExit) order[tail++] = {position, graph.State(position)};
     }
     for (std::uint32_t head = 0; head < tail; ++head) {
-        const std::uint32_t position = order[head];
-        const std::uint32_t further = found[position].distance + 1;
-        const std::uint32_t ways = found[position].ways;
-        graph.ForEachPredecessor(position, [found, order, &tail, further, ways](std::uint32_t before) {
-            PositionEscape& earlier = found[before];
-            if (earlier.distance == NoEscapeDistance) {
-                earlier.distance = further;
-                order[tail++] = before;
-            }
-            if (earlier.distance == further) earlier.ways = std::min(Cap, earlier.ways + ways);
-        });
+        const Queued taken = order[head];
+        const std::uint32_t further = found[taken.position].distance + 1;
+        const std::uint32_t ways = found[taken.position].ways;
+        graph.ForEachPredecessor(taken.state,
+                                 [found, order, &tail, further, ways](std::uint32_t before, std::uint32_t state) {
+                                     PositionEscape& earlier = found[before];
+                                     if (earlier.distance == NoEscapeDistance) {
+                                         earlier.distance = further;
+                                         order[tail++] = {before, state};
+                                     }
+                                     if (earlier.distance == further) earlier.ways = std::min(Cap, earlier.ways + ways);
+                                 });
     }
 }
 

@@ -28,7 +28,13 @@ public:
 
 private:
     std::vector<PositionEscape> escapes_;
-    std::vector<std::uint32_t> queue_;
+    // A position with its state, so that taking it from the queue reads nothing more to find its moves in.
+    struct Queued {
+        std::uint32_t position;
+        std::uint32_t state;
+    };
+
+    std::vector<Queued> queue_;
     std::size_t size_ = 0;
 };
 

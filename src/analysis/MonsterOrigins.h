@@ -64,8 +64,8 @@ inline unsigned CandidatesOf(int rowOffset, int colOffset) {
 namespace vg {
 
 // Which of the candidate steps did bring the monster to its cell depends only on that cell and on where the hero
-// stands from it, clamped: each answer is worked out from the replies when it is first asked, and kept for the
-// board.
+// stands from it, clamped: each answer is read from the replies when it is first asked, and kept for the board.
+// Only the replies a search has worked out are read: a reply no position asked for brought no monster anywhere.
 class MonsterOrigins {
 public:
     // Forgets the last board's answers.
@@ -78,7 +78,7 @@ public:
 
     // The steps, as bits by monster_origins::Steps, whose reply from the cell they start at, to a hero on
     // `heroField`, ends on `monsterField`.
-    unsigned Of(std::uint32_t monsterField, std::uint32_t heroField, MonsterReplies& replies) {
+    unsigned Of(std::uint32_t monsterField, std::uint32_t heroField, const MonsterReplies& replies) {
         const Cell monster = UnpackCell(monsterField);
         const Cell hero = UnpackCell(heroField);
         const int rowOffset = std::clamp(hero.row - monster.row, -monster_origins::Reach, monster_origins::Reach);
@@ -95,7 +95,7 @@ private:
     static constexpr std::size_t OffsetCount = monster_origins::Span * monster_origins::Span;
     static constexpr std::uint16_t Unasked = UINT16_MAX;  // more bits than there are steps
 
-    std::uint16_t Ask(Cell monster, Cell hero, MonsterReplies& replies) const {
+    std::uint16_t Ask(Cell monster, Cell hero, const MonsterReplies& replies) const {
         unsigned answer = 0;
         for (unsigned steps = monster_origins::CandidatesOf(hero.row - monster.row, hero.col - monster.col); steps != 0;
              steps &= steps - 1) {
@@ -103,7 +103,7 @@ private:
             const Cell from{monster.row - monster_origins::RowSteps[bit], monster.col - monster_origins::ColSteps[bit]};
             if (!IsOnGrid(dims_, from)) continue;
             const auto reply = static_cast<std::uint32_t>(
-                replies.Reply(PackCell(from), MonsterReplies::OffsetIndex(hero.row - from.row, hero.col - from.col)));
+                replies.Known(PackCell(from), MonsterReplies::OffsetIndex(hero.row - from.row, hero.col - from.col)));
             if (reply == monster_origins::Steps[bit]) answer |= 1u << bit;
         }
         return static_cast<std::uint16_t>(answer);

@@ -29,8 +29,7 @@ public:
     // A move that is blocked, steps onto the monster or is answered by a catch: it leads to no position.
     static constexpr std::uint32_t NoPosition = UINT32_MAX;
 
-    // Precondition: RefuseUnsolvable returned nullopt. The board must outlive the graph's use, whose
-    // predecessors may ask the walls for replies. The memory is kept for the next board.
+    // Precondition: RefuseUnsolvable returned nullopt. The memory is kept for the next board.
     void Build(const Lattice& board, Dimensions dims);
 
     std::uint32_t Size() const { return size_; }
@@ -56,12 +55,11 @@ public:
         return OpenSlots::ExitSlotPlusOne(open_->Of(HeroField(state)));
     }
 
-    // Calls visit(before) for each other position with a move into this one, once for each such move. The
-    // hero came from a neighbour open towards his cell or passed; the monster from a cell whose reply to the
-    // hero's cell brought it here.
+    // Calls visit(before, its state) for each other position with a move into the position of this state, once
+    // for each such move. The hero came from a neighbour open towards his cell or passed; the monster from a cell
+    // whose reply to the hero's cell brought it here.
     template <typename Visit>
-    void ForEachPredecessor(std::uint32_t position, Visit&& visit) {
-        const std::uint32_t state = states_[position];
+    void ForEachPredecessor(std::uint32_t state, Visit&& visit) {
         const std::uint32_t hero = HeroField(state);
         const unsigned origins = origins_.Of(MonsterField(state), hero, *replies_);
         const unsigned heroMoves = OpenSlots::Moves(open_->Of(hero));
@@ -73,7 +71,7 @@ public:
             for (unsigned from = origins; from != 0; from &= from - 1) {
                 const std::uint32_t before =
                     heroBefore - AsMonsterStep(monster_origins::Steps[static_cast<unsigned>(std::countr_zero(from))]);
-                if (before < stateCount_ && before != state && Met(before)) visit(Number(before));
+                if (before < stateCount_ && before != state && Met(before)) visit(Number(before), before);
             }
         }
     }

@@ -39,7 +39,8 @@ public:
         return reply;
     }
 
-    // A reply already worked out by Reply, for a search that reads its graph again.
+    // A reply already worked out by Reply, for a search that reads its graph again; one never asked is a step
+    // larger than any reply.
     std::int8_t Known(std::uint32_t monsterField, unsigned offset) const {
         return replies_[monsterField * OffsetCount + offset];
     }
