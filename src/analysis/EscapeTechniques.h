@@ -5,20 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "analysis/EscapeDistances.h"
 #include "analysis/PositionGraph.h"
 #include "analysis/PuzzleFigures.h"
 #include "analysis/Technique.h"
 
 namespace vg {
-
-// A position's moves to the exit when no escape is left from it.
-inline constexpr std::uint32_t NoEscapeDistance = UINT32_MAX;
-
-// What the backward search finds of a position, side by side, as the search reads both at once.
-struct PositionEscape {
-    std::uint32_t distance;  // moves to the exit, NoEscapeDistance when lost
-    std::uint32_t ways;      // shortest escapes from the position, saturated at EscapeCountCap
-};
 
 // The first shortest escape with what the analysis knows of the positions round it.
 struct EscapeLine {

@@ -10,15 +10,43 @@
 
 namespace vg {
 
+// The moves the looks read again and again, each worked out from the rules once per labyrinth; the memory is set
+// up only when a look first asks, as most labyrinths need none.
+class LookaheadSearch::Moves {
+public:
+    void Begin(const PositionGraph& graph) {
+        graph_ = &graph;
+        ready_ = false;
+    }
+
+    const PositionGraph& Graph() const { return *graph_; }
+
+    std::uint32_t Next(std::uint32_t position, unsigned slot) {
+        if (!ready_) {
+            next_.assign(static_cast<std::size_t>(graph_->Size()) * SolverSlotCount, Unknown);
+            ready_ = true;
+        }
+        std::uint32_t& next = next_[static_cast<std::size_t>(position) * SolverSlotCount + slot];
+        if (next == Unknown) next = graph_->Next(position, slot);
+        return next;
+    }
+
+private:
+    static constexpr std::uint32_t Unknown = PositionGraph::NoPosition - 1;
+
+    const PositionGraph* graph_ = nullptr;
+    std::vector<std::uint32_t> next_;  // by position and slot
+    bool ready_ = false;
+};
+
 // The positions within so many moves of a set of positions, layer by layer, with the shortest walk to
 // the exit among them; a move onto the exit counts as a walk of 0 one layer further on.
 class LookaheadSearch::Look {
 public:
-    void Start(const PositionGraph& graph, std::span<const int> walkToExit, std::span<const std::uint32_t> from,
-               bool exitAtOnce) {
-        graph_ = &graph;
+    void Start(Moves& moves, std::span<const int> walkToExit, std::span<const std::uint32_t> from, bool exitAtOnce) {
+        moves_ = &moves;
         walkToExit_ = walkToExit;
-        Prepare(graph.Size());
+        Prepare(moves.Graph().Size());
         tail_ = 0;
         for (const std::uint32_t position : from) Meet(position);
         layerStart_ = 0;
@@ -40,9 +68,9 @@ public:
         int best = bestWithin_.back();
         for (std::uint32_t i = layerStart_; i < layerEnd; ++i) {
             const std::uint32_t position = queue_[i];
-            if (graph_->ExitSlotPlusOne(position) != 0) best = 0;
+            if (moves_->Graph().ExitSlotPlusOne(position) != 0) best = 0;
             for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-                const std::uint32_t next = graph_->Next(position, slot);
+                const std::uint32_t next = moves_->Next(position, slot);
                 if (next == PositionGraph::NoPosition || marks_[next] == mark_) continue;
                 Meet(next);
                 best = std::min(best, WalkOf(next));
@@ -55,7 +83,7 @@ public:
     }
 
 private:
-    int WalkOf(std::uint32_t position) const { return walkToExit_[HeroField(graph_->State(position))]; }
+    int WalkOf(std::uint32_t position) const { return walkToExit_[HeroField(moves_->Graph().State(position))]; }
 
     void Meet(std::uint32_t position) {
         marks_[position] = mark_;
@@ -77,7 +105,7 @@ private:
         ++mark_;
     }
 
-    const PositionGraph* graph_ = nullptr;
+    Moves* moves_ = nullptr;
     std::span<const int> walkToExit_;
     std::unique_ptr<std::uint32_t[]> marks_;
     std::unique_ptr<std::uint32_t[]> queue_;
@@ -89,22 +117,24 @@ private:
     std::vector<int> bestWithin_;  // by depth
 };
 
-LookaheadSearch::LookaheadSearch() : right_(std::make_unique<Look>()), wrong_(std::make_unique<Look>()) {}
+LookaheadSearch::LookaheadSearch()
+    : moves_(std::make_unique<Moves>()), right_(std::make_unique<Look>()), wrong_(std::make_unique<Look>()) {}
 LookaheadSearch::~LookaheadSearch() = default;
 
 void LookaheadSearch::Begin(const PositionGraph& graph, std::span<const int> walkToExit) {
     graph_ = &graph;
     walkToExit_ = walkToExit;
+    moves_->Begin(graph);
 }
 
 std::vector<int> LookaheadSearch::Lookaheads(std::uint32_t position, std::span<const std::uint32_t> losing) {
     std::vector<std::uint32_t> right;
     for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-        const std::uint32_t next = graph_->Next(position, slot);
+        const std::uint32_t next = moves_->Next(position, slot);
         if (next != PositionGraph::NoPosition && std::find(losing.begin(), losing.end(), next) == losing.end())
             right.push_back(next);
     }
-    right_->Start(*graph_, walkToExit_, right, graph_->ExitSlotPlusOne(position) != 0);
+    right_->Start(*moves_, walkToExit_, right, graph_->ExitSlotPlusOne(position) != 0);
     std::vector<int> lookaheads;
     for (const std::uint32_t move : losing) lookaheads.push_back(LookaheadOf(move));
     return lookaheads;
@@ -112,7 +142,7 @@ std::vector<int> LookaheadSearch::Lookaheads(std::uint32_t position, std::span<c
 
 int LookaheadSearch::LookaheadOf(std::uint32_t losing) {
     const std::uint32_t from[] = {losing};
-    wrong_->Start(*graph_, walkToExit_, from, false);
+    wrong_->Start(*moves_, walkToExit_, from, false);
     for (int depth = 0; depth < LookaheadHorizon; ++depth) {
         if (right_->BestWithin(depth) < wrong_->BestWithin(depth)) return depth;
         if (!wrong_->Grow()) return depth + 1;

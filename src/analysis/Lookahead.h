@@ -34,12 +34,14 @@ public:
     std::vector<int> Lookaheads(std::uint32_t position, std::span<const std::uint32_t> losing);
 
 private:
+    class Moves;
     class Look;
 
     int LookaheadOf(std::uint32_t losing);
 
     const PositionGraph* graph_ = nullptr;
     std::span<const int> walkToExit_;
+    std::unique_ptr<Moves> moves_;
     std::unique_ptr<Look> right_;
     std::unique_ptr<Look> wrong_;
 };

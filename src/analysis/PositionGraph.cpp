@@ -1,13 +1,11 @@
-// The graph is explored as the solver searches: the same reply table, the same steps, the same order.
+// The graph is explored as the solver searches: the same reply table, the same steps; only what the
+// search meets is kept.
 #include "analysis/PositionGraph.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <new>
 
-#include "solver/ChildSteps.h"
-#include "solver/MonsterReplies.h"
 #include "solver/StartPosition.h"
 
 namespace vg {
@@ -17,16 +15,9 @@ namespace {
 // Enough for most boards of the pack at once; a larger graph doubles from here.
 constexpr std::size_t FirstPositionCapacity = 4096;
 
-std::size_t StateCount(Dimensions dims) {
+std::uint32_t StateCount(Dimensions dims) {
     const Cell last{dims.rowCount - 1, dims.colCount - 1};
-    return static_cast<std::size_t>(PackState(last, last)) + 1;
-}
-
-template <typename Visit>
-void ForEachCaughtState(Dimensions dims, Visit&& visit) {
-    for (int row = 0; row < dims.rowCount; ++row) {
-        for (int col = 0; col < dims.colCount; ++col) visit(PackState({row, col}, {row, col}));
-    }
+    return PackState(last, last) + 1;
 }
 
 // The cells a piece can walk to from its own through open slots, itself included.
@@ -56,73 +47,57 @@ std::size_t ReachableCells(const OpenSlots& open, std::uint32_t from) {
 void PositionGraph::Build(const Lattice& board, Dimensions dims) {
     Forget(dims);
     Explore(board, dims);
-    ListPredecessors();
+    NumberPositions();
 }
 
-// Only what the last board set is reset, so that a small board costs little after a large one.
 void PositionGraph::Forget(Dimensions dims) {
-    if (const std::size_t stateCount = StateCount(dims); stateCapacity_ < stateCount) {
-        numbers_.reset(static_cast<std::uint32_t*>(std::calloc(stateCount, sizeof(std::uint32_t))));
-        if (!numbers_) throw std::bad_alloc();
-        stateCapacity_ = stateCount;
-        size_ = 0;
-        lastDims_ = {0, 0};
+    stateCount_ = StateCount(dims);
+    const std::size_t words = (stateCount_ + WordBits - 1) / WordBits;
+    if (met_.size() < words) {
+        met_.resize(words);
+        metBefore_.resize(words);
     }
-    for (std::uint32_t position = 0; position < size_; ++position) numbers_[states_[position]] = Unseen;
-    ForEachCaughtState(lastDims_, [this](std::uint32_t state) { numbers_[state] = Unseen; });
-    ForEachCaughtState(dims, [this](std::uint32_t state) { numbers_[state] = Caught; });
-    lastDims_ = dims;
+    std::fill_n(met_.begin(), words, 0);
+    origins_.Reset(dims);
     size_ = 0;
 }
 
-// The arrays keep what they hold, so that the search can grow them as it goes. They grow by realloc, which moves a
+// The array keeps what it holds, so that the search can grow it as it goes. It grows by realloc, which moves a
 // large block's pages to their new place without copying them where the system can.
 void PositionGraph::Reserve(std::size_t positionCount) {
     if (positionCapacity_ >= positionCount) return;
-    const auto grown = [positionCount](Block& array, std::size_t perPosition) {
-        void* const larger = std::realloc(array.get(), (positionCount * perPosition + 2) * sizeof(std::uint32_t));
-        if (larger == nullptr) throw std::bad_alloc();
-        static_cast<void>(array.release());
-        array.reset(static_cast<std::uint32_t*>(larger));
-    };
-    grown(states_, 1);
-    grown(next_, SolverSlotCount);
-    grown(firstPredecessor_, 1);
+    void* const larger = std::realloc(states_.get(), positionCount * sizeof(std::uint32_t));
+    if (larger == nullptr) throw std::bad_alloc();
+    static_cast<void>(states_.release());
+    states_.reset(static_cast<std::uint32_t*>(larger));
     positionCapacity_ = positionCount;
 }
 
-// Breadth first from the start; a position's moves are numbered as they are met, new positions last.
-// Each position's moves in are counted two entries on in firstPredecessor_, which ListPredecessors
-// turns into the lists' starts.
+// Breadth first from the start, the moves in slot order.
 void PositionGraph::Explore(const Lattice& board, Dimensions dims) {
     const StartPosition start = FindStart(board, dims);
     exit_ = start.exit;
     open_.emplace(board, dims, UnpackCell(start.exit));
+    replies_.emplace(board);
     // The hero and the monster keep to the cells the walls let each reach, so no more positions than pairs of those
-    // cells can be met. The arrays start small and double as positions come, up to that bound: memory follows the
+    // cells can be met. The array starts small and doubles as positions come, up to that bound: memory follows the
     // graph, in a browser too, whose memory is taken whole as it grows. Memory kept from an earlier board grows only
     // when this one needs more.
     const std::size_t bound =
         ReachableCells(*open_, HeroField(start.state)) * ReachableCells(*open_, MonsterField(start.state));
     if (positionCapacity_ == 0) Reserve(std::min(bound, FirstPositionCapacity));
-    MonsterReplies replies(board);
     const auto meet = [this, bound](std::uint32_t state) {
         if (size_ == positionCapacity_)
             Reserve(std::max<std::size_t>(std::min(2 * positionCapacity_, bound), size_ + 1));
-        states_[size_] = state;
-        firstPredecessor_[size_ + 2] = 0;
-        numbers_[state] = ++size_;
+        met_[state / WordBits] |= std::uint64_t{1} << (state % WordBits);
+        states_[size_++] = state;
     };
-    firstPredecessor_[0] = 0;
-    firstPredecessor_[1] = 0;
     meet(start.state);
     for (std::uint32_t head = 0; head < size_; ++head) {
         const std::uint32_t state = states_[head];
         const std::uint32_t monster = MonsterField(state);
         const std::uint8_t* const childOffsets = child_steps::ChildOffsetsOf(state);
         const unsigned mask = open_->Of(HeroField(state));
-        const std::size_t next = static_cast<std::size_t>(head) * SolverSlotCount;
-        std::fill_n(&next_[next], SolverSlotCount, NoPosition);
         unsigned moves = OpenSlots::Moves(mask);
         if (const unsigned exitSlotPlusOne = OpenSlots::ExitSlotPlusOne(mask); exitSlotPlusOne != 0)
             moves &= ~(1u << (exitSlotPlusOne - 1));
@@ -130,34 +105,24 @@ void PositionGraph::Explore(const Lattice& board, Dimensions dims) {
             const auto slot = static_cast<unsigned>(std::countr_zero(moves));
             const std::uint32_t child =
                 state + child_steps::HeroSteps[slot] +
-                AsMonsterStep(static_cast<std::uint32_t>(replies.Reply(monster, childOffsets[slot])));
-            if (numbers_[child] == Unseen) meet(child);
-            if (numbers_[child] == Caught) continue;
-            next_[next + slot] = numbers_[child] - 1;
-            // A move back into the same position, a pass beside a monster held by walls, leads nowhere
-            // new, so the backward walk and the parents have no use for it.
-            if (numbers_[child] - 1 != head) ++firstPredecessor_[numbers_[child] + 1];
+                AsMonsterStep(static_cast<std::uint32_t>(replies_->Reply(monster, childOffsets[slot])));
+            if (HeroField(child) != MonsterField(child) && !Met(child)) meet(child);
         }
     }
+    startState_ = start.state;
 }
 
-// The counts are summed so that each position's entry one on holds its list's start; each list is
-// filled through that entry, which ends as the next list's start. Positions are taken in rising order,
-// so each list comes out in rising order.
-void PositionGraph::ListPredecessors() {
-    for (std::size_t i = 2; i <= static_cast<std::size_t>(size_) + 1; ++i)
-        firstPredecessor_[i] += firstPredecessor_[i - 1];
-    const std::size_t moves = firstPredecessor_[size_ + 1];
-    if (predecessorCapacity_ < moves) {
-        predecessors_.reset(new std::uint32_t[moves]);
-        predecessorCapacity_ = moves;
+// The bits are read in order, which numbers the positions and lists their states by number over the queue.
+void PositionGraph::NumberPositions() {
+    const std::size_t words = (stateCount_ + WordBits - 1) / WordBits;
+    std::uint32_t position = 0;
+    for (std::size_t word = 0; word < words; ++word) {
+        metBefore_[word] = position;
+        for (std::uint64_t bits = met_[word]; bits != 0; bits &= bits - 1)
+            states_[position++] =
+                static_cast<std::uint32_t>(word * WordBits) + static_cast<std::uint32_t>(std::countr_zero(bits));
     }
-    for (std::uint32_t position = 0; position < size_; ++position) {
-        for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
-            const std::uint32_t next = Next(position, slot);
-            if (next != NoPosition && next != position) predecessors_[firstPredecessor_[next + 1]++] = position;
-        }
-    }
+    start_ = Number(startState_);
 }
 
 }  // namespace vg

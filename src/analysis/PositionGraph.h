@@ -1,16 +1,20 @@
-// Every position reachable from a labyrinth's start, with each position's moves and the moves into it,
-// in flat arrays.
+// Every position reachable from a labyrinth's start, as one bit per packed state; moves and the moves into a
+// position are worked out from the rules when asked instead of being stored.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <span>
+#include <vector>
 
+#include "analysis/MonsterOrigins.h"
 #include "model/Geometry.h"
 #include "model/Lattice.h"
+#include "solver/ChildSteps.h"
+#include "solver/MonsterReplies.h"
 #include "solver/OpenSlots.h"
 #include "solver/PackedState.h"
 
@@ -18,8 +22,8 @@ namespace vg {
 
 // A position is the hero's and the monster's cells with the hero inside and not caught; the monster's
 // reply is decided by the rules, so each move leads to one position and the game is a graph of
-// positions with up to five moves each. The graph is built breadth first in the solver's slot order,
-// so that its positions come in the order the solver meets them and its first escape is the solver's.
+// positions with up to five moves each. A position's number is its rank among the positions in packed
+// state order, so that the positions round one another lie near one another in every array by number.
 class PositionGraph {
 public:
     // A move that is blocked, steps onto the monster or is answered by a catch: it leads to no position.
@@ -28,13 +32,22 @@ public:
     // Precondition: RefuseUnsolvable returned nullopt. The memory is kept for the next board.
     void Build(const Lattice& board, Dimensions dims);
 
-    // Positions are numbered from 0, the start, in breadth-first order.
     std::uint32_t Size() const { return size_; }
+    std::uint32_t Start() const { return start_; }
     std::uint32_t State(std::uint32_t position) const { return states_[position]; }
+
     // The position a move leads to, by the move's solver slot; the move onto the exit leads to none.
     std::uint32_t Next(std::uint32_t position, unsigned slot) const {
-        return next_[static_cast<std::size_t>(position) * SolverSlotCount + slot];
+        const std::uint32_t state = states_[position];
+        const unsigned mask = open_->Of(HeroField(state));
+        if ((OpenSlots::Moves(mask) >> slot & 1u) == 0 || OpenSlots::ExitSlotPlusOne(mask) == slot + 1)
+            return NoPosition;
+        const std::uint32_t child = state + child_steps::HeroSteps[slot] +
+                                    AsMonsterStep(static_cast<std::uint32_t>(replies_->Known(
+                                        MonsterField(state), child_steps::ChildOffsetsOf(state)[slot])));
+        return HeroField(child) == MonsterField(child) ? NoPosition : Number(child);
     }
+
     // The slot of the move onto the exit plus one, or 0 when the exit is not one move away.
     unsigned ExitSlotPlusOne(std::uint32_t position) const {
         const std::uint32_t state = states_[position];
@@ -42,57 +55,72 @@ public:
         return OpenSlots::ExitSlotPlusOne(open_->Of(HeroField(state)));
     }
 
-    // The other positions with a move into this one, once for each such move, in rising order.
-    std::span<const std::uint32_t> Predecessors(std::uint32_t position) const {
-        return {predecessors_.get() + firstPredecessor_[position],
-                predecessors_.get() + firstPredecessor_[position + 1]};
-    }
-    // The position whose move first reached this one, its lowest predecessor; the start's is itself.
-    std::uint32_t Parent(std::uint32_t position) const {
-        return position == 0 ? 0 : predecessors_[firstPredecessor_[position]];
-    }
-    // The slot of the move that first reached a position other than the start.
-    unsigned ParentSlot(std::uint32_t position) const {
-        unsigned slot = 0;
-        while (Next(Parent(position), slot) != position) ++slot;
-        return slot;
+    // Calls visit(before, its state) for each other position with a move into the position of this state, once
+    // for each such move. The hero came from a neighbour open towards his cell or passed; the monster from a cell
+    // whose reply to the hero's cell brought it here.
+    template <typename Visit>
+    void ForEachPredecessor(std::uint32_t state, Visit&& visit) {
+        const std::uint32_t hero = HeroField(state);
+        const unsigned origins = origins_.Of(MonsterField(state), hero, *replies_);
+        const unsigned heroMoves = OpenSlots::Moves(open_->Of(hero));
+        for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
+            // The move from the hero's cell the other way: left for right, up for down, a pass for a pass.
+            const unsigned back = slot == SlotMovePass ? slot : slot ^ 1u;
+            if ((heroMoves >> back & 1u) == 0) continue;
+            const std::uint32_t heroBefore = state - child_steps::HeroSteps[slot];
+            for (unsigned from = origins; from != 0; from &= from - 1) {
+                const std::uint32_t before =
+                    heroBefore - AsMonsterStep(monster_origins::Steps[static_cast<unsigned>(std::countr_zero(from))]);
+                if (before < stateCount_ && before != state && Met(before)) visit(Number(before), before);
+            }
+        }
     }
 
 private:
-    // By packed state: 0 for a state not met, Caught, or the position's number plus one.
-    static constexpr std::uint32_t Unseen = 0;
-    static constexpr std::uint32_t Caught = UINT32_MAX;
-
     struct FreeMemory {
         void operator()(std::uint32_t* memory) const { std::free(memory); }
     };
     using Block = std::unique_ptr<std::uint32_t[], FreeMemory>;  // from malloc, so that it can grow by realloc
 
+    static constexpr unsigned WordBits = 64;
+
+    bool Met(std::uint32_t state) const { return (met_[state / WordBits] >> (state % WordBits) & 1u) != 0; }
+    // Precondition: Met(state).
+    std::uint32_t Number(std::uint32_t state) const {
+        const std::uint64_t below = (std::uint64_t{1} << (state % WordBits)) - 1;
+        return metBefore_[state / WordBits] + BitCount(met_[state / WordBits] & below);
+    }
+    // Written out, as a processor without a counting instruction would call a library for std::popcount.
+    static std::uint32_t BitCount(std::uint64_t bits) {
+        bits -= bits >> 1 & 0x5555555555555555u;
+        bits = (bits & 0x3333333333333333u) + (bits >> 2 & 0x3333333333333333u);
+        bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+        return static_cast<std::uint32_t>((bits * 0x0101010101010101u) >> 56);
+    }
+
     void Forget(Dimensions dims);
     void Reserve(std::size_t positionCount);
     void Explore(const Lattice& board, Dimensions dims);
-    void ListPredecessors();
+    void NumberPositions();
 
-    // Fresh pages come zeroed from the system, so a table of every state the board allows costs only
-    // the pages its positions touch. Only the entries of the last board's positions and catches are
-    // set, and they are reset before the next board.
-    Block numbers_;
-    std::size_t stateCapacity_ = 0;
-    Dimensions lastDims_{0, 0};
+    // By packed state: whether the start reaches it; and by word of those bits, the positions met in the
+    // words before. Only the words the board's states use are cleared for it.
+    std::vector<std::uint64_t> met_;
+    std::vector<std::uint32_t> metBefore_;
+    std::uint32_t stateCount_ = 0;
 
-    // By position, grown as positions are met, and kept for the next board.
+    // By position: its packed state. The search's queue first, in breadth-first order, then sorted by
+    // reading the bits. Grown as positions are met, and kept for the next board.
     Block states_;
-    Block next_;  // SolverSlotCount a position: where each slot's move leads
-    // The moves turned round, as one block of lists: a position's predecessors lie from its entry of
-    // firstPredecessor_ to the next position's.
-    Block firstPredecessor_;
     std::size_t positionCapacity_ = 0;
-    std::unique_ptr<std::uint32_t[]> predecessors_;
-    std::size_t predecessorCapacity_ = 0;
     std::uint32_t size_ = 0;
+    std::uint32_t start_ = 0;
+    std::uint32_t startState_ = 0;
 
     std::uint32_t exit_ = 0;  // the exit cell's field
     std::optional<OpenSlots> open_;
+    std::optional<MonsterReplies> replies_;
+    MonsterOrigins origins_;
 };
 
 }  // namespace vg

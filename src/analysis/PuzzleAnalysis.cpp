@@ -1,6 +1,6 @@
-// The figures come from one forward exploration and one backward search over the same flat arrays:
-// the escape distance of every position, found from the positions next to the exit, tells which
-// positions are lost, how many shortest escapes there are, and which moves of the escape could lose.
+// The figures come from one forward exploration and one backward search over the positions' bits: the escape
+// distance of every position, found from the positions next to the exit, tells which positions are lost, how many
+// shortest escapes there are, and which moves of the escape could lose.
 #include "analysis/PuzzleAnalysis.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/EscapeDistances.h"
 #include "analysis/EscapeTechniques.h"
 #include "analysis/Lookahead.h"
 #include "analysis/MazeDistance.h"
@@ -21,29 +22,6 @@
 #include "solver/PackedState.h"
 
 namespace vg {
-
-namespace {
-
-// A flat array that grows and never shrinks; its contents are not kept when it grows.
-template <typename T>
-class Scratch {
-public:
-    T* Get(std::size_t size) {
-        if (capacity_ < size) {
-            data_.reset(new T[size]);
-            capacity_ = size;
-        }
-        return data_.get();
-    }
-    // What the last Get returned.
-    const T* Data() const { return data_.get(); }
-
-private:
-    std::unique_ptr<T[]> data_;
-    std::size_t capacity_ = 0;
-};
-
-}  // namespace
 
 int PuzzleFigures::TechniqueCount(Technique technique) const {
     return static_cast<int>(std::count_if(techniques.begin(), techniques.end(),
@@ -58,53 +36,33 @@ int PuzzleFigures::NoEscapePermille() const {
 
 struct AnalysisWorkspace::Memory {
     PositionGraph graph;
-    Scratch<PositionEscape> escapes;  // by position
-    Scratch<std::uint32_t> queue;
+    EscapeDistances distances;
     std::array<int, CellMask + 1> walkToExit{};  // by a cell's field
     LookaheadSearch lookahead;
     TrialPlayer trialPlayer;
 
-    void FindEscapeDistances();
     void FindWalksToExit(const Lattice& board, Dimensions dims, Cell exit);
     void FindDecisions(PuzzleFigures& figures);
-    std::uint32_t FirstEscapeEnd() const;
+    // The positions of the first shortest escape, the start first, and the slot of each one's move.
+    void FindFirstEscape(std::vector<std::uint32_t>& along, std::vector<unsigned>& slots) const;
 };
 
-static_assert(2 * EscapeCountCap <= UINT32_MAX, "two counts at the cap add up within a word");
-
-// Breadth first backwards from the positions one move from the exit. The queue meets positions in
-// rising distance, so a position's shortest escapes are all counted before it is taken from it.
-void AnalysisWorkspace::Memory::FindEscapeDistances() {
-    const std::uint32_t size = graph.Size();
-    PositionEscape* const found = escapes.Get(size);
-    std::uint32_t* const order = queue.Get(size);
-    constexpr auto Cap = static_cast<std::uint32_t>(EscapeCountCap);
-    std::uint32_t tail = 0;
-    for (std::uint32_t position = 0; position < size; ++position) {
-        const bool nextToExit = graph.ExitSlotPlusOne(position) != 0;
-        found[position] = nextToExit ? PositionEscape{1, 1} : PositionEscape{NoEscapeDistance, 0};
-        if (nextToExit) order[tail++] = position;
+// The solver's first escape, breadth first in slot order, is the shortest escape whose moves come first in slot
+// order: from each position, the first move to a position one move nearer the exit.
+void AnalysisWorkspace::Memory::FindFirstEscape(std::vector<std::uint32_t>& along, std::vector<unsigned>& slots) const {
+    const std::span<const PositionEscape> escapes = distances.All();
+    std::uint32_t position = graph.Start();
+    along.push_back(position);
+    for (std::uint32_t distance = escapes[position].distance; distance > 1; --distance) {
+        unsigned slot = 0;
+        std::uint32_t next = graph.Next(position, slot);
+        while (next == PositionGraph::NoPosition || escapes[next].distance != distance - 1)
+            next = graph.Next(position, ++slot);
+        slots.push_back(slot);
+        along.push_back(next);
+        position = next;
     }
-    for (std::uint32_t head = 0; head < tail; ++head) {
-        const std::uint32_t position = order[head];
-        const std::uint32_t further = found[position].distance + 1;
-        const std::uint32_t ways = found[position].ways;
-        for (const std::uint32_t before : graph.Predecessors(position)) {
-            PositionEscape& earlier = found[before];
-            if (earlier.distance == NoEscapeDistance) {
-                earlier.distance = further;
-                order[tail++] = before;
-            }
-            if (earlier.distance == further) earlier.ways = std::min(Cap, earlier.ways + ways);
-        }
-    }
-}
-
-// The solver's first exit is met at the first position, in its order, that lies next to the exit.
-std::uint32_t AnalysisWorkspace::Memory::FirstEscapeEnd() const {
-    std::uint32_t position = 0;
-    while (graph.ExitSlotPlusOne(position) == 0) ++position;
-    return position;
+    slots.push_back(graph.ExitSlotPlusOne(position) - 1);
 }
 
 void AnalysisWorkspace::Memory::FindWalksToExit(const Lattice& board, Dimensions dims, Cell exit) {
@@ -120,16 +78,10 @@ void AnalysisWorkspace::Memory::FindWalksToExit(const Lattice& board, Dimensions
 
 void AnalysisWorkspace::Memory::FindDecisions(PuzzleFigures& figures) {
     lookahead.Begin(graph, walkToExit);
-    const PositionEscape* const positionEscapes = escapes.Data();
-    const std::uint32_t end = FirstEscapeEnd();
+    const PositionEscape* const positionEscapes = distances.All().data();
     std::vector<std::uint32_t> along;
-    for (std::uint32_t position = end; position != 0; position = graph.Parent(position)) along.push_back(position);
-    along.push_back(0);
-    std::reverse(along.begin(), along.end());
-    // The slot of each position's move, the last one's onto the exit.
     std::vector<unsigned> slots;
-    for (std::size_t step = 1; step < along.size(); ++step) slots.push_back(graph.ParentSlot(along[step]));
-    slots.push_back(graph.ExitSlotPlusOne(end) - 1);
+    FindFirstEscape(along, slots);
     for (std::size_t step = 0; step < along.size(); ++step) {
         std::vector<std::uint32_t> losing;
         for (unsigned slot = 0; slot < SolverSlotCount; ++slot) {
@@ -172,11 +124,12 @@ AnalysisWorkspace& AnalysisWorkspace::operator=(AnalysisWorkspace&&) noexcept = 
 PuzzleAnalysis AnalysisWorkspace::Analyse(const Lattice& board, Dimensions dims) {
     Memory& memory = *memory_;
     memory.graph.Build(board, dims);
-    memory.FindEscapeDistances();
+    memory.distances.Find(memory.graph);
 
     PuzzleFigures figures;
     const std::uint32_t size = memory.graph.Size();
-    const PositionEscape* const positionEscapes = memory.escapes.Data();
+    const PositionEscape* const positionEscapes = memory.distances.All().data();
+    const std::uint32_t start = memory.graph.Start();
     figures.positions = static_cast<int>(size);
     figures.noEscapePositions =
         static_cast<int>(std::count_if(positionEscapes, positionEscapes + size, [](const PositionEscape& escape) {
@@ -189,10 +142,10 @@ PuzzleAnalysis AnalysisWorkspace::Analyse(const Lattice& board, Dimensions dims)
         figures.walk = toExit;
     }
     figures.unreachable = UnreachableCells(walk, dims);
-    if (positionEscapes[0].distance == NoEscapeDistance) return {std::move(figures), std::nullopt};
+    if (positionEscapes[start].distance == NoEscapeDistance) return {std::move(figures), std::nullopt};
 
-    figures.escape = static_cast<int>(positionEscapes[0].distance);
-    figures.escapes = positionEscapes[0].ways;
+    figures.escape = static_cast<int>(positionEscapes[start].distance);
+    figures.escapes = positionEscapes[start].ways;
     memory.FindDecisions(figures);
     figures.effort = memory.trialPlayer.Presses(memory.graph, memory.walkToExit);
     assert(figures.path.CountMoves() == *figures.escape);

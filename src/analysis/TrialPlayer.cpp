@@ -35,8 +35,8 @@ unsigned NextTry(const PositionGraph& graph, std::span<const int> walkToExit, st
 std::optional<int> TrialPlayer::Presses(const PositionGraph& graph, std::span<const int> walkToExit) {
     seen_.assign(graph.Size(), 0);
     line_.clear();
-    line_.push_back({0, 0});
-    seen_[0] = 1;
+    line_.push_back({graph.Start(), 0});
+    seen_[graph.Start()] = 1;
     int presses = 0;
     while (!line_.empty()) {
         Standing& here = line_.back();

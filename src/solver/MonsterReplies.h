@@ -39,6 +39,12 @@ public:
         return reply;
     }
 
+    // A reply already worked out by Reply, for a search that reads its graph again; one never asked is a step
+    // larger than any reply.
+    std::int8_t Known(std::uint32_t monsterField, unsigned offset) const {
+        return replies_[monsterField * OffsetCount + offset];
+    }
+
 private:
     // No reply moves the monster more than two cells each way, so no step is this large.
     static constexpr std::int8_t Unasked = INT8_MAX;
