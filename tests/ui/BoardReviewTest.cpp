@@ -6,40 +6,21 @@
 #include <QTest>
 #include <vector>
 
-#include "MainFormFixture.h"
-#include "WorkedExample.h"
+#include "ListeningFixture.h"
 #include "board/BoardPainter.h"
 #include "commands/CommandKeys.h"
 
 namespace vg::ui::test {
 namespace {
 
-class BoardReviewTest : public MainFormTest {
+class BoardReviewTest : public ListeningToTheWorkedExample {
 protected:
-    BoardReviewTest() {
-        form.Speech().SetEventSink([this](QAccessibleEvent& event) {
-            said.push_back(event.accessibleInterface()->text(QAccessible::Name).toStdString());
-        });
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        script.openNames.push_back(vg::test::WorkedExamplePath());
-        form.Open1Click();
-        said.clear();
-    }
     void press(const QKeySequence& key) {
         QTest::keyClick(&form.Canvas(), static_cast<Qt::Key>(key[0].key()), key[0].keyboardModifiers());
-    }
-    // What the one saying since the last call said.
-    std::string saidOnce() {
-        const std::vector<std::string> heard = std::exchange(said, {});
-        EXPECT_EQ(heard.size(), 1u);
-        return heard.empty() ? std::string() : heard.back();
     }
     QRect cellArea(Cell cell) {
         return form.Canvas().Scale().ToLogical(QRect(CellCorner(cell), QSize(CellPitch, CellPitch)));
     }
-
-    std::vector<std::string> said;
 };
 
 TEST_F(BoardReviewTest, AltAndTheArrowsLookAlongTheBoardWithoutMovingTheHero) {

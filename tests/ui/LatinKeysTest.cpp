@@ -6,8 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "MainFormFixture.h"
-#include "WorkedExample.h"
+#include "ListeningFixture.h"
 #include "commands/LatinKeys.h"
 
 namespace vg::ui::test {
@@ -40,21 +39,9 @@ TEST(LatinKeys, AreFoundByTheKeysLatinSymbolOrItsPlace) {
     for (const auto& c : cases) EXPECT_EQ(LatinKeyOf(c.event), c.latin) << c.name;
 }
 
-class RussianLayout : public MainFormTest {
+class RussianLayout : public ListeningToTheWorkedExample {
 protected:
-    RussianLayout() {
-        form.Speech().SetEventSink([this](QAccessibleEvent& event) {
-            said.push_back(event.accessibleInterface()->text(QAccessible::Name).toStdString());
-        });
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        script.openNames.push_back(vg::test::WorkedExamplePath());
-        form.Open1Click();
-        said.clear();
-    }
     void press(QKeyEvent event) { QApplication::sendEvent(&form.Canvas(), &event); }
-
-    std::vector<std::string> said;
 };
 
 TEST_F(RussianLayout, TheKeysOfWShiftWAndHAreTheirCommands) {
