@@ -2,7 +2,7 @@
 // 150 ms), and, as a counter, until the ratings worked out off the window's thread have all filled in.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -65,15 +65,3 @@ BENCHMARK(ShowFolderOf500)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 
 }  // namespace
 }  // namespace vg::bench
-
-// The window needs an application object; what it remembers goes to a folder of this run.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const vg::test::ScratchDir settings;
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.Path().string()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,12 +3,11 @@
 // on it. The frames wait on the monotonic clock, so the wall time is the speed's and the share should be small.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <chrono>
 #include <ctime>
 #include <string>
 
-#include "ScratchDir.h"
 #include "window/TMainForm.h"
 
 namespace vg::bench {
@@ -56,15 +55,3 @@ BENCHMARK(ShowSolutionOf72Moves)
 
 }  // namespace
 }  // namespace vg::bench
-
-// The window needs an application object; what it remembers goes to a folder of this run.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const vg::test::ScratchDir settings;
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.Path().string()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
